@@ -1,0 +1,1 @@
+"""Bakes the sources in content/ into the files that the game reads. See docs/content.md."""
