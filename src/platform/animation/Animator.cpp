@@ -1,0 +1,57 @@
+#include "platform/animation/Animator.h"
+
+#include <algorithm>
+
+namespace tessarune {
+
+Tween& Animator::add(std::unique_ptr<Tween> tween)
+{
+    return *tweens_.emplace_back(std::move(tween));
+}
+
+Handle Animator::schedule(const Owner& owner, std::int64_t delayMillis, std::int64_t periodMillis,
+                          std::function<void()> callback)
+{
+    return calls_.add(owner, nowMillis_ + std::max<std::int64_t>(1, delayMillis), periodMillis,
+                      std::move(callback));
+}
+
+void Animator::cancelTweens(const Node& target)
+{
+    for (const auto& tween : tweens_) {
+        if (tween->target_ == &target)
+            tween->handle_.cancel();
+    }
+}
+
+bool Animator::isTweening(const Node& target) const
+{
+    return std::ranges::any_of(
+        tweens_, [&](const auto& tween) { return tween->target_ == &target && tween->active(); });
+}
+
+void Animator::advance(std::int64_t passedMillis)
+{
+    nowMillis_ += passedMillis;
+    const std::size_t running = tweens_.size();
+    emit(ADVANCED, static_cast<double>(passedMillis) / 1000);
+    for (std::size_t index = 0; index < running; ++index)
+        tweens_[index]->advance(passedMillis);
+    calls_.runDue(nowMillis_);
+
+    // Freeing a tween's callbacks can dispose objects, which may start or cancel tweens in turn.
+    std::vector<std::unique_ptr<Tween>> finished;
+    for (auto& tween : tweens_) {
+        if (!tween->active())
+            finished.push_back(std::move(tween));
+    }
+    std::erase(tweens_, nullptr);
+}
+
+void Animator::clear()
+{
+    const auto tweens = std::exchange(tweens_, {});
+    const auto calls = std::exchange(calls_, {});
+}
+
+} // namespace tessarune

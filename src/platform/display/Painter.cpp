@@ -1,0 +1,136 @@
+#include "platform/display/Painter.h"
+
+#include "platform/display/TexturePage.h"
+
+#include <cmath>
+
+namespace tessarune {
+
+namespace {
+
+constexpr std::size_t BATCHES_LOOKED_BACK = 16;
+
+Rect snapped(const Rect& rect)
+{
+    const double left = std::round(rect.x);
+    const double top = std::round(rect.y);
+    return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+std::uint8_t scaled(Rgb channel, double alpha)
+{
+    return static_cast<std::uint8_t>((channel & 0xff) * alpha + 0.5);
+}
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+} // namespace
+
+void Painter::begin(Size output, const Transform& deviceToOutput)
+{
+    for (Batch& batch : batches_) {
+        batch.page.reset();
+        batch.vertices.clear();
+    }
+    used_ = 0;
+    state_ = {deviceToOutput, 1, Rect({}, output)};
+}
+
+bool Painter::enter(const Transform& transform, double alpha, const std::optional<Rect>& clip)
+{
+    state_.transform = state_.transform * transform;
+    state_.alpha *= alpha;
+    if (clip)
+        state_.clip = state_.clip.intersection(snapped(state_.transform.apply(*clip)));
+    return !state_.clip.empty();
+}
+
+double Painter::pixelScale() const
+{
+    const Transform& map = state_.transform;
+    return std::sqrt(std::abs(map.a * map.d - map.b * map.c));
+}
+
+void Painter::fill(const Rect& area, Rgb color, double alpha)
+{
+    drawPixels(nullptr, {}, area, color, alpha);
+}
+
+void Painter::draw(const Texture& texture, const Rect& area, Rgb tint)
+{
+    drawPart(texture, Rect({}, texture.size()), area, tint);
+}
+
+void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& area, Rgb tint)
+{
+    const Rect& trimmed = texture.trimmed();
+    const Rect seen = part.intersection(trimmed);
+    if (seen.empty())
+        return;
+
+    const double density = texture.page()->density();
+    const Rect pixels(texture.region().origin() + (seen.origin() - trimmed.origin()) * density,
+                      {seen.width * density, seen.height * density});
+    const double stretchX = area.width / part.width;
+    const double stretchY = area.height / part.height;
+    drawPixels(texture.page(), pixels,
+               {area.x + (seen.x - part.x) * stretchX, area.y + (seen.y - part.y) * stretchY,
+                seen.width * stretchX, seen.height * stretchY},
+               tint);
+}
+
+void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area,
+                         Rgb tint, double alpha)
+{
+    const Rect bounds = state_.transform.apply(area);
+    if (area.empty() || !state_.clip.intersects(bounds))
+        return;
+
+    alpha *= state_.alpha;
+    const double perColumn = page ? 1.0 / page->width() : 0;
+    const double perRow = page ? 1.0 / page->height() : 0;
+    const Vertex tinted{.color = {scaled(tint >> 16, alpha), scaled(tint >> 8, alpha), scaled(tint, alpha),
+                                  scaled(0xff, alpha)}};
+    std::vector<Vertex>& vertices = batchFor(page, bounds).vertices;
+    const auto addCorner = [&](Point corner, Point pixel) {
+        const Point at = state_.transform.apply(corner);
+        Vertex& vertex = vertices.emplace_back(tinted);
+        vertex.x = static_cast<float>(at.x);
+        vertex.y = static_cast<float>(at.y);
+        vertex.u = static_cast<float>(pixel.x * perColumn);
+        vertex.v = static_cast<float>(pixel.y * perRow);
+    };
+    addCorner(area.origin(), pixels.origin());
+    addCorner({area.right(), area.y}, {pixels.right(), pixels.y});
+    addCorner({area.right(), area.bottom()}, {pixels.right(), pixels.bottom()});
+    addCorner({area.x, area.bottom()}, {pixels.x, pixels.bottom()});
+}
+
+Painter::Batch& Painter::batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds)
+{
+    const Rect seen = bounds.intersection(state_.clip);
+    const bool isUncut = encloses(state_.clip, bounds);
+    for (std::size_t back = 1; back <= used_ && back <= BATCHES_LOOKED_BACK; ++back) {
+        Batch& batch = batches_[used_ - back];
+        if (batch.page == page && (batch.clip == state_.clip || (isUncut && encloses(batch.clip, bounds)))) {
+            batch.bounds = batch.bounds.united(seen);
+            return batch;
+        }
+        if (batch.bounds.intersects(seen))
+            break;
+    }
+
+    if (used_ == batches_.size())
+        batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.page = page;
+    batch.clip = state_.clip;
+    batch.bounds = seen;
+    return batch;
+}
+
+} // namespace tessarune

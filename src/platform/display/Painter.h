@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/display/Texture.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tessarune {
+
+/// Turns a walk of the display list into batches of quads for the renderer. A quad joins an earlier
+/// batch of its texture whenever nothing drawn since overlaps it, so pictures and texts may alternate.
+class Painter {
+public:
+    struct Vertex {
+        float x;
+        float y;
+        std::uint8_t color[4];
+        float u;
+        float v;
+    };
+
+    struct Batch {
+        /// Null for plain colour.
+        std::shared_ptr<TexturePage> page;
+        Rect clip;
+        Rect bounds;
+        /// Four for each quad, clockwise from its top left.
+        std::vector<Vertex> vertices;
+    };
+
+    struct State {
+        /// From the space being drawn to the output's pixels.
+        Transform transform;
+        double alpha = 1;
+        Rect clip;
+    };
+
+    /// Starts a picture; `deviceToOutput` maps the device screen onto the output's pixels.
+    void begin(Size output, const Transform& deviceToOutput = {});
+    std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+
+    const State& state() const { return state_; }
+    /// Steps into a child's space. False when its clip leaves nothing to see.
+    bool enter(const Transform& transform, double alpha, const std::optional<Rect>& clip);
+    void restore(const State& state) { state_ = state; }
+
+    /// Output pixels per unit of the space being drawn.
+    double pixelScale() const;
+    /// Whether any of `area` would be seen.
+    bool sees(const Rect& area) const { return state_.clip.intersects(state_.transform.apply(area)); }
+
+    void fill(const Rect& area, Rgb color, double alpha = 1);
+    /// Stretches the texture's canvas over `area`.
+    void draw(const Texture& texture, const Rect& area, Rgb tint = WHITE);
+    /// Stretches `part` of the texture's canvas, in points, over `area`.
+    void drawPart(const Texture& texture, const Rect& part, const Rect& area, Rgb tint = WHITE);
+    /// Stretches `pixels` of a page over `area`.
+    void drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area,
+                    Rgb tint = WHITE, double alpha = 1);
+
+private:
+    Batch& batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds);
+
+    State state_;
+    /// Batches beyond `used_` only keep their memory for the next picture.
+    std::vector<Batch> batches_;
+    std::size_t used_ = 0;
+};
+
+} // namespace tessarune

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <memory>
+
+namespace tessarune {
+
+/// One picture on the GPU, shared by the textures cut from it and freed with the last of them.
+/// A file is decoded only when it is first drawn, and its pixels are not kept afterwards.
+class TexturePage {
+public:
+    TexturePage(std::filesystem::path file, const PictureHeader& header);
+    /// A page that keeps its pixels, which can be changed later.
+    explicit TexturePage(Bitmap bitmap, double density = 1);
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+    ~TexturePage();
+
+    int width() const { return header_.width; }
+    int height() const { return header_.height; }
+    double density() const { return header_.density; }
+
+    /// Overwrites part of a page made from a bitmap; the patch must fit.
+    void write(int x, int y, const Bitmap& patch);
+
+    /// The GPU memory of all pages that exist, drawn yet or not.
+    static std::size_t totalBytes();
+
+private:
+    friend class Renderer;
+
+    std::size_t bytes() const { return std::size_t{4} * width() * height(); }
+
+    std::filesystem::path file_;
+    PictureHeader header_;
+    Bitmap bitmap_;
+    /// The part of `bitmap_` that the GPU has not seen.
+    std::optional<Rect> stale_;
+    /// The renderer's copy, and which renderer made it.
+    std::shared_ptr<void> uploaded_;
+    std::weak_ptr<void> uploader_;
+};
+
+} // namespace tessarune

@@ -1,0 +1,266 @@
+#include "platform/runtime/Window.h"
+
+#include "platform/display/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarune {
+
+namespace {
+
+std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options, const std::string& title)
+{
+    if (options.headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.headless ? "1" : "0");
+    // The first finger arrives as the mouse, so one path serves both.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+
+    const Uint32 flags =
+        options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* const window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenWidth,
+                         options.screenHeight, flags | SDL_WINDOW_OPENGL);
+    if (!window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no window: " + reason);
+    }
+    // Offscreen, the graphics driver stays loaded: unloading it makes its caches look like leaks.
+    return {window, [unload = !options.headless](SDL_Window* doomed) {
+                SDL_DestroyWindow(doomed);
+                if (unload)
+                    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+Transform fitted(const RuntimeOptions& options, Size room)
+{
+    const double scale = std::min(room.width / options.screenWidth, room.height / options.screenHeight);
+    return {.a = scale,
+            .d = scale,
+            .tx = std::floor((room.width - options.screenWidth * scale) / 2),
+            .ty = std::floor((room.height - options.screenHeight * scale) / 2)};
+}
+
+std::optional<Key> editingKey(const SDL_Keysym& key)
+{
+    struct Binding {
+        SDL_Keycode code;
+        bool withControl;
+        Key key;
+    };
+    static constexpr Binding BINDINGS[] = {
+        {SDLK_LEFT, false, Key::Left},     {SDLK_RIGHT, false, Key::Right},
+        {SDLK_HOME, false, Key::Home},     {SDLK_END, false, Key::End},
+        {SDLK_DELETE, false, Key::Delete}, {SDLK_BACKSPACE, false, Key::Backspace},
+        {SDLK_RETURN, false, Key::Enter},  {SDLK_KP_ENTER, false, Key::Enter},
+        {SDLK_a, true, Key::SelectAll},    {SDLK_c, true, Key::Copy},
+        {SDLK_x, true, Key::Cut},          {SDLK_v, true, Key::Paste},
+    };
+    for (const Binding& binding : BINDINGS) {
+        if (binding.code == key.sym && (!binding.withControl || (key.mod & KMOD_CTRL)))
+            return binding.key;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Window::Window(Runtime& runtime, const std::string& title)
+    : runtime_(runtime), window_(openWindow(runtime.options(), title)),
+      renderer_(std::make_unique<Renderer>(window_.get()))
+{
+    SDL_StopTextInput();
+    if (!runtime.options().headless)
+        runtime.setHost(this);
+}
+
+Window::~Window()
+{
+    runtime_.setHost(nullptr);
+}
+
+void Window::run()
+{
+    constexpr double FRAME_MILLIS = 1000.0 / Runtime::FRAME_RATE;
+    auto due = static_cast<double>(runtime_.millis());
+    while (open_) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event);
+        runtime_.frame();
+        followFocus();
+        if (active_ && (std::exchange(exposed_, false) || runtime_.needsPaint())) {
+            draw();
+            renderer_->present();
+        }
+
+        const auto now = static_cast<double>(runtime_.millis());
+        due = std::max(due + FRAME_MILLIS, now);
+        SDL_Delay(static_cast<Uint32>(due - now));
+    }
+    runtime_.emit(Runtime::EXITING);
+}
+
+Bitmap Window::capture()
+{
+    draw();
+    return renderer_->readPixels();
+}
+
+void Window::draw()
+{
+    painter_.begin(renderer_->outputSize(), deviceToOutput());
+    runtime_.paint(painter_);
+    renderer_->render(painter_.batches());
+    // The batches must not keep the pages of a closed screen alive.
+    painter_.begin({});
+}
+
+void Window::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        open_ = false;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowChange(event.window.event);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        setActive(event.type == SDL_APP_DIDENTERFOREGROUND);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        renderer_->forgetUploads();
+        exposed_ = true;
+        runtime_.emit(Runtime::CONTEXT_LOST);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            runtime_.touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                           toDevice(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            runtime_.touch(TouchPhase::Moved, toDevice(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        runtime_.wheel(toDevice(event.wheel.mouseX, event.wheel.mouseY),
+                       event.wheel.preciseY - event.wheel.preciseX);
+        break;
+    default:
+        handleTyping(event);
+    }
+}
+
+void Window::handleWindowChange(int change)
+{
+    exposed_ = true;
+    if (change == SDL_WINDOWEVENT_MINIMIZED)
+        setActive(false);
+    else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+             change == SDL_WINDOWEVENT_SHOWN)
+        setActive(true);
+}
+
+void Window::handleTyping(const SDL_Event& event)
+{
+    TextInputTarget* const focus = runtime_.focus();
+    if (event.type == SDL_TEXTEDITING_EXT) {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(event.editExt.text, SDL_free);
+        if (focus)
+            focus->onComposition(text.get());
+    }
+    if (!focus)
+        return;
+    if (event.type == SDL_TEXTINPUT) {
+        focus->onText(event.text.text);
+    } else if (event.type == SDL_TEXTEDITING) {
+        focus->onComposition(event.edit.text);
+    } else if (event.type == SDL_KEYDOWN) {
+        if (const auto key = editingKey(event.key.keysym))
+            focus->onKey(*key, event.key.keysym.mod & KMOD_SHIFT);
+    }
+}
+
+void Window::setActive(bool active)
+{
+    if (std::exchange(active_, active) == active)
+        return;
+    exposed_ = true;
+    runtime_.touch(TouchPhase::Cancelled, {});
+    runtime_.emit(active ? Runtime::ACTIVATE : Runtime::DEACTIVATE);
+}
+
+void Window::followFocus()
+{
+    const TextInputTarget* const focus = runtime_.focus();
+    if (!focus) {
+        if (SDL_IsTextInputActive())
+            SDL_StopTextInput();
+        return;
+    }
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    if (runtime_.needsPaint()) {
+        const Rect caret = deviceToWindow().apply(focus->caretArea());
+        const SDL_Rect area{static_cast<int>(caret.x), static_cast<int>(caret.y),
+                            static_cast<int>(caret.width), static_cast<int>(caret.height)};
+        SDL_SetTextInputRect(&area);
+    }
+}
+
+Transform Window::deviceToOutput() const
+{
+    return fitted(runtime_.options(), renderer_->outputSize());
+}
+
+// On a HiDPI desktop the window's units are larger than the output's pixels.
+Transform Window::deviceToWindow() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return fitted(runtime_.options(), {width, height});
+}
+
+Point Window::toDevice(int windowX, int windowY) const
+{
+    return deviceToWindow().inverted().apply(Point{windowX, windowY});
+}
+
+std::string Window::clipboard() const
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::setClipboard(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
+void Window::openUrl(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        trace("cannot open {}: {}", url, SDL_GetError());
+}
+
+void Window::keepAwake(bool awake)
+{
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+} // namespace tessarune

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Painter.h"
+#include "platform/runtime/Runtime.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace tessarune {
+
+class Renderer;
+
+/// Shows the runtime's device screen, scaled uniformly to whatever size the player gives the window, and
+/// feeds it the mouse, touches, keys and lifecycle. For a headless runtime it is an offscreen surface.
+class Window : private Host {
+public:
+    /// Throws `std::runtime_error` when there is no display or no OpenGL.
+    explicit Window(Runtime& runtime, const std::string& title = "Tessarune");
+    ~Window() override;
+
+    /// The frame loop; returns when the player closes the window.
+    void run();
+    /// Draws the screen as it is now and reads it back.
+    Bitmap capture();
+
+private:
+    std::string clipboard() const override;
+    void setClipboard(const std::string& text) override;
+    void openUrl(const std::string& url) override;
+    void keepAwake(bool awake) override;
+
+    void handle(const SDL_Event& event);
+    void handleWindowChange(int change);
+    void handleTyping(const SDL_Event& event);
+    void setActive(bool active);
+    void followFocus();
+    void draw();
+
+    Transform deviceToOutput() const;
+    Transform deviceToWindow() const;
+    Point toDevice(int windowX, int windowY) const;
+
+    Runtime& runtime_;
+    std::shared_ptr<SDL_Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    Painter painter_;
+    bool open_ = true;
+    bool active_ = true;
+    bool exposed_ = true;
+};
+
+} // namespace tessarune
