@@ -1,0 +1,1 @@
+"""A small synthesiser: instruments make samples, and a track mixes them."""
