@@ -71,7 +71,8 @@ def _picture_files(workshop, drawings):
             descriptions[f"{texture.name}.xml"] = texture.description_key
     key = digest("descriptions", descriptions)
     if not workshop.cache.has(key):
-        workshop.cache.write(key, _zip({name: workshop.cache.read(key) for name, key in descriptions.items()}))
+        entries = {name: workshop.cache.read(entry) for name, entry in descriptions.items()}
+        workshop.cache.write(key, _zip(entries))
     return files | {"info/uixml.zip": key}
 
 
@@ -124,7 +125,9 @@ def _install(cache, files, destination):
     record = destination / RECORD
     installed = json.loads(record.read_text()) if record.exists() else {}
     files = {name: key for name, key in files.items() if key}
-    changed = [name for name in files if installed.get(name) != files[name] or not (destination / name).exists()]
+    changed = [
+        name for name, key in files.items() if installed.get(name) != key or not (destination / name).exists()
+    ]
     removed = installed.keys() - files.keys()
     if changed or removed:
         # Should this bake be interrupted, the next must not trust the files that it was replacing.

@@ -112,7 +112,7 @@ class _Sandbox:
     def __enter__(self):
         _install_audit_hook()
         self._saved = (set(sys.modules), list(sys.path))
-        sys.path += [str(self.content / root) for root in IMPORT_ROOTS]
+        sys.path[:0] = [str(self.content / root) for root in IMPORT_ROOTS]
         sys.dont_write_bytecode = True
         declare.collector = declare.Collector(self.content, [])
         _Sandbox.active = self

@@ -49,7 +49,8 @@ def bake_textures(workshop, drawings):
     textures = _group(workshop, drawings)
     stale = [texture for texture in textures if not workshop.cache.has(texture.file_key)]
     failed = rasterise_all(workshop, [drawing for texture in stale for drawing in texture.drawings])
-    workshop.in_parallel(_write_texture, [texture for texture in stale if failed.isdisjoint(texture.drawings)])
+    complete = [texture for texture in stale if failed.isdisjoint(texture.drawings)]
+    workshop.in_parallel(_write_texture, complete)
     return [texture for texture in textures if workshop.cache.has(texture.file_key)]
 
 

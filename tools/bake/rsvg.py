@@ -80,7 +80,8 @@ def jpeg(bitmap, density):
     keys = (c_char_p * 4)(b"quality", b"x-dpi", b"y-dpi", None)
     values = (c_char_p * 4)(b"%d" % JPEG_QUALITY, dpi, dpi, None)
     buffer, size = c_void_p(), c_size_t()
-    saved = library.gdk_pixbuf_save_to_bufferv(pixbuf, byref(buffer), byref(size), b"jpeg", keys, values, None)
+    save = library.gdk_pixbuf_save_to_bufferv
+    saved = save(pixbuf, byref(buffer), byref(size), b"jpeg", keys, values, None)
     library.g_object_unref(pixbuf)
     if not saved:
         raise ValueError("it cannot be encoded as JPEG")

@@ -30,21 +30,27 @@ def select_drawings(workshop, patterns):
         drawing
         for pattern in names
         for drawing in drawings
-        if any(name and fnmatchcase(name, pattern) for name in (drawing.name, drawing.atlas, drawing.full_name))
+        if _matches(drawing, pattern)
         and is_wanted(workshop.content.parent / drawing.place.rpartition(":")[0])
     )
     return list(dict.fromkeys(matching))
+
+
+def _matches(drawing, pattern):
+    names = (drawing.name, drawing.atlas, drawing.full_name)
+    return any(name and fnmatchcase(name, pattern) for name in names)
 
 
 def contact_sheet(workshop, drawings, *, width, cell, scale, background):
     """A PNG file `width` points wide with the drawings in rows, none larger than `cell` points a side."""
     failed = rasterise_all(workshop, drawings)
     several_atlases = len({drawing.atlas for drawing in drawings}) > 1
+    cell = min(cell, width - 2 * GAP)
     elements = []
     left, top, row_height = GAP, GAP, 0
     for drawing in (drawing for drawing in drawings if drawing not in failed):
         bitmap = load_raster(workshop, drawing).bitmap
-        points_per_pixel = min(1 / drawing.density, min(cell, width - 2 * GAP) / max(bitmap.width, bitmap.height))
+        points_per_pixel = min(1 / drawing.density, cell / max(bitmap.width, bitmap.height))
         shown_width, shown_height = bitmap.width * points_per_pixel, bitmap.height * points_per_pixel
         label = drawing.full_name if several_atlases and drawing.frame else drawing.name
         cell_width = round(max(shown_width, len(label) * LABEL_CHARACTER_WIDTH))

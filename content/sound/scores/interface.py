@@ -12,7 +12,8 @@ def click():
 
 @sound("SoundStrenth")
 def strengthen():
-    return Track(0.06).add(anvil()).add(big_drum(), gain=0.4).play(bell, ". . 5 1'", octave=2, gain=0.4).once()
+    track = Track(0.06).add(anvil()).add(big_drum(), gain=0.4)
+    return track.play(bell, ". . 5 1'", octave=2, gain=0.4).once()
 
 
 @sound("SoundLevelUp")

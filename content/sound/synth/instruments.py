@@ -94,7 +94,8 @@ def cymbal():
 @cache
 def gong():
     multiples = (1, 1.012, 1.52, 2.03, 2.44, 2.97, 3.61, 4.33, 5.47, 6.8)
-    return ringing(131, [(multiple, 0.24 / multiple**0.7, 0.8 / multiple**0.5) for multiple in multiples], 2.4)
+    partials = [(multiple, 0.24 / multiple**0.7, 0.8 / multiple**0.5) for multiple in multiples]
+    return ringing(131, partials, longest=2.4)
 
 
 @cache

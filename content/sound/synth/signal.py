@@ -65,8 +65,8 @@ def sustained(frequency, seconds, harmonics, vibrato, scoop):
     """A held tone that slides up into its pitch by the fraction `scoop`, its vibrato growing as it lasts."""
     size = 2048
     cycle = [
-        sum(strength * math.sin(math.tau * number * index / size) for number, strength in enumerate(harmonics, 1))
-        for index in range(size)
+        sum(strength * math.sin(number * angle) for number, strength in enumerate(harmonics, 1))
+        for angle in (math.tau * index / size for index in range(size))
     ]
     block = 64
     steps = []
