@@ -25,6 +25,14 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
+std::optional<Bitmap> decodeOnWorker(const std::filesystem::path& file)
+{
+    auto bitmap = Bitmap::load(file);
+    // SDL keeps an error text for each thread, and frees it only for threads of its own.
+    SDL_TLSCleanup();
+    return bitmap;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
@@ -86,7 +94,7 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         else if (page->file_.empty())
             upload(*page, page->bitmap_);
         else
-            decoding[page] = std::async(std::launch::async, Bitmap::load, page->file_);
+            decoding[page] = std::async(std::launch::async, decodeOnWorker, page->file_);
     }
     for (auto& [page, decoded] : decoding) {
         const std::optional<Bitmap> bitmap = decoded.get();

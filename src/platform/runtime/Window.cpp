@@ -11,8 +11,11 @@ namespace tessarune {
 
 namespace {
 
-std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options, const std::string& title)
+// Video stays up until the process ends: a graphics driver that is unloaded leaks its caches.
+void startVideo(const RuntimeOptions& options)
 {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.headless ? "1" : "0");
@@ -23,23 +26,20 @@ std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options, const std:
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    SDL_GL_LoadLibrary(nullptr);
+}
 
+std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options, const std::string& title)
+{
+    startVideo(options);
     const Uint32 flags =
         options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* const window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenWidth,
                          options.screenHeight, flags | SDL_WINDOW_OPENGL);
-    if (!window) {
-        const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no window: " + reason);
-    }
-    // Offscreen, the graphics driver stays loaded: unloading it makes its caches look like leaks.
-    return {window, [unload = !options.headless](SDL_Window* doomed) {
-                SDL_DestroyWindow(doomed);
-                if (unload)
-                    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            }};
+    if (!window)
+        throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    return {window, SDL_DestroyWindow};
 }
 
 Transform fitted(const RuntimeOptions& options, Size room)

@@ -1,0 +1,191 @@
+#include "platform/display/NineSlice.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
+#include "tests/support/RuntimeTest.h"
+
+#include <fstream>
+#include <numbers>
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Rgb RED = 0xFF0000;
+constexpr Rgb GREEN = 0x00FF00;
+
+class DisplayTest : public RuntimeTest {
+protected:
+    std::size_t drawCalls()
+    {
+        Painter painter;
+        painter.begin({1066, 640});
+        runtime().paint(painter);
+        return painter.batches().size();
+    }
+
+    /// Red, with a green middle of `inner` pixels.
+    static Texture framed(int side, int inner, double density)
+    {
+        const auto page = std::make_shared<TexturePage>(Bitmap(side, side, RED), density);
+        page->write((side - inner) / 2, (side - inner) / 2, Bitmap(inner, inner, GREEN));
+        return {page, "framed"};
+    }
+};
+
+TEST_F(DisplayTest, HitTestsFollowRotationMirroringAndClips)
+{
+    Quad& turned = stage().place<Quad>({200, 200}, 100, 20);
+    turned.setRotation(std::numbers::pi / 4);
+    Quad& mirrored = stage().place<Node>({500, 100}).place<Quad>({10, 0}, 50, 50, BLACK, 0.01);
+    mirrored.parent()->setScale(-2, 1);
+    Quad& clipped = stage().place<Node>({700, 100}).add<Quad>(200, 200);
+    clipped.parent()->setClip(Rect{0, 0, 50, 50});
+
+    const std::pair<Point, Node*> cases[] = {
+        {{250, 260}, &turned},  {{260, 205}, &stage()}, {{390, 120}, &mirrored}, {{490, 120}, &stage()},
+        {{520, 120}, &stage()}, {{740, 140}, &clipped}, {{760, 140}, &stage()},
+    };
+    for (const auto& [point, expected] : cases)
+        EXPECT_EQ(stage().hitTest(point), expected) << point.x << ", " << point.y;
+    EXPECT_EQ(mirrored.stageBounds(), Rect(380, 100, 100, 50));
+    EXPECT_EQ(mirrored.stageToLocal({380, 100}), Point(50, 0));
+    EXPECT_EQ(clipped.parent()->size(), Size(50, 50));
+}
+
+TEST_F(DisplayTest, TouchesReachTheDesignStageThroughItsViewportUnlessANativeObjectTakesThem)
+{
+    stage().setViewport({100, 0, 533, 320}, {1066, 640});
+    Node& panel = stage().add();
+    panel.place<Quad>({200, 200}, 100, 100);
+    std::vector<Point> taps;
+    panel.on(events::TOUCH, panel, [&](const Touch& touch) {
+        if (touch.ended())
+            taps.push_back(touch.position);
+    });
+    const auto tapDevice = [](Point at) {
+        runtime().touch(TouchPhase::Began, at);
+        runtime().touch(TouchPhase::Ended, at);
+    };
+
+    tapDevice({210, 110});
+    runtime().nativeStage().place<Quad>({200, 100}, 20, 20);
+    tapDevice({210, 110});
+    tapDevice({240, 140});
+    EXPECT_THAT(taps, ElementsAre(Point(220, 220), Point(280, 280)));
+}
+
+TEST_F(DisplayTest, ATouchIsNoTapWhenItsTargetOrTheStageIsBlockedMeanwhile)
+{
+    Quad& button = stage().add<Quad>(100, 100);
+    int taps = 0;
+    button.onTap(button, [&] { ++taps; });
+    const std::function<void(bool)> blocks[] = {[&](bool free) { stage().setTouchable(free); },
+                                                [&](bool free) { button.setVisible(free); },
+                                                [](bool free) { runtime().setDisplayRunning(free); }};
+    for (const auto& setFree : blocks) {
+        touchAt(TouchPhase::Began, {50, 50});
+        setFree(false);
+        touchAt(TouchPhase::Ended, {50, 50});
+        tapAt({50, 50});
+        setFree(true);
+    }
+    drag({10, 10}, {90, 90});
+    EXPECT_EQ(taps, 0);
+    tapAt({50, 50});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DisplayTest, DrawsAlphaClipsAndNineSlices)
+{
+    stage().add<Quad>(100, 100, WHITE);
+    Node& faded = stage().add();
+    faded.setAlpha(0.5);
+    faded.add<Quad>(50, 50, BLACK, 0.5);
+    Node& window = stage().place<Node>({200, 0});
+    window.setClip(Rect{0, 0, 30, 30});
+    window.add<Quad>(100, 100, GREEN);
+    stage().place<NineSlice>({400, 0}, framed(60, 24, 2), Rect{10, 10, 10, 10}).setSize(200, 100);
+
+    const Bitmap screen = capture();
+    EXPECT_NEAR(screen.colorAt(25, 25) & 0xff, 191, 1);
+    const std::pair<Point, Rgb> cases[] = {
+        {{75, 75}, WHITE},  {{229, 29}, GREEN}, {{230, 29}, BLACK}, {{229, 30}, BLACK}, {{407, 50}, RED},
+        {{411, 11}, GREEN}, {{588, 88}, GREEN}, {{593, 93}, RED},   {{601, 50}, BLACK},
+    };
+    for (const auto& [at, expected] : cases)
+        EXPECT_EQ(screen.colorAt(at.x, at.y), expected) << at.x << ", " << at.y;
+}
+
+TEST_F(DisplayTest, ATrimmedRegionKeepsItsCanvasAndOutlivesItsAtlas)
+{
+    const std::size_t before = TexturePage::totalBytes();
+    auto atlas = std::make_unique<TextureAtlas>(
+        framed(60, 24, 2), std::vector<AtlasRegion>{{"SR001", {20, 20, 20, 20}, {40, 80}, {200, 200}},
+                                                    {"AR000", {0, 0, 4, 4}},
+                                                    {"SR000", {0, 0, 4, 4}}});
+    EXPECT_THAT(atlas->getTextures("SR"),
+                ElementsAre(atlas->getTexture("SR000"), atlas->getTexture("SR001")));
+    Image& image = stage().add<Image>(atlas->getTexture("SR001"));
+    atlas.reset();
+
+    EXPECT_EQ(image.size(), Size(100, 100));
+    const Bitmap screen = capture();
+    EXPECT_EQ(screen.colorAt(25, 45), GREEN);
+    EXPECT_EQ(screen.colorAt(15, 45), BLACK);
+    image.dispose();
+    wait(0.1s);
+    EXPECT_EQ(TexturePage::totalBytes(), before);
+}
+
+TEST_F(DisplayTest, PicturesLoadFromFilesAndABrokenOneIsAMiss)
+{
+    const auto file = data_.path() / "picture.png";
+    Bitmap(40, 20, RED).savePng(file);
+    EXPECT_EQ(stage().add<Image>(Texture::fromFile(file, "whole")).size(), Size(40, 20));
+    EXPECT_EQ(capture().colorAt(5, 5), RED);
+
+    stage().add<Image>(Texture::fromFile(file, "cut short"));
+    std::filesystem::resize_file(file, 45);
+    capture();
+    EXPECT_THAT(diagnostics().misses, ElementsAre("picture:picture.png"));
+
+    std::ofstream(file) << "no picture";
+    EXPECT_FALSE(Texture::fromFile(file, "text"));
+    EXPECT_FALSE(Texture::fromFile(data_.path() / "absent.png", "absent"));
+}
+
+TEST_F(DisplayTest, BatchesShareADrawCallOnlyWhenTheOrderCannotShow)
+{
+    const Texture icon = Texture::fromBitmap(Bitmap(40, 40, RED));
+    const Texture label = Texture::fromBitmap(Bitmap(10, 10, GREEN));
+    for (int column = 0; column < 10; ++column) {
+        stage().place<Image>({column * 50, 0}, icon);
+        stage().place<Image>({column * 50, 0}, label);
+    }
+    EXPECT_EQ(drawCalls(), 2U);
+
+    stage().add<Image>(icon);
+    EXPECT_EQ(drawCalls(), 3U);
+    EXPECT_EQ(capture().colorAt(5, 5), RED);
+}
+
+TEST_F(DisplayTest, AStillScreenNeedsNoPainting)
+{
+    Quad& quad = stage().add<Quad>(10, 10);
+    const std::function<void()> changes[] = {[&] { quad.setX(5); }, [&] { quad.setVisible(false); },
+                                             [&] { quad.setVisible(true); }, [&] { quad.dispose(); }};
+    for (const auto& change : changes) {
+        drawCalls();
+        quad.setPosition(quad.position());
+        wait(0.1s);
+        EXPECT_FALSE(runtime().needsPaint());
+        change();
+        EXPECT_TRUE(runtime().needsPaint());
+    }
+}
+
+} // namespace
+} // namespace tessarune
