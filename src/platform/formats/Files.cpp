@@ -52,4 +52,13 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     return false;
 }
 
+void setFileAside(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = file.string() + ".damaged" + std::to_string(number);
+    std::filesystem::rename(file, aside, error);
+}
+
 } // namespace tessarune

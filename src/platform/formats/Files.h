@@ -16,4 +16,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// Missing folders are made, and only the user may read the file. False when it could not be written.
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Renames a damaged file to "<file>.damaged1", or the next free number, so that nothing overwrites it.
+void setFileAside(const std::filesystem::path& file);
+
 } // namespace tessarune
