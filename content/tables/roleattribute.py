@@ -1,0 +1,10 @@
+"""Every leader's attributes at every level."""
+
+from bake.declare import read_table
+from _characters import attribute_columns, attribute_rows
+
+COLUMNS = attribute_columns("roleId", "role")
+
+
+def rows():
+    return attribute_rows(read_table("role"))
