@@ -83,7 +83,13 @@ def _make(declaration):
         return mp3.encode(made.samples, made.rate)
     if not isinstance(made, str):
         raise TypeError(f"the drawing of {declaration.details['name']} gave {type(made).__name__}, not SVG")
-    return zlib.compress(made.encode(), 1)
+    return zlib.compress(_with_definitions(made).encode(), 1)
+
+
+def _with_definitions(svg):
+    """Gives bare elements the gradients, clips and filters that the drawing kit keeps for them."""
+    ink = sys.modules.get("kit.ink")
+    return ink.definitions(svg) + svg if ink and not svg.lstrip().startswith(("<svg", "<?")) else svg
 
 
 def _table_text(module):
