@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/bus/Notification.h"
+
+namespace tessarune::worldboss {
+
+/// Players have entered the map, so the names on the boxes may now be known.
+inline constexpr Notification<> REFRESH_GATHER_NAME{"WorldBossMediatorREFRESH_GATHER_NAME"};
+
+} // namespace tessarune::worldboss
