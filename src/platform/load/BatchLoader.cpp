@@ -55,7 +55,7 @@ void BatchLoader::advance()
 {
     // The handle is a copy, so it still answers after a listener has cleared or destroyed the batch.
     const Handle polling = polling_;
-    for (int turn = 0; turn < connections_ && polling.active(); ++turn) {
+    for (int turn = 0; polling.active() && turn < connections_; ++turn) {
         const auto next = std::ranges::find(items_, State::Waiting, &LoadItem::state);
         if (next == items_.end())
             break;
