@@ -16,7 +16,7 @@ constexpr double MIN_ZOOM = 0.65;
 constexpr double ZOOM_STEP = 0.05;
 // What may stick out unnoticed: in units at the sides, in lines above and below.
 constexpr double WIDTH_SLACK = 2;
-constexpr double HEIGHT_SLACK = 0.4;
+constexpr double HEIGHT_SLACK = 0.3;
 
 constexpr Rgb HIGHLIGHT_COLOR = 0x2f6cb8;
 constexpr double HIGHLIGHT_ALPHA = 0.8;

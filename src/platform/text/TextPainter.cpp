@@ -13,7 +13,7 @@ constexpr double MIN_ZOOM_SCALE = 0.5;
 // Filters are given for lettering of this size, and grow with larger lettering.
 constexpr double FILTER_FONT_SIZE = 24;
 // A dark edge would only clog dark lettering.
-constexpr double MIN_FILTER_CONTRAST = 64;
+constexpr double MIN_FILTER_CONTRAST = 112;
 // In ems.
 constexpr double UNDERLINE_DEPTH = 0.14;
 constexpr double UNDERLINE_THICKNESS = 0.06;

@@ -1,0 +1,171 @@
+#include "platform/text/TextField.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TexturePage.h"
+#include "platform/formats/Utf8.h"
+#include "tests/support/RuntimeTest.h"
+
+#include <cmath>
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TextFormat SIZE_20{.size = 20};
+
+class TextFieldTest : public RuntimeTest {
+protected:
+    static std::vector<std::string> wrapped(std::string_view text, double width)
+    {
+        const StyledText styled = styledPlain(text, SIZE_20);
+        const TextLayout layout(styled, width);
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.lines())
+            lines.push_back(utf8::encode(styled.characters.substr(line.begin, line.end - line.begin)));
+        return lines;
+    }
+
+    std::span<const Painter::Batch> paint()
+    {
+        painter_.begin(runtime().nativeStage().size());
+        runtime().paint(painter_);
+        return painter_.batches();
+    }
+
+    /// The box around the pixels that have exactly that colour.
+    static Rect inkOf(const Bitmap& picture, Rgb color)
+    {
+        std::optional<Rect> ink;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (picture.colorAt(x, y) == color)
+                    ink = ink.value_or(Rect(x, y, 1, 1)).united({x, y, 1, 1});
+            }
+        }
+        return ink.value_or(Rect{});
+    }
+
+    Painter painter_;
+};
+
+TEST_F(TextFieldTest, HasTheProportionsThatScreensAreLaidOutFor)
+{
+    EXPECT_NEAR(measureText("闯关闖關", SIZE_20).width, 80, 0.01);
+    EXPECT_NEAR(measureText("10 48", SIZE_20).width, 50, 0.01);
+    EXPECT_NEAR(measureText("一\n\n二\n", SIZE_20).height, 3 * 23, 0.01);
+    EXPECT_NEAR(measureMarkup("<textformat leading='7'>一<br>二", SIZE_20).height, 2 * 23 + 7, 0.01);
+    EXPECT_EQ(measureText(""), Size());
+    EXPECT_THAT(diagnostics().misses, testing::IsEmpty());
+
+    measureText("\U0010FFFD");
+    EXPECT_THAT(diagnostics().misses, ElementsAre("glyph:\U0010FFFD"));
+}
+
+TEST_F(TextFieldTest, WrapsBetweenIdeographsAndWords)
+{
+    EXPECT_THAT(wrapped("一二三四五", 60), ElementsAre("一二三", "四五"));
+    EXPECT_THAT(wrapped("一二三，四", 60), ElementsAre("一二", "三，四"));
+    EXPECT_THAT(wrapped("获得12345两", 70), ElementsAre("获得", "12345两"));
+    EXPECT_THAT(wrapped("1234 5678", 40), ElementsAre("1234 ", "5678"));
+    EXPECT_THAT(wrapped("1234567", 30), ElementsAre("123", "456", "7"));
+    EXPECT_THAT(wrapped("一二", 0), ElementsAre("一", "二"));
+}
+
+TEST_F(TextFieldTest, AlignsBothWays)
+{
+    auto& field = stage().add<TextField>(100, 63, "一二", SIZE_20);
+    field.setAlign(HAlign::Center, VAlign::Center);
+    EXPECT_EQ(field.textBounds(), Rect(30, 20, 40, 23));
+    field.setAlign(HAlign::Right, VAlign::Bottom);
+    EXPECT_EQ(field.textBounds(), Rect(60, 40, 40, 23));
+}
+
+TEST_F(TextFieldTest, SetsTextSmallerBeforeItSpills)
+{
+    auto& field = stage().add<TextField>(85, 18, "一二三四五", SIZE_20);
+    EXPECT_EQ(field.layout().lines().size(), 1u);
+    EXPECT_NEAR(field.textBounds().width, 85, 2);
+    EXPECT_FALSE(field.overflows());
+    EXPECT_EQ(field.textSize(), Size(80, 46)) << "a caller that sizes the box needs the natural size";
+
+    field.setText("一二三四五六七八九十");
+    EXPECT_EQ(field.layout().lines().size(), 1u);
+    EXPECT_TRUE(field.overflows());
+
+    field.setAutoHeight(true);
+    EXPECT_NEAR(field.height(), 3 * 23, 0.01);
+    EXPECT_FALSE(field.overflows());
+}
+
+TEST_F(TextFieldTest, ScaledMarkupMatchesPlainTextOnEveryScreen)
+{
+    for (const double scale : {1.0, 1.2, 1.6875}) {
+        stage().setViewport({0, 0, 1000 * scale, 600 * scale}, {1000, 600});
+        const int pixels = static_cast<int>(22 * scale);
+        const std::string markup = "<font size='" + std::to_string(pixels) + "'>一二</font>";
+        auto& design = stage().add<TextField>(200, 50);
+        auto& native = runtime().nativeStage().add<TextField>(200, 50);
+        design.setHtmlText(markup);
+        native.setHtmlText(markup);
+
+        EXPECT_EQ(design.textSize(), measureText("一二", {.size = 22})) << scale;
+        EXPECT_EQ(native.textWidth(), 2 * pixels) << scale;
+    }
+}
+
+TEST_F(TextFieldTest, DrawsItsOutlineAllRoundTheLettering)
+{
+    constexpr Rgb RED = 0xff0000;
+    stage().add<Quad>(200, 100, 0x808080);
+    auto& field = stage().place<TextField>({20, 20}, 100, 50, "国", TextFormat{.size = 40});
+    field.setFilter(TextFilter::glow(RED));
+
+    const Bitmap picture = capture();
+    const Rect letter = inkOf(picture, WHITE);
+    const Rect outline = inkOf(picture, RED);
+    EXPECT_GT(letter.width, 25);
+    EXPECT_EQ(outline.united(letter.inflated(2)), outline);
+    EXPECT_NEAR(letter.center().x, 40, 2);
+    EXPECT_NEAR(letter.center().y, 43, 2);
+}
+
+TEST_F(TextFieldTest, AllTextIsOneBatchOfWholePixels)
+{
+    stage().setViewport({0.5, 0, 1030, 618}, {1000, 600});
+    for (int row = 0; row < 10; ++row)
+        stage().place<TextField>({0.3, row * 30.7}, 200, 30, "等级 28").setFilter(TextFilter::dropShadow());
+
+    const auto batches = paint();
+    ASSERT_EQ(batches.size(), 1u);
+    for (const Painter::Vertex& vertex : batches[0].vertices)
+        ASSERT_TRUE(vertex.x == std::round(vertex.x) && vertex.y == std::round(vertex.y));
+}
+
+TEST_F(TextFieldTest, ZoomingDoesNotFloodTheAtlas)
+{
+    auto& field = stage().add<TextField>(200, 100, "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往");
+    paint();
+    const std::size_t onePage = TexturePage::totalBytes();
+    tween(field, 1s).scaleTo(3);
+    for (int frame = 0; frame < 50; ++frame) {
+        wait(22ms);
+        paint();
+    }
+    EXPECT_EQ(TexturePage::totalBytes(), onePage);
+}
+
+TEST_F(TextFieldTest, AFullAtlasStartsAfresh)
+{
+    auto& field = stage().add<TextField>(300, 300, "", TextFormat{.size = 250});
+    for (char32_t character = U'一'; character < U'一' + 300; ++character) {
+        field.setText(utf8::encode(std::u32string(1, character)));
+        ASSERT_EQ(paint().size(), 1u);
+    }
+    EXPECT_LT(TexturePage::totalBytes(), 32u << 20);
+}
+
+} // namespace
+} // namespace tessarune
