@@ -61,15 +61,17 @@ def archway(words='', colour=TEAL, posts=RED):
 
     return (both(post(122, 108) + beam(56, -106, 76) + at(roof(62, colour, 24), 96, -108) + post(58, 156))
             + beam(-70, -122, 140) + shape(box(-44, -156, 88, 32, 3), NIGHT, depth=0, trim=GOLD)
-            + text(words, 0, -133, 19, PALE, font=TITLE, edge=None, gap=2) + at(roof(104, colour, 32), 0, -158))
+            + text(words, 0, -133, 19, PALE, font=TITLE, edge=None, gap=2)
+            + at(roof(104, colour, 32), 0, -158))
 
 
 def wall(width, height=90, colour=STONE):
     """A battlemented wall running right from the origin."""
-    courses = ''.join(f'M0,{-y}h{width}' + ''.join(f'M{x + y // 15 % 2 * 20},{-y}v15' for x in range(0, width, 40))
+    courses = ''.join(f'M0,{-y}h{width}'
+                      + ''.join(f'M{x + y // 15 % 2 * 20},{-y}v15' for x in range(0, width, 40))
                       for y in range(15, height + 1, 15))
-    merlon = shape(box(0, -height - 15, 24, 18), light(colour, .12), flat(box(10, -height - 9, 4, 8), INK, .6), 2,
-                   1.2)
+    merlon = shape(box(0, -height - 15, 24, 18), light(colour, .12),
+                   flat(box(10, -height - 9, 4, 8), INK, .6), 2, 1.2)
     return (each(lambda x: at(merlon, x, 0), range(4, width, 38))
             + shape(box(0, -height, width, height), colour, line(courses, dark(colour, .5), 1, .45), 0, 1.4,
                     to=dark(colour, .25)))
@@ -97,7 +99,8 @@ def bridge(colour=PAPER):
 def tent(colour=RED):
     """A general's tent, 170 units wide."""
     seams = line('M0,-112L-46,-50M0,-112V-50M0,-112L46,-50', dark(PAPER, .3), 1.2)
-    hem = each(lambda x: shape(f'M{x},-58h21v8a10.5,9 0 0 1 -21,0Z', colour, depth=0, width=1.2), range(-84, 84, 21))
+    hem = each(lambda x: shape(f'M{x},-58h21v8a10.5,9 0 0 1 -21,0Z', colour, depth=0, width=1.2),
+               range(-84, 84, 21))
     return (shadow(0, 0, 96) + shape(polygon('-78,0 -72,-56 72,-56 78,0'), PAPER, depth=8, width=1.5)
             + shape('-24,0! -10,-26 0,-54! 10,-26 24,0!', '#4a2434', depth=0, width=1.5)
             + rod('M0,-108V-140', OCHRE, 2.4) + shape('1,-140! 30,-132! 1,-122!', colour, depth=0, width=1.2)
@@ -116,7 +119,8 @@ def palisade(width, colour=OCHRE):
 
 def balustrade(width, colour='#ecd4b0', step=82):
     """A carved railing, 60 units tall, running right from the origin."""
-    bay = (shape(box(0, -30, step, 30), colour, line(box(14, -21, step - 28, 14, 7), dark(colour, .4), 1.4), 3, 1.2)
+    bay = (shape(box(0, -30, step, 30), colour, line(box(14, -21, step - 28, 14, 7), dark(colour, .4), 1.4),
+                 3, 1.2)
            + shape(box(0, -37, step, 7), light(colour, .2), depth=0, width=1.2))
     post = (shape(box(-6, -44, 12, 45, 2), light(colour, .15), depth=3, width=1.2)
             + shape(symmetric('0,-61! 7,-51 4,-44! 0,-44'), GOLD, depth=2, width=1.2))
@@ -126,10 +130,12 @@ def balustrade(width, colour='#ecd4b0', step=82):
 
 def pillar(height=260, colour=RED):
     """A column wound with gilded clouds."""
-    pattern = each(lambda y: curl(7 if y // 36 % 2 else -7, -y, 11, GOLD, 2.4, y * 5), range(54, height - 20, 36))
+    pattern = each(lambda y: curl(7 if y // 36 % 2 else -7, -y, 11, GOLD, 2.4, y * 5),
+                   range(54, height - 20, 36))
     return (shadow(0, 0, 44) + shape(box(-19, -height, 38, height), colour, pattern, 12, 1.6)
             + each(lambda y: shape(box(-23, y, 46, 12, 3), GOLD, depth=3, width=1.4), (-32, -height))
-            + shape(box(-31, -21, 62, 22, 8), light(STONE), depth=5, width=1.5) + gem(0, -height - 12, 14, PALE))
+            + shape(box(-31, -21, 62, 22, 8), light(STONE), depth=5, width=1.5)
+            + gem(0, -height - 12, 14, PALE))
 
 
 def lantern(colour=RED):
@@ -179,5 +185,6 @@ def war_banner(colour, character):
               + text(character, 1, -135, 30, INK, font=TITLE, edge=None) + fret(-22, -108, 50))
     return (shadow(0, 0, 24) + rod('M0,0V-214', '#6a3430') + shape(box(-15, -13, 30, 14, 3), '#98909c')
             + blade('0,-240! 6,-222 0,-210', GOLD)
-            + shape('-30,-196! 30,-196! 31,-140 35,-84! 4,-66! -26,-84! -30,-140', colour, emblem, 5, trim=GOLD)
+            + shape('-30,-196! 30,-196! 31,-140 35,-84! 4,-66! -26,-84! -30,-140', colour, emblem, 5,
+                    trim=GOLD)
             + rod('M-38,-198H38', GOLD, 4) + both(tassel(38, -197)))

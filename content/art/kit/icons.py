@@ -56,7 +56,8 @@ def ingot(colour=GOLD):
     hull_pattern = both(curl(10, 13, 5, dark(colour, .35), 1.6))
     return (shape(oval(0, -4, 30, 9), dark(colour, .25), depth=0)
             + shape(oval(0, -7, 17, 16), light(colour, .2))
-            + shape(symmetric('0,4 20,0 39,-14! 33,8 20,22 0,25'), colour, hull_pattern, 5) + spark(14, -16, 7))
+            + shape(symmetric('0,4 20,0 39,-14! 33,8 20,22 0,25'), colour, hull_pattern, 5)
+            + spark(14, -16, 7))
 
 
 @_object
@@ -75,7 +76,8 @@ def ingots(colour=GOLD):
 def coin(colour=GOLD):
     """A coin with a square hole."""
     return (_cash(0, 0, 34, colour) + spark(22, -22, 9)
-            + each(lambda angle: curl(*polar(17.5, angle), 4.6, dark(colour, .45), 1.8, angle), (0, 90, 180, 270)))
+            + each(lambda angle: curl(*polar(17.5, angle), 4.6, dark(colour, .45), 1.8, angle),
+                   (0, 90, 180, 270)))
 
 
 @_object
@@ -144,7 +146,8 @@ def treasure_bowl(colour=RED):
 @_object
 def jade_disc(colour='#68d8a8'):
     """A carved pendant on a red cord."""
-    carving = each(lambda angle: curl(*polar(18, angle, 0, -4), 5, dark(colour, .5), 1.5, angle), range(0, 360, 45))
+    carving = each(lambda angle: curl(*polar(18, angle, 0, -4), 5, dark(colour, .5), 1.5, angle),
+                   range(0, 360, 45))
     return (shape(oval(0, -4, 28) + 'M8,-4a8,8 0 1 1 -16,0a8,8 0 1 1 16,0Z', colour, carving)
             + rod('M0,-12V-38', RED, 2.4) + tassel(0, 14, RED, .9))
 
@@ -261,7 +264,8 @@ def lotus_seat(colour='#f4688c'):
 def soul(colour=SOUL_COLOURS['blue']):
     """A soul: an orb in a wisp of fire."""
     return (at(flame(colour, light(colour, .5)), -1, 22, 1.6, scale_y=1.34)
-            + shape(oval(0, 13, 17), light(colour, .9), curl(0, 13, 12, colour, 3), 0, 1.2, to=light(colour, .4))
+            + shape(oval(0, 13, 17), light(colour, .9), curl(0, 13, 12, colour, 3), 0, 1.2,
+                    to=light(colour, .4))
             + spark(-27, -20, 7) + spark(29, -26, 5))
 
 
@@ -270,7 +274,8 @@ def spirit(colour='#58e0b0'):
     """A whirl of spirit energy."""
     arm = shape(taper('0,-14 18,-22 33,-8 35,16', 14, 15, 9, 0), colour, depth=2.5, width=1.5)
     return (each(lambda turn: at(arm, turn=turn), range(0, 360, 72))
-            + shape(oval(0, 0, 18), light(colour, .85), curl(0, 0, 12, dark(colour, .25), 3), 0, 1.5, to=colour)
+            + shape(oval(0, 0, 18), light(colour, .85), curl(0, 0, 12, dark(colour, .25), 3), 0, 1.5,
+                    to=colour)
             + spark(9, -9, 8))
 
 
@@ -300,7 +305,8 @@ def mountain(colour='#c89050'):
     """The element of earth."""
     return (shape('-39,30! -26,-6 -18,-10 -2,30!', dark(colour, .15))
             + shape('4,30! 20,-14 28,-10 39,30!', dark(colour, .15))
-            + shape('-24,33! -14,-4! -8,-30 4,-34 12,-10! 26,33!', colour, brush('0,-28 -4,-6 4,14', PALE), 6))
+            + shape('-24,33! -14,-4! -8,-30 4,-34 12,-10! 26,33!', colour, brush('0,-28 -4,-6 4,14', PALE),
+                    6))
 
 
 @_object
@@ -326,7 +332,8 @@ def feather(colour='#78d0e8'):
 @_object
 def lone_star(colour=GOLD):
     """A five-pointed star."""
-    facets = each(lambda turn: at(flat(polygon('0,0 0,-40 12,-16'), WHITE, .3), 0, 3, turn=turn), range(0, 360, 72))
+    facets = each(lambda turn: at(flat(polygon('0,0 0,-40 12,-16'), WHITE, .3), 0, 3, turn=turn),
+                  range(0, 360, 72))
     return shape(star(39, 20, 5, 0, 3), light(colour, .5), facets, 0, to=mix(colour, RED, .25))
 
 
@@ -354,14 +361,16 @@ def swords(colour=STEEL):
 def lance(colour=STEEL):
     """The head of a spear."""
     return at(rod('M0,50V-8', dark(RED), 6) + both(shape('0,-8! 12,-6 16,8 12,20! 7,10 0,14!', RED, depth=2))
-              + blade('0,-56! 7,-38 13,-24! 5,-8! 0,-8!', colour) + gem(0, -7, 6.5, GOLD) + gem(0, 49, 5, GOLD),
+              + blade('0,-56! 7,-38 13,-24! 5,-8! 0,-8!', colour) + gem(0, -7, 6.5, GOLD)
+              + gem(0, 49, 5, GOLD),
               turn=45)
 
 
 @_object
 def axe(colour=STEEL):
     """A battle axe."""
-    head = shape('2,-30! 16,-32 26,-44! 38,-20 28,6! 17,-8 2,-10!', colour, curl(19, -20, 7, dark(colour, .5)))
+    head = shape('2,-30! 16,-32 26,-44! 38,-20 28,6! 17,-8 2,-10!', colour,
+                 curl(19, -20, 7, dark(colour, .5)))
     return at(rod('M0,44V-38', dark(RED), 6) + head + shape(box(-9, -33, 16, 26, 3), GOLD, depth=2)
               + gem(0, 44, 5, GOLD), -8, 0, turn=24)
 
@@ -383,9 +392,11 @@ def whip(colour=GOLD):
 @_object
 def bow(colour=RED):
     """A drawn bow."""
-    return at(line('M-40,2L0,24L40,2', PAPER, 1.5) + rod('-43,-2 -34,0 -20,-14 0,-14 20,-14 34,0 43,-2', colour, 6)
-              + rod('M0,36V-30', OCHRE, 2.6) + blade('0,-48! 7,-29! 0,-32!')
-              + both(shape(polygon('1,24 8,30 8,42 1,36'), JADE, depth=0, width=1.2)), turn=45)
+    return at(line('M-40,2L0,24L40,2', PAPER, 1.5)
+              + rod('-43,-2 -34,0 -20,-14 0,-14 20,-14 34,0 43,-2', colour, 6) + rod('M0,36V-30', OCHRE, 2.6)
+              + blade('0,-48! 7,-29! 0,-32!')
+              + both(shape(polygon('1,24 8,30 8,42 1,36'), JADE, depth=0, width=1.2)),
+              turn=45)
 
 
 @_object
@@ -424,7 +435,8 @@ def helmet(colour=STEEL):
     return (at(flame(RED, CORAL), 0, -26, .45)
             + both(shape('16,0! 30,-2! 38,32! 18,36!', RED, depth=3, trim=GOLD))
             + flat(box(-19, 0, 38, 28, 6), '#3a2030')
-            + shape(symmetric('0,-27 22,-19 31,6! 12,3 0,11!'), colour, line('M0,-30V6', GOLD, 5), 5, trim=GOLD)
+            + shape(symmetric('0,-27 22,-19 31,6! 12,3 0,11!'), colour, line('M0,-30V6', GOLD, 5), 5,
+                    trim=GOLD)
             + both(shape('26,0! 38,-8 42,-28! 31,-18 22,-12', GOLD, depth=2)) + gem(0, -5, 6))
 
 
@@ -481,7 +493,8 @@ def belt(colour=RED):
 @_object
 def ring(colour=RED):
     """A ring with a large stone."""
-    return rod(oval(0, 11, 23), GOLD, 8) + at(cloud_clasp(GOLD, colour), 0, -15, 1.3) + gem(0, -20, 13, colour)
+    return (rod(oval(0, 11, 23), GOLD, 8) + at(cloud_clasp(GOLD, colour), 0, -15, 1.3)
+            + gem(0, -20, 13, colour))
 
 
 @_object
@@ -572,7 +585,8 @@ def book(colour=AZURE):
     """A stitched book."""
     cover = (line('M-19,-34V30M-28,-22h9M-28,-2h9M-28,18h9', PALE, 1.5) + flat(box(4, -28, 15, 34, 1), PAPER)
              + line('M8,-21h7M8,-14h7M8,-7h7M11.5,-24V1', INK, 1.6) + curl(-4, 16, 8, PALE))
-    return at(shape(box(-23, -29, 54, 64, 3), PAPER, depth=2) + shape(box(-28, -34, 54, 64, 3), colour, cover),
+    return at(shape(box(-23, -29, 54, 64, 3), PAPER, depth=2)
+              + shape(box(-28, -34, 54, 64, 3), colour, cover),
               turn=8)
 
 
@@ -588,7 +602,8 @@ def cards(colour=PLUM):
 @_object
 def letter(colour=PAPER):
     """A sealed letter."""
-    return at(shape(box(-34, -22, 68, 46, 4), colour, line('M-34,-22L0,6L34,-22', OCHRE)) + gem(0, 4, 8), turn=-8)
+    return at(shape(box(-34, -22, 68, 46, 4), colour, line('M-34,-22L0,6L34,-22', OCHRE)) + gem(0, 4, 8),
+              turn=-8)
 
 
 @_object
@@ -633,7 +648,8 @@ def tower(colour=TEAL):
 def shop(colour=RED):
     """A market stall."""
     return (shape(box(-28, -12, 56, 44), '#4a2434', depth=0) + at(ingot(), 0, 6, .5)
-            + shape(box(-33, 16, 66, 20, 2), OCHRE, fret(-30, 21, 60, PALE), 3) + at(roof(39, colour, 24), 0, -11))
+            + shape(box(-33, 16, 66, 20, 2), OCHRE, fret(-30, 21, 60, PALE), 3)
+            + at(roof(39, colour, 24), 0, -11))
 
 
 @_object
@@ -655,7 +671,8 @@ def cart(colour=RED):
 @_object
 def demon(colour=RED):
     """A horned mask."""
-    eye = shape('5,-2! 23,-12! 20,0 12,2', PALE, dot(13, -3, 3.4, INK), 0, 1.4) + brush('3,-6 14,-14 26,-18', INK, 2, 5, 1)
+    eye = (shape('5,-2! 23,-12! 20,0 12,2', PALE, dot(13, -3, 3.4, INK), 0, 1.4)
+           + brush('3,-6 14,-14 26,-18', INK, 2, 5, 1))
     fangs = both(flat(polygon('7,14 15,14 11,26'), WHITE))
     return (both(shape('10,-22! 24,-28 28,-41! 36,-26 25,-10!', PALE, depth=2))
             + shape(symmetric('0,-27 24,-20 32,4 22,28 0,37'), colour, depth=5) + both(eye)
@@ -707,7 +724,8 @@ def lock(colour=GOLD):
 @_object
 def key(colour=GOLD):
     """A key."""
-    return at(rod('M0,-10V42H13M0,30H11', colour, 6) + rod(oval(0, -26, 14), colour, 7) + gem(0, -9, 6), turn=42)
+    return at(rod('M0,-10V42H13M0,30H11', colour, 6) + rod(oval(0, -26, 14), colour, 7) + gem(0, -9, 6),
+              turn=42)
 
 
 @_object

@@ -3,9 +3,9 @@
 An `art` argument is the name of an icon or a fragment drawn within 42 units of the origin.
 """
 from .icons import OBJECTS, icon
-from .ink import (DIGITS, GOLD, INK, LACQUER, NIGHT, OCHRE, PALE, PAPER, QUALITY, RED, TEAL, TITLE, WHITE, at,
-                  both, box, brush, clip, curl, cutout, dark, each, flat, gilt, glow, light, line, linear,
-                  mix, oval, polar, polygon, radial, rod, shape, spark, star, text, title)
+from .ink import (AZURE, DIGITS, GOLD, INK, LACQUER, OCHRE, PALE, PAPER, PLUM, QUALITY, RED, TEAL, TITLE,
+                  WHITE, at, both, box, brush, clip, curl, cutout, dark, each, flat, gilt, glow, light, line,
+                  linear, mix, oval, polar, polygon, radial, rod, shape, spark, star, text, title)
 from .ornaments import bagua, fret, gold_cloud, rays
 from .parts import cloud_clasp
 from .piece import centred, piece
@@ -13,6 +13,7 @@ from .piece import centred, piece
 GREEN, ORANGE, INDIGO, GREY = '#22946c', '#e87c20', '#3c4890', '#787080'
 WELL = '#0e0810'
 BRASS = '#b8884c'
+CARD_BACKDROPS = ('#687890', '#288868', AZURE, PLUM, '#b84820', '#a82830', '#381848')
 FIRE_INK = ('#fffbd0', '#ffe040', '#ff9a20'), '#8a0c14'
 RED_INK = ('#ffe0c0', '#ff6848', '#e01820'), '#580810'
 BLUE_INK = ('#f0fcff', '#78d8ff', '#3080f0'), '#102468'
@@ -88,13 +89,16 @@ def panel(width, height, heading=''):
                  + (plaque(heading).at(width / 2, 26) if heading else ''))
 
 
-def plate(width, height, colour=None, lit=False, radius=8):
+def plate(width, height, colour='#5c3848', lit=False, radius=8):
     """A row or a cell for light text, gilt when `lit`. Its nine-slice insets are `radius` + 6."""
     outline = box(2.5, 2.5, width - 5, height - 5, radius)
-    paint = linear(mix(colour, LACQUER, .25), mix(colour, LACQUER, .7)) if colour else linear('#50303c', '#2c1a28')
-    rim = edged(outline, paint, 2.2) if lit else line(outline, INK, 4) + flat(outline, paint) + line(outline, BRASS, 1.4)
-    return piece(width, height, rim + line(box(6.5, 6.5, width - 13, height - 13, max(radius - 4, 1)), PALE, .7,
-                                           .5 if lit else .16))
+    paint = linear(mix(colour, LACQUER, .25), mix(colour, LACQUER, .7))
+    plain = line(outline, INK, 4) + flat(outline, paint) + line(outline, BRASS, 1.4)
+    rim = edged(outline, paint) if lit else plain
+    return piece(width, height,
+                 rim
+                 + line(box(6.5, 6.5, width - 13, height - 13, max(radius - 4, 1)), PALE, .7,
+                        .5 if lit else .16))
 
 
 def well(width, height, opacity=.62, radius=6):
@@ -114,8 +118,10 @@ def parchment(width, height):
     """An open scroll for dark text."""
     sheet = box(14, 9, width - 28, height - 18)
     roller = rod(f'M0,5V{height - 5}', OCHRE, 5) + shape(box(-9, 7, 18, height - 14, 5), RED, depth=4)
-    return piece(width, height, shape(sheet, PAPER, line(box(28, 16, width - 56, height - 32), OCHRE, 1, .6), 0,
-                                      to='#ecd4a4') + at(roller, 11, 0) + at(roller, width - 11, 0))
+    return piece(width, height,
+                 shape(sheet, PAPER, line(box(28, 16, width - 56, height - 32), OCHRE, 1, .6), 0,
+                       to='#ecd4a4')
+                 + at(roller, 11, 0) + at(roller, width - 11, 0))
 
 
 def band(width, height, colour='#a01c24', opacity=.95):
@@ -156,18 +162,21 @@ def plaque(words, size=26, colour=RED, clouds=True):
 
 def caption(words, size=26):
     """Gilded words and nothing else."""
-    return centred(words_width(words, size) + round(size * .5), round(size * 1.4), title(words, 0, size * .37, size))
+    return centred(words_width(words, size) + round(size * .5), round(size * 1.4),
+                   title(words, 0, size * .37, size))
 
 
 def shout(words, size=44, inks=FIRE_INK):
     """Loud words: a critical hit, a victory. `inks` is one of the *_INK pairs."""
-    return centred(words_width(words, size, 0) + round(size * .4), round(size * 1.36), lettering(words, size, inks))
+    return centred(words_width(words, size, 0) + round(size * .4), round(size * 1.36),
+                   lettering(words, size, inks))
 
 
 def upright(words, size=26, colour=RED):
     """Words from top to bottom on a hanging banner."""
     width, height = size + 22, round(size * 1.12 * len(words)) + 34
-    outline = polygon([(3, 3), (width - 3, 3), (width - 3, height - 16), (width / 2, height - 4), (3, height - 16)])
+    outline = polygon([(3, 3), (width - 3, 3), (width - 3, height - 16), (width / 2, height - 4),
+                       (3, height - 16)])
     return piece(width, height, edged(outline, enamel(colour), 1.8)
                  + each(lambda index: title(words[index], width / 2, 8 + size * (1 + index * 1.12), size, 0),
                         range(len(words))))
@@ -191,7 +200,8 @@ def stamp(words, colour=RED, size=22):
 def tag(words, colour=RED, size=18):
     """A small swallow-tailed label for the corner of a cell."""
     width, height = words_width(words, size) + 26, size + 13
-    outline = polygon([(3, 3), (width - 4, 3), (width - 11, height / 2), (width - 4, height - 3), (3, height - 3)])
+    outline = polygon([(3, 3), (width - 4, 3), (width - 11, height / 2), (width - 4, height - 3),
+                       (3, height - 3)])
     return piece(width, height, edged(outline, enamel(colour), 1.5)
                  + text(words, width / 2 - 3, height / 2 + size * .36, size, '#fff8e4', font=TITLE,
                         edge=dark(colour, .7)))
@@ -208,7 +218,8 @@ def button(words='', colour=RED, width=150, height=58, art=None, down=False):
     gloss = flat(box(-wide / 2, 3 - tall / 2, wide, tall * .4), WHITE, .05 if down else .13)
     if not art and words_width(words, size, 2) < wide - 46:
         gloss += both(curl(wide / 2 - 14, 1, 7.5, light(colour, .6), 1.8, opacity=.45))
-    face = text(words, 16 if art else 1, size * .36, size, '#fff8e4', font=TITLE, edge=dark(colour, .7), gap=2)
+    face = text(words, 16 if art else 1, size * .36, size, '#fff8e4', font=TITLE, edge=dark(colour, .7),
+                gap=2)
     if art:
         face += at(_art(art, tall * .72), -words_width(words, size, 2) / 2 - 2 if words else 0, 0)
     return centred(width, height, at(flat(outline, INK, .55), 0, 4.5)
@@ -228,7 +239,8 @@ def tab(words='', lit=False, width=120, height=50, colour=RED):
 def medallion(art, words='', colour=TEAL, size=84):
     """A feature's button: the object breaks out of a gold-rimmed disc, its name across the foot."""
     disc = (edged(oval(0, 0, 35), radial(light(colour, .35), dark(colour, .4)), 2.6)
-            + line(oval(0, 0, 30.5), PALE, .7, .5) + at(_art(art, 66 if words else 56), 0, -4 if words else 0))
+            + line(oval(0, 0, 30.5), PALE, .7, .5)
+            + at(_art(art, 66 if words else 56), 0, -4 if words else 0))
     if not words:
         return centred(size, size, at(disc, scale=size / 78))
     width = max(84, words_width(words, 19) + 8)
@@ -259,9 +271,11 @@ def fill(width, height, colour='#48c8f0'):
     """The full bar; the game clips it."""
     inset = min(4, height / 4)
     tall = height - 2 * inset
-    return piece(width, height, flat(box(inset, inset, width - 2 * inset, tall, tall / 2),
-                                     linear(light(colour, .5), colour, dark(colour, .3)))
-                 + flat(box(inset + tall / 2, inset + tall * .14, width - 2 * inset - tall, tall * .2, tall * .1),
+    return piece(width, height,
+                 flat(box(inset, inset, width - 2 * inset, tall, tall / 2),
+                      linear(light(colour, .5), colour, dark(colour, .3)))
+                 + flat(box(inset + tall / 2, inset + tall * .14, width - 2 * inset - tall, tall * .2,
+                            tall * .1),
                         WHITE, .4))
 
 
@@ -280,8 +294,10 @@ def slot_frame(quality, size=84):
     colour = QUALITY[quality] if isinstance(quality, int) else quality
     outline = box(-42, -42, 84, 84, 8)
     tip = flat('M-43,-26V-36Q-43,-43 -36,-43H-26L-31,-37H-37V-31Z', light(colour, .7))
-    return centred(size, size, at(line(outline, INK, 7.5) + line(outline, linear(light(colour, .2), colour), 4)
-                                  + each(lambda turn: at(tip, turn=turn), (0, 90, 180, 270)), scale=size / 92))
+    return centred(size, size,
+                   at(line(outline, INK, 7.5) + line(outline, linear(light(colour, .2), colour), 4)
+                      + each(lambda turn: at(tip, turn=turn), (0, 90, 180, 270)),
+                      scale=size / 92))
 
 
 def item(art, quality=0, size=84, colour=None):
@@ -299,7 +315,7 @@ def symbol(art, size=36, colour=None):
 def card_face(art, quality=0, colour=None, backdrop=None):
     """A 114 x 146 card; the strip at its foot, from y 112, is pale for the name that the game writes."""
     rim = QUALITY[quality]
-    tone = backdrop or mix(rim, NIGHT, .45)
+    tone = backdrop or CARD_BACKDROPS[quality]
     outline = box(4, 4, 106, 138, 8)
     face = (flat(outline, linear(dark(tone), tone, light(tone))) + at(rays(84, PALE, 20, .5), 57, 58)
             + glow(57, 58, 52, PALE, .7) + at(_art(art, 80, colour), 57, 60)
@@ -311,7 +327,8 @@ def card_face(art, quality=0, colour=None, backdrop=None):
 def card_back(width=114, height=146, colour=INDIGO):
     """The back of a card."""
     middle = at(bagua(width * .34, PALE, .7), width / 2, height / 2)
-    return scene_card(width, height, flat(box(0, 0, width, height), radial(colour, dark(colour, .7))) + middle)
+    return scene_card(width, height,
+                      flat(box(0, 0, width, height), radial(colour, dark(colour, .7))) + middle)
 
 
 def badge(words='', colour='#e02828', size=30):
@@ -326,8 +343,9 @@ def rank_star(size=30, lit=True):
     top, bottom = ('#fff090', '#f89820') if lit else ('#6a5868', '#382838')
     facets = each(lambda turn: at(flat(polygon([(0, 0), (0, -radius), (radius * .3, -radius * .42)]), WHITE,
                                        .4 if lit else .1), turn=turn), range(0, 360, 72))
-    return centred(size, size, at(shape(star(radius, radius * .52, 5), top, facets, 0, 1 + size / 36, to=bottom),
-                                  0, size * .05))
+    return centred(size, size,
+                   at(shape(star(radius, radius * .52, 5), top, facets, 0, 1 + size / 36, to=bottom), 0,
+                      size * .05))
 
 
 def halo(width, height=None, colour=PALE, opacity=.9):
@@ -341,8 +359,8 @@ def sunburst(size, colour=GOLD):
     radius = size / 2
     glints = each(lambda index: spark(*polar(radius * (.42 + index * 7 % 10 * .045), index * 47),
                                       radius * (.014 + index % 3 * .01), PALE), range(22))
-    return centred(size, size, glow(0, 0, radius, colour, .6) + rays(radius, light(colour), 28, .85)
-                   + glow(0, 0, radius * .5, '#fff8d8', .95) + glints)
+    return centred(size, size, glow(0, 0, radius, mix(colour, RED, .4), .55) + rays(radius, colour, 28, .5)
+                   + glow(0, 0, radius * .3, '#fff8d8', .9) + glints)
 
 
 def pedestal(width, colour=GOLD):

@@ -3,7 +3,7 @@ from random import Random
 
 from .ink import (AZURE, CORAL, GOLD, INK, JADE, PALE, PAPER, PINK, RED, SNOW, TEAL, WHITE, at, box, brush,
                   clip, curve, dark, dot, each, flat, glow, light, line, linear, mix, oval, points, polar,
-                  polygon, shape, symmetric, taper)
+                  polygon, sample, shape, symmetric, taper)
 from .ornaments import shadow
 from .parts import blossom, petal
 
@@ -98,12 +98,18 @@ def pine(colour='#1c5c58', snow=False):
                    [(-36, -46, .9), (40, -60, .95), (-12, -68, .8), (8, -86, 1.05)]))
 
 
+def _roots(bark):
+    return flat('0,-22! -9,-5 -21,3! -8,3 0,6! 8,3 20,3! 9,-5', bark)
+
+
 def bare_tree(bark=BARK):
     """A leafless tree, 120 units tall."""
-    return (brush('0,2 -6,-30 8,-60 2,-92 12,-120', bark, 17, 10, 7, 4, 0)
-            + each(lambda spine: brush(spine, bark, 6, 3.5, 0),
-                   ['-5,-36 -26,-56 -40,-58 -58,-80', '6,-54 30,-66 40,-84 60,-92', '4,-76 -16,-92 -22,-112'])
-            + each(lambda spine: brush(spine, bark, 3, 2, 0), ['-28,-56 -32,-74 -28,-84', '30,-66 48,-62 62,-68']))
+    boughs = ['-5,-36 -26,-56 -40,-58 -58,-80', '6,-54 30,-66 40,-84 60,-92', '4,-76 -16,-92 -22,-112']
+    twigs = ['-28,-56 -32,-74 -28,-84', '30,-66 48,-62 62,-68']
+    return (_roots(bark) + brush('0,0 -6,-30 8,-60 2,-92 12,-120', bark, 15, 10, 7, 4, 0)
+            + each(lambda spine: brush(spine, bark, 6, 3.5, 0), boughs)
+            + each(lambda spine: brush(spine, bark, 3, 2, 0), twigs)
+            + brush('4,-2 -3,-30 10,-58', light(bark, .22), 0, 2.6, 0))
 
 
 def blossom_tree(colour=PINK):
@@ -111,32 +117,43 @@ def blossom_tree(colour=PINK):
     chance = Random(2)
 
     def crown(x, y, radius, tone):
-        tufts = [polar(radius * .62, angle, 0, 0) for angle in range(0, 360, 45)]
-        outline = ''.join(oval(x + across * 1.25, y + down * .8, radius * .46) for across, down in tufts)
-        outline += oval(x, y, radius * .7, radius * .5)
-        flowers = each(lambda _: blossom(x + chance.uniform(-radius, radius) * .9,
-                                         y + chance.uniform(-radius, radius) * .55, chance.uniform(2.6, 4),
-                                         light(colour, .65)), range(4))
-        return (line(outline, dark(tone, .45), 2) + flat(outline, linear(light(tone, .4), tone, dark(tone, .12)))
-                + flowers)
+        def spot(reach, angle):
+            across, down = polar(radius * reach, angle)
+            return x + across * 1.2, y + down * .66
 
-    behind = each(crown, [(-26, -96, 26, dark(colour, .14)), (32, -102, 26, dark(colour, .14))])
-    return (shadow(0, 0, 44) + behind + bare_tree()
-            + each(crown, [(4, -116, 25, colour), (-52, -78, 22, colour), (54, -84, 22, colour)]))
+        outline = oval(x, y, radius, radius * .55) + ''.join(
+            oval(*spot(chance.uniform(.7, .9), angle), round(radius * chance.uniform(.22, .34), 1))
+            for angle in range(0, 360, 26))
+        flowers = each(lambda step: at(blossom(0, 0, chance.uniform(2, 3.4), light(tone, .55)),
+                                       *spot((step / 9) ** .5, step * 137)), range(1, 10))
+        return (line(outline, dark(tone, .4), 1.4)
+                + flat(outline, linear(light(tone, .45), tone, dark(tone, .2))) + flowers)
+
+    behind = [(-30, -100, 22), (34, -106, 22), (-48, -68, 15), (56, -70, 15), (0, -92, 20)]
+    front = [(6, -120, 21), (-54, -84, 18), (56, -92, 18), (-20, -110, 15), (24, -84, 13)]
+    return (shadow(0, 2, 44, .2) + each(lambda *spot: crown(*spot, dark(colour, .16)), behind) + bare_tree()
+            + each(lambda *spot: crown(*spot, colour), front))
 
 
 def willow(colour='#78b860'):
-    """A weeping willow, 130 units tall."""
+    """A weeping willow, 135 units tall."""
     chance = Random(4)
 
-    def strand(x, tone):
-        top, tip = -128 + abs(x) * .3, chance.uniform(-52, -22)
-        spine = [(x * .25, -108), (x * .62, top), (x, top + 30), (x * 1.06, tip)]
-        return (brush(spine, dark(tone, .35), 1, 5, 6, 4, 0) + brush(spine, tone, 0, 3.6, 4.6, 2.6, 0))
+    def strand(x, y, reach, tone):
+        spine = [(x, y), (x + reach * .5, y - 5), (x + reach, y + 18),
+                 (x + reach * 1.15, y + chance.uniform(48, 74))]
+        leaves = ''.join(f'M{across:.1f},{down:.1f}q{way * 3},2 {way * 2},7q{-way * 3},-3 {-way * 2},-7'
+                         for (across, down), way in zip(sample(spine, 7), (1, -1) * 11))
+        return line(spine, dark(tone), .6) + flat(leaves, tone) + line(leaves, dark(tone, .35), .25)
 
-    return (shadow(0, 0, 44) + each(lambda x: strand(x, dark(colour, .2)), range(-54, 60, 12))
-            + brush('0,2 8,-34 -4,-70 0,-112', BARK, 17, 11, 8, 4)
-            + each(lambda x: strand(x, light(colour, chance.uniform(0, .3))), (-66, 66, -50, 50, -34, 36, -20, 22)))
+    def curtain(tone, reaches):
+        return ''.join(strand(x, y + chance.uniform(-4, 4), reach, light(tone, chance.uniform(0, .25)))
+                       for x, y in ((-34, -100), (36, -106), (-12, -122), (14, -128)) for reach in reaches)
+
+    boughs = ['2,-58 -18,-84 -34,-100', '0,-70 22,-90 36,-106', '0,-92 -6,-110 -12,-122']
+    return (shadow(0, 2, 44, .2) + curtain(dark(colour, .28), range(-27, 28, 6)) + _roots(BARK)
+            + brush('0,0 6,-34 -2,-70 4,-104 14,-128', BARK, 15, 11, 8, 4, 1)
+            + each(lambda spine: brush(spine, BARK, 6, 4, 1), boughs) + curtain(colour, (-24, -14, 12, 23)))
 
 
 def bamboo(height=300, colour=JADE, seed=1):
@@ -151,8 +168,10 @@ def bamboo(height=300, colour=JADE, seed=1):
 
     def spray(y):
         leaf = symmetric('0,0! 4.5,16 0,44!')
-        leaves = each(lambda turn: at(flat(leaf, light(colour, chance.uniform(0, .25))) + line(leaf, edge, .7),
-                                      20, -12, chance.uniform(.7, 1), turn), (-115, -75, -35))
+        leaves = each(lambda turn: at(flat(leaf, light(colour, chance.uniform(0, .25)))
+                                      + line(leaf, edge, .7),
+                                      20, -12, chance.uniform(.7, 1), turn),
+                      (-115, -75, -35))
         return at(line('0,0 10,-9 20,-12', edge, 1.4) + leaves, 0, -y, flip=chance.random() < .5)
 
     return each(joint, range(0, height, 44)) + each(spray, range(88, height + 44, 44))
@@ -199,7 +218,8 @@ def crane():
 
 def mist(y, reach, width, colour, opacity=.8):
     """A band of haze across the picture, `reach` above and below `y`."""
-    return flat(box(0, y - reach, width, 2 * reach), linear((0, colour, 0), (.5, colour, opacity), (1, colour, 0)))
+    return flat(box(0, y - reach, width, 2 * reach),
+                linear((0, colour, 0), (.5, colour, opacity), (1, colour, 0)))
 
 
 def streak(x, y, width, colour=PAPER, opacity=.5):
@@ -216,7 +236,8 @@ def water(top, bottom, width, far='#c8e4d8', near=TEAL):
     def ripple(_):
         depth = chance.random()
         x, y, length = chance.uniform(0, width), top + 3 + depth * (bottom - top - 6), 16 + depth * 44
-        return brush([(x - length, y), (x, y - 1), (x + length, y)], PAPER, 0, 1.2 + depth * 1.4, 0, opacity=.5)
+        return brush([(x - length, y), (x, y - 1), (x + length, y)], PAPER, 0, 1.2 + depth * 1.4, 0,
+                     opacity=.5)
 
     return (flat(box(0, top, width, bottom - top), linear(far, near))
             + each(ripple, range(int(width * (bottom - top) / 1500))))

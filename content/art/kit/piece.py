@@ -41,7 +41,8 @@ class Clip(NamedTuple):
         """This clip with another played over its middle, stretched to the same number of frames."""
         def draw(index):
             frame = other.draw(index * other.count // self.count)
-            return self.draw(index) + at(frame, (self.width - other.width) / 2, (self.height - other.height) / 2)
+            return (self.draw(index)
+                    + at(frame, (self.width - other.width) / 2, (self.height - other.height) / 2))
 
         return self._replace(draw=draw)
 

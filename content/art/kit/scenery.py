@@ -128,8 +128,14 @@ def ground(width, horizon, bottom, mood, tufts=None):
                      + flat(oval(1, -1, 6, 2), mood.floor[0], .6))
         return at(thing, chance.uniform(0, width), horizon + 14 + depth * share, .4 + share * .7, opacity=.7)
 
-    return (flat(box(0, horizon, width, depth), linear(*mood.floor)) + each(swell, (.06, .18, .36, .58, .82))
-            + each(litter, range(int(width * depth / 6000))))
+    def hills(rise, count, tone):
+        crest = [(width * step / count, horizon - rise * chance.uniform(.1, 1), step in (0, count))
+                 for step in range(count + 1)]
+        return flat(crest + [(width, horizon + 2, True), (0, horizon + 2, True)], tone)
+
+    return (hills(24, 11, mix(mood.floor[0], mood.far[1], .5)) + hills(11, 7, mood.floor[0])
+            + flat(box(0, horizon, width, depth), linear(*mood.floor))
+            + each(swell, (.06, .18, .36, .58, .82)) + each(litter, range(int(width * depth / 6000))))
 
 
 def dais(x, y, radius, colour='#2c5470', rim='#d8b078'):
@@ -148,21 +154,18 @@ def vignette(width, height, opacity=.5):
 def landscape(width, height, mood=DAWN, behind='', front='', floor=ground, horizon=.62, seed=1):
     """A finished view. `behind` stands between the mountains and the floor, `front` on the floor.
 
-    `floor` is `ground`, `paving`, or None for a sea of clouds; `horizon` is a share of the height.
+    `floor` is `ground`, `paving` or `cloud_sea`; `horizon` is a share of the height.
     """
-    level = height * horizon
-    size = min(width / 1066, height / 400)
-    sun = (width * (.5 + (seed % 3 - 1) * .14), level * .48, level * .17)
-    drawn = (sky(width, level, mood, sun)
-             + flat(box(0, level, width, height - level), linear(mood.haze, mood.sky[-2]))
-             + mountains(width, level, level * .8, mood, seed)
-             + clouds(mood, [(width * .22, level * .62, size * .55), (width * .8, level * .56, -size * .5)])
-             + behind)
-    if floor:
-        drawn += floor(width, level, height, mood)
-    else:
-        drawn += cloud_sea(width, level, height, mood)
-    return clip(box(0, 0, width, height), drawn + front + vignette(width, height))
+    scale = min(height / 480, 1)  # A small view is a large one shrunk, so that its lines stay fine.
+    wide, tall = width / scale, height / scale
+    level = tall * horizon
+    sun = (wide * (.5 + (seed % 3 - 1) * .14), level * .42, level * .17)
+    distance = (sky(wide, level, mood, sun) + flat(box(0, level, wide, tall - level), mood.haze)
+                + mountains(wide, level, min(level * .8, wide * .5), mood, seed)
+                + clouds(mood, [(wide * .2, level * .62, .55), (wide * .82, level * .56, -.5)]))
+    near = at(floor(wide, level, tall, mood), scale=scale)
+    return clip(box(0, 0, width, height),
+                at(distance, scale=scale) + behind + near + front + vignette(width, height, .35))
 
 
 def cloud_sea(width, top, bottom, mood):
@@ -171,7 +174,8 @@ def cloud_sea(width, top, bottom, mood):
     drawn, y, scale = '', top, .6
     while y < bottom + 30:
         step = int(170 * scale)
-        row = [(x + chance.uniform(-30, 30), y + chance.uniform(-8, 8) * scale, scale * chance.choice((-1, 1)))
+        row = [(x + chance.uniform(-30, 30), y + chance.uniform(-8, 8) * scale,
+                scale * chance.choice((-1, 1)))
                for x in range(0, int(width) + step, step)]
         drawn += clouds(mood, row) + mist(y + 22 * scale, 30 * scale, width, mood.haze, .75)
         y, scale = y + 52 * scale, scale * 1.35

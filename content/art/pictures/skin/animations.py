@@ -1,6 +1,6 @@
 """The lights and celebrations that several screens share."""
 from bake.declare import Atlas, picture
-from kit.effects import announcement, beam, burst, ease, running_light, shockwave, sparks
+from kit.effects import announcement, beam, burst, ease, fireworks, running_light, sparks
 from kit.icons import icon
 from kit.ink import GOLD, at, spark
 from kit.interface import band, lettering, sunburst
@@ -9,10 +9,10 @@ picture('xunbao_guang', *sunburst(620), density=1)
 
 Atlas('huan_btn_light').frames('huan_btn_light', *running_light(120))
 Atlas('task_success', density=1.5).frames('taskfinish', *announcement('任务完成'))
-Atlas('equip_up', density=1.5).frames('equip_up', *shockwave(size=220, count=8, squash=1).topped(burst(size=220, count=8)))
-Atlas('level_up', density=1.5).frames('level_up', *beam(width=240, height=320).topped(announcement('升级', 40, count=10)))
-Atlas('level_up_new_fire', density=1).frames(
-    'level_up_new_fire', *shockwave(size=420, count=10, squash=1).topped(sparks(size=420, count=10)))
+Atlas('equip_up', density=1.5).frames('equip_up', *burst(size=220, count=8).topped(sparks(size=220)))
+RISING = beam(width=240, height=320).topped(announcement('升级', 40, count=10))
+Atlas('level_up', density=1.5).frames('level_up', *RISING)
+Atlas('level_up_new_fire', density=1.5).frames('level_up_new_fire', *fireworks(420, 12))
 
 LEVEL_BANNER_FRAMES = 6
 

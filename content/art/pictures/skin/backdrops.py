@@ -27,13 +27,14 @@ def login():
             + mountains(WIDTH, 480, 270, mood._replace(near=('#4068a8', '#68a0a8')), 5)
             + at(palace(), MIDDLE, 468, 1.15) + cloud_sea(WIDTH, 478, 530, mood) + cliffs
             + at(pagoda(3), 190, 372, .9) + at(pine(), 44, 152, .95) + at(pine(), 1026, 192, 1, flip=True)
-            + at(pagoda(1), 880, 400, .9)
+            + at(pagoda(1), 880, 384, .9)
             + clouds(mood, [(196, 386, .62), (876, 412, -.58), (60, 290, .7), (1010, 310, -.7)])
-            + cranes((220, 190, .8), (290, 232, .55), (830, 170, .6))
-            + mist(620, 90, WIDTH, mood.haze, .9)
-            + clouds(mood, [(330, 600, 1.2), (740, 604, -1.2), (90, 580, 1.6), (980, 584, -1.6), (533, 646, 1.4),
-                            (220, 650, 1.6), (850, 654, -1.6)])
-            + scatter(lambda size: at(petal(PAPER, PINK, 12), scale=size, turn=size * 900), 22, (0, 80, WIDTH, 460))
+            + cranes((220, 190, .8), (290, 232, .55), (830, 170, .6)) + mist(620, 90, WIDTH, mood.haze, .9)
+            + clouds(mood,
+                     [(330, 600, 1.2), (740, 604, -1.2), (90, 580, 1.6), (980, 584, -1.6), (533, 646, 1.4),
+                      (220, 650, 1.6), (850, 654, -1.6)])
+            + scatter(lambda size: at(petal(PAPER, PINK, 12), scale=size, turn=size * 900), 22,
+                      (0, 80, WIDTH, 460))
             + vignette(WIDTH, HEIGHT))
 
 
@@ -43,8 +44,10 @@ def riverside():
     return (sky(WIDTH, 330, AUTUMN, (660, 210, 62)) + mountains(WIDTH, 320, 250, AUTUMN, 8)
             + clouds(AUTUMN, [(250, 190, .6), (860, 170, -.55)]) + at(pagoda(4), 800, 322, .7)
             + water(320, 480, WIDTH, '#fcd8a0', '#508898') + glow(660, 370, 70, '#fff0c0', .8, 60)
-            + at(bridge(), 330, 340, .9) + cranes((520, 150, .6), (570, 180, .45))
-            + each(lambda x, y, scale: at(lotus(), x, y, scale), [(700, 430, .6), (770, 410, .45), (260, 420, .5)])
+            + at(bridge(), 430, 340, .9) + each(lambda x: at(rock(cap=JADE), x, 344, .55), (316, 546))
+            + cranes((520, 150, .6), (570, 180, .45))
+            + each(lambda x, y, scale: at(lotus(), x, y, scale),
+                   [(700, 430, .6), (770, 410, .45), (260, 420, .5)])
             + clip('0,440! 200,462 520,474 860,458 1066,436! 1066,640! 0,640!',
                    ground(WIDTH, 430, HEIGHT, SPRING._replace(floor=('#b8b870', '#68885c', '#2c4858')), JADE))
             + at(willow(), 90, 500, 3) + at(rock(cap=JADE), 190, 520, .9) + at(blossom_tree(), 1000, 500, 2.3)
@@ -57,15 +60,17 @@ def hub():
     haze = DUSK.haze
     heavens = DUSK._replace(sky=('#182858', '#2c5490', '#b87890', '#fcb478', haze, haze))
     return (sky(WIDTH, HEIGHT, heavens, (MIDDLE, 350, 186))
-            + ridge([(x, 500, 90, height) for x, height in [(250, 290), (830, 300), (370, 200), (700, 220),
-                                                            (540, 150)]], *DUSK.far, haze, 1, .5)
+            + ridge([(x, 500, 90, height) for x,
+                     height in [(250, 290), (830, 300), (370, 200), (700, 220), (540, 150)]],
+                    *DUSK.far, haze, 1, .5)
             + ridge([(20, 540, 120, 400), (1050, 540, 130, 400), (150, 560, 120, 350), (912, 560, 120, 344)],
                     *DUSK.near, haze, 2)
             + at(pagoda(1), 150, 214, .55) + at(pine(), 912, 222, .5)
             + clouds(DUSK, [(160, 232, .42), (900, 234, -.42)]) + cranes((350, 198, .55), (730, 196, .45))
             + mist(500, 70, WIDTH, '#fcd0a0', .9)
             + clouds(DUSK, [(60, 470, 1.2), (1000, 474, -1.3), (220, 490, .9), (850, 492, -.9)])
-            + at(balustrade(WIDTH, '#b888a0'), 0, 522) + flat(box(0, 520, WIDTH, 120), linear(*DUSK.floor[1:]))
+            + at(balustrade(WIDTH, '#b888a0'), 0, 522)
+            + flat(box(0, 520, WIDTH, 120), linear(*DUSK.floor[1:]))
             + clip(box(0, 520, WIDTH, 120), at(bagua(300, GOLD, .55), MIDDLE, 548, 1.2, scale_y=.16))
             + glow(MIDDLE, 536, 260, PALE, .5, 30) + vignette(WIDTH, HEIGHT, .55))
 
@@ -81,4 +86,4 @@ def panel_backdrop():
             + mountains(WIDTH, 540, 380, mood, 3)
             + clouds(mood, [(150, 330, .7), (920, 300, -.7), (300, 586, 1), (770, 588, -1), (70, 570, 1.3),
                             (1000, 572, -1.3), (533, 602, .9)])
-            + vignette(WIDTH, HEIGHT, .5) + lintel + sill)
+            + flat(box(0, 0, WIDTH, HEIGHT), '#1c2450', .4) + vignette(WIDTH, HEIGHT) + lintel + sill)

@@ -16,7 +16,8 @@ base = Atlas('ui_base_atlas')
 def window_frame():
     """The nine-slice grid leaves 8 points at the sides and 23 above and below for the corner clasps."""
     outline = box(3.5, 3.5, 31, 65, 3)
-    clasp = shape('M1,4Q1,1 4,1H7.4V17L4.2,22L1,17Z', GOLD, depth=0, width=1.2, to=OCHRE) + dot(4.2, 6, 1.7, RED)
+    clasp = (shape('M1,4Q1,1 4,1H7.4V17L4.2,22L1,17Z', GOLD, depth=0, width=1.2, to=OCHRE)
+             + dot(4.2, 6, 1.7, RED))
     clasps = at(both(at(clasp, -19, 0)), 19, 0)
     return (flat(outline, WELL, .3) + line(outline, INK, 6) + line(outline, '#d8a448', 3.2)
             + line(outline, PALE, 1) + clasps + at(clasps, 0, 72, scale_y=-1))
@@ -45,9 +46,10 @@ base.add('button_2_down', *button('', GREEN, down=True))
 base.add('button_grey', *button('', GREY))
 base.add('btn_buy', *button('', RED, 124, 52))
 base.add('btn_fuli_orange', *button('', ORANGE, 184, 64))
-base.add('btn_refresh', *button('刷新', GREEN, 160, 64, art='renew'))
+base.add('btn_refresh', *button('刷新', GREEN, 160, 64, art=icon('renew', colour=PALE)))
 
-RETURN_ARROW = cutout(shape('-36,-10! -6,-35! -6,-21! 20,-15 34,6 24,32! 19,10 -6,2! -6,15!', PALE, to=GOLD), 1.3)
+RETURN_ARROW = cutout(shape('-36,-10! -6,-35! -6,-21! 20,-15 34,6 24,32! 19,10 -6,2! -6,15!', PALE, to=GOLD),
+                      1.3)
 base.add('buttonBack', *medallion(at(RETURN_ARROW, 0, 2, .8), '返回', RED, 76))
 
 for lit_name, unlit_name in (('btn_tab_selected', 'btn_tab_no_select'), ('chat_tab_1', 'chat_tab_2')):
@@ -75,14 +77,15 @@ base.add('btnsub_guang', *halo(150, 110, GOLD, 1))
 def finger():
     """The tip is at (10, 0), which the tutorial puts on its target."""
     creases = line('M8,30V41M18,33V43M-6,40V50', '#c88870', 1.4) + flat(oval(0, 7, 3.2, 4), '#fff4ec')
-    hand = shape('0,0 6,5 7,27! 13,24 18,30! 23,28 28,34! 33,35 34,48 27,63! 0,63! -12,50 -18,38 -13,35 -6,41! -6,5',
-                 SKIN, creases, 3, shade='#e06868')
+    hand = shape('0,0 6,5 7,27! 13,24 18,30! 23,28 28,34! 33,35 34,48 27,63! 0,63! -12,50 -18,38 -13,35 '
+                 '-6,41! -6,5', SKIN, creases, 3, shade='#e06868')
     cuff = shape(box(-4, 60, 35, 13, 3), RED, line('M-4,63H31', GOLD, 3), 2)
     return at(cutout(hand + cuff, 1.2), 10, 3, .98, -17)
 
 
 tips = Atlas('ui_tip')
-tips.add('tip_di', *panel(520, 410).topped(at(both(at(gold_cloud(), 34, 3, .3)) + cloud_clasp(GOLD, RED), 0, -189)))
+tips.add('tip_di',
+         *panel(520, 410).topped(at(both(at(gold_cloud(), 34, 3, .3)) + cloud_clasp(GOLD, RED), 0, -189)))
 tips.add('tip_close_btn', *medallion(icon('cross', colour=PALE, size=72), colour=RED, size=54))
 
 picture('little_tishi', *piece(48, 50, edged(box(2.5, 2.5, 43, 45, 8), '#281824', 1.8)))

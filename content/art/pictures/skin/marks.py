@@ -37,7 +37,8 @@ items.add('icon_equip', *item('cuirass', 3))
 souls = Atlas('icon_hun')
 for quality, (kind, colour) in enumerate(SOUL_COLOURS.items(), 1):
     night = slot_ground(dark(colour, .55))
-    souls.add(f'hun_{kind}', *night.topped(icon('soul', size=64, colour=colour) + slot_frame(quality).at(0, 0)))
+    souls.add(f'hun_{kind}',
+              *night.topped(icon('soul', size=64, colour=colour) + slot_frame(quality).at(0, 0)))
 
 base.add('star_small', *rank_star(30))
 base.add('star_small_empty', *rank_star(30, lit=False))
@@ -62,12 +63,13 @@ def camp_flag(words, colour):
 
 
 for names, camp, colour in [(('camp_xizhou',), '西周', AZURE), (('camp_shang', 'camp_yishang'), '殷商', RED),
-                            (('camp_qunxian',), '群仙', '#d09020'), (('camp_xluan', 'camp_luanru'), '乱入', PLUM)]:
+                            (('camp_qunxian',), '群仙', '#d09020'),
+                            (('camp_xluan', 'camp_luanru'), '乱入', PLUM)]:
     for name in names:
         base.add(name, *camp_flag(camp, colour))
 
 # The hero list shows "normal" for the selected hero and "selected" for the others.
-base.add('head_cell_di_normal', *plate(286, 114, '#a83028', lit=True).topped(fret(-30, 38, 160, opacity=.25)))
+base.add('head_cell_di_normal', *plate(286, 114, '#701c28', lit=True).topped(fret(-30, 38, 160, opacity=.25)))
 base.add('head_cell_di_selected', *plate(286, 114).topped(fret(-30, 38, 160, opacity=.12)))
 
 heads = Atlas('head_icon_bg')
@@ -76,8 +78,9 @@ for colour_name, quality in (('blue', 2), ('purple', 3), ('orange', 4), ('red', 
     heads.add(f'head_kuang_{colour_name}', *slot_frame(quality, 96))
 
 numbers = Atlas('number_normal')
-for colour_name, inks, sign_name, sign in [('red', FIRE_INK, 'number_jian', '-'), ('green', GREEN_INK, 'number_jia', '+'),
-                                           ('blue', BLUE_INK, 'number_blue_sub', '-')]:
-    numbers.add(sign_name, *digit(sign, inks))
+numbers.add('number_jian', *digit('-', FIRE_INK))
+numbers.add('number_jia', *digit('+', GREEN_INK))
+numbers.add('number_blue_sub', *digit('-', BLUE_INK))
+for colour_name, inks in (('red', FIRE_INK), ('green', GREEN_INK), ('blue', BLUE_INK)):
     for figure in '0123456789':
         numbers.add(f'number_{colour_name}_{figure}', *digit(figure, inks))

@@ -1,5 +1,6 @@
 """What the game shows before its archives are loaded: the logo, the spinner and two notices."""
 from bake.declare import Atlas, picture
+from kit.icons import icon
 from kit.ink import (CORAL, GOLD, INK, LACQUER, NIGHT, PALE, RED, TITLE, at, both, cutout, dark, dot, each,
                      oval, polar, radial, text, title)
 from kit.interface import button, edged, medallion, panel, plaque
@@ -14,7 +15,8 @@ def logo():
     """The name on a cinnabar sun among gold clouds."""
     sun = edged(oval(0, 0, 84), radial(CORAL, RED, dark(RED, .4)), 3.4) + bagua(76, PALE, .4)
     wings = both(at(gold_cloud(), 120, 44, .74) + at(gold_cloud(), 104, -38, .5))
-    name = text('Tessarune', 0, 27, 72, INK, font=TITLE, width=22, gap=1) + title('Tessarune', 0, 23, 72, 1, '#701820')
+    name = (text('Tessarune', 0, 27, 72, INK, font=TITLE, width=22, gap=1)
+            + title('Tessarune', 0, 23, 72, 1, '#701820'))
     return at(cutout(wings + sun, 1.4) + name + plaque('封神演义', 21, NIGHT, clouds=False).at(0, 72), 240, 96)
 
 
@@ -28,5 +30,5 @@ def spinner(index):
 
 picture('update_button', *button('', RED, 190, 64))
 picture('reconnect', *panel(520, 300, '连接已断开').topped(
-    medallion('renew', size=96).at(0, -32) + text('与服务器的连接已中断', 0, 56, 26)
+    medallion(icon('renew', colour=GOLD), size=96).at(0, -32) + text('与服务器的连接已中断', 0, 56, 26)
     + text('点击屏幕重新登录', 0, 96, 24, GOLD)))
