@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/utils/StaticTable.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace tessarune {
-
-class TableRow;
 
 /// A number of souls of one kind.
 struct SoulObj {
@@ -28,8 +27,8 @@ public:
     static std::string getHunName(std::string_view kind, bool isHtml = false, int size = 22);
     /// The experience that one soul gives.
     static int getHunExpValue(const std::string& kind);
-    /// The "herosattribute" row, or null.
-    static const TableRow* getHeroPropObj(int level, int heroId);
+    /// The "herosattribute" row; it tests false when there is none.
+    static StaticRow getHeroPropObj(int level, int heroId);
 
     int getSoulNumer(const std::string& kind) const;
     void setSoulNumer(const std::string& kind, int number);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/utils/HashMap.h"
+#include "core/utils/StaticTable.h"
 
 #include <memory>
 #include <string>
 
 namespace tessarune {
-
-class TableRow;
 
 /// What one grade of one hero costs and unlocks.
 struct UpGradeVo {
@@ -41,7 +40,7 @@ public:
 
     /// Null when the hero has no row for the grade.
     static std::shared_ptr<const UpGradeVo> getGradeVo(int heroId, int grade);
-    static const TableRow* getHeroGradeData(int heroId, int grade);
+    static StaticRow getHeroGradeData(int heroId, int grade);
     /// Describes an entry talent, "|target:key:value:kind|"; empty when the text is not one.
     static std::string getDebut(std::string_view parseValue);
 };

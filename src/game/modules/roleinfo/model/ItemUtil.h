@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/utils/StaticTable.h"
 #include "game/modules/roleinfo/model/ItemVo.h"
 
 #include <memory>
 
 namespace tessarune {
-
-class TableRow;
 
 /// Builds element items from the tables.
 class ItemUtil {
@@ -28,10 +27,10 @@ public:
     /// For an item without a uid of its own, such as another player's: its `id` is the base item's.
     static std::shared_ptr<ItemVo> makeSimpleItem(const std::string& baseItemId, int level);
 
-    /// The "equipitem" row, or null.
-    static const TableRow* getEquipObj(const std::string& baseItemId, int level);
-    /// The "equipstrengthen" row, or null.
-    static const TableRow* getEquipUp(int equipType, int level);
+    /// The "equipitem" row; it tests false when there is none.
+    static StaticRow getEquipObj(const std::string& baseItemId, int level);
+    /// The "equipstrengthen" row; it tests false when there is none.
+    static StaticRow getEquipUp(int equipType, int level);
 };
 
 } // namespace tessarune

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/StaticTable.h"
 #include "game/modules/skill/model/SkillVo.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace tessarune {
 
 class Node;
-class TableRow;
 struct ShopItemVo;
 
 /// The rules and descriptions of cards: their values, levels, costs, names and pictures.
@@ -41,8 +41,8 @@ public:
     static int getCardExpValue(int quality, int level, int cardType = 1);
     /// The experience needed to pass a level.
     static int getCardMaxExp(int quality, int level, int cardType = 1);
-    /// The "skills" row of a family at a level, or null.
-    static const TableRow* getCardNext(int skillType, int level, int cardType = 1);
+    /// The "skills" row of a family at a level; it tests false when there is none.
+    static StaticRow getCardNext(int skillType, int level, int cardType = 1);
     static int getCardMaxLevel(int skillType, int cardType = 1);
     /// The level reached with `exp`, which may lie one past the highest: cap it with `getCardMaxLevel`.
     static int getCardLevel(int cardType, int quality, int startLevel, std::int64_t exp);

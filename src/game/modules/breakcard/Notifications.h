@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/bus/Notification.h"
+#include "protocol/cards.h"
+
+namespace tessarune::breakcard {
+
+inline constexpr Notification<protocol::DecomposeYield> RESULT_RESPONCE{"BreakCardMediator.RESULT_RESPONCE"};
+
+} // namespace tessarune::breakcard
