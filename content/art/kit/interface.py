@@ -10,7 +10,7 @@ from .ornaments import bagua, fret, gold_cloud, rays
 from .parts import cloud_clasp
 from .piece import centred, piece
 
-GREEN, ORANGE, INDIGO, GREY = '#22946c', '#e87c20', '#3c4890', '#787080'
+GREEN, ORANGE, INDIGO, GREY = '#22946c', '#d86414', '#3c4890', '#787080'
 WELL = '#0e0810'
 BRASS = '#b8884c'
 CARD_BACKDROPS = ('#687890', '#288868', AZURE, PLUM, '#b84820', '#a82830', '#381848')

@@ -4,9 +4,10 @@ from kit.effects import HOLY
 from kit.icons import SOUL_COLOURS, icon
 from kit.ink import (AZURE, DIGITS, GOLD, JADE, LACQUER, PALE, PLUM, RED, TEAL, WHITE, at, both, box, cutout,
                      dark, dot, flat, gem, glow, radial, rod, shape, spark, title)
-from kit.interface import (BLUE_INK, FIRE_INK, GREEN_INK, INDIGO, WELL, badge, digit, halo, item, lettering,
-                           pedestal, plate, rank_star, scene_card, slot_frame, slot_ground, symbol, tag)
-from kit.ornaments import bagua, fret, rays
+from kit.interface import (BLUE_INK, FIRE_INK, GREEN_INK, INDIGO, WELL, badge, digit, frame, halo, item,
+                           lettering, pedestal, plate, rank_star, scene_card, slot_frame, slot_ground, symbol,
+                           tag)
+from kit.ornaments import bagua, rays
 from kit.piece import centred
 
 base = Atlas('ui_base_atlas')
@@ -20,7 +21,7 @@ for names, art in [(('icon_yuanbao', 'item_yuanbao', 'icon_gold_ts'), 'ingot'),
 base.add('item_jifen', *symbol('jade_disc', 40))
 base.add('zi_exp', *centred(54, 36, at(EXPERIENCE, scale=.64)))
 
-base.add('icon_jinyuanbao', *item('ingot', 4))
+base.add('icon_jinyuanbao', *item('ingot', '#e84830'))
 base.add('icon_yinliang', *item('silver', 2))
 base.add('icon_shengwang', *item('medal', 3))
 base.add('icon_lingqi', *item('spirit', TEAL))
@@ -69,8 +70,8 @@ for names, camp, colour in [(('camp_xizhou',), '西周', AZURE), (('camp_shang',
         base.add(name, *camp_flag(camp, colour))
 
 # The hero list shows "normal" for the selected hero and "selected" for the others.
-base.add('head_cell_di_normal', *plate(286, 114, '#701c28', lit=True).topped(fret(-30, 38, 160, opacity=.25)))
-base.add('head_cell_di_selected', *plate(286, 114).topped(fret(-30, 38, 160, opacity=.12)))
+base.add('head_cell_di_normal', *plate(286, 114, '#701c28', lit=True).topped(frame(292, 120).at(0, 0)))
+base.add('head_cell_di_selected', *plate(286, 114, '#402838'))
 
 heads = Atlas('head_icon_bg')
 for colour_name, quality in (('blue', 2), ('purple', 3), ('orange', 4), ('red', 6)):
