@@ -26,6 +26,13 @@ struct SpiritEnergy {
     void fields(auto& io) { io(lingQi); }
 };
 
+struct SoulCounts {
+    static constexpr MessageCode code{4005};
+    /// Green, blue, purple and orange.
+    std::array<std::int32_t, 4> souls{};
+    void fields(auto& io) { io(souls); }
+};
+
 /// Only announces a purchase; the new totals come in their own messages.
 struct StaminaBought {
     static constexpr MessageCode code{4161};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/formats/Csv.h"
+
+#include <filesystem>
+
+namespace tessarune::server {
+
+/// The static tables, read from the same baked archive as the client's.
+class Tables {
+public:
+    /// Throws `std::runtime_error` when the archive cannot be read.
+    explicit Tables(const std::filesystem::path& installDirectory);
+
+    /// Throws `std::out_of_range` when there is no such table.
+    const Table& operator[](std::string_view name) const;
+    /// Refuses the request when there is no such row, so an id from the wire needs no other check.
+    const Row& row(std::string_view table, std::int64_t id) const;
+
+    /// The rows whose `column` holds `value`, in the table's order.
+    const std::vector<const Row*>& where(std::string_view table, std::string_view column, int value) const;
+    /// The first of those whose `secondColumn` holds `secondValue`, or null.
+    const Row* find(std::string_view table, std::string_view column, int value, std::string_view secondColumn,
+                    int secondValue) const;
+
+private:
+    using Index = std::map<int, std::vector<const Row*>>;
+
+    std::map<std::string, std::string, std::less<>> texts_;
+    // Parsed and indexed on first use.
+    mutable std::map<std::string, Table, std::less<>> tables_;
+    mutable std::map<std::string, Index> indexes_;
+};
+
+} // namespace tessarune::server
