@@ -2,7 +2,7 @@
 from dataclasses import dataclass
 
 from kit.ink import (CORAL, GOLD, JADE, PAPER, SKIN, STEEL, at, box, brush, curl, dark, each, flat, gem, line,
-                       oval, polygon, shape, star, symmetric, taper)
+                     oval, polygon, shape, star, symmetric, taper)
 from kit.parts import brocade, cloud_clasp, scales
 
 TRUNK = '-12,-66! 14,-66! 27,-54 27,-30 24,-4! -24,-4! -27,-30 -27,-54'
@@ -39,7 +39,7 @@ class Costume:
         trimmings = (flat(box(-14, 5.5, 42, 6), PAPER) + line('-12,-17 0,-14 12,-18', self.metal, 6)
                      + curl(13, 1, 4, self.metal, 1.5))
         boot = shape('-11,-19! 0,-16 11,-20! 9,-4 17,-1 24,-5! 23,6 17,10! -10,10! -9,-4',
-                     dark(self.under, .45), trimmings, 2.5)
+                     dark(self.accent, .4), trimmings, 2.5)
         return (shape(taper([limb.root, limb.joint, limb.end], 26, 28, 14), self.under)
                 + at(boot, *limb.end, turn=-limb.angle * .6))
 
@@ -51,7 +51,8 @@ class Costume:
 
     def _wrapped_trunk(self):
         def lapel(spine):
-            return line(spine, dark(self.cloth, .7), 12) + line(spine, self.metal, 10) + line(spine, self.accent, 6.5)
+            return (line(spine, dark(self.cloth, .7), 12) + line(spine, self.metal, 10)
+                    + line(spine, self.accent, 6.5))
 
         collar = each(lapel, ['-14,-64 -4,-48 8,-38', '20,-64 10,-42 -12,-20'])
         return shape(TRUNK, self.cloth, flat(polygon('-12,-68 18,-68 5,-42'), PAPER) + collar, 5)
@@ -69,8 +70,8 @@ class Robe(Costume):
                    (wrist_x + 3 * side, wrist_y - 11, True), (wrist_x + 7 * side, wrist_y + 14),
                    (tip_x + 4 * side, tip_y, True), (elbow_x - 9 * side - wind * 8, elbow_y + 28),
                    (root_x - 7 * side, root_y + 18)]
-        cuff = [(wrist_x + (wrist_x - tip_x) * .4 + 5 * side, wrist_y - 18), (wrist_x + 5 * side, wrist_y + 6),
-                (tip_x + 7 * side, tip_y + 10)]
+        cuff = [(wrist_x + (wrist_x - tip_x) * .4 + 5 * side, wrist_y - 18),
+                (wrist_x + 5 * side, wrist_y + 6), (tip_x + 7 * side, tip_y + 10)]
         pattern = (brocade(self.metal, [(elbow_x, elbow_y + 12)]) + line(cuff, dark(self.cloth, .6), 21)
                    + line(cuff, self.metal, 19.5) + line(cuff, self.accent, 15))
         return shape(outline, self.cloth, pattern, 5)
@@ -87,8 +88,8 @@ class Robe(Costume):
         kick = max(pose.legs[0][0] - 18, pose.legs[1][0] - 18, 0) if pose.lean > 0 else 0  # follows the knee
         front, back = (46 + kick * .36, low - 2 - kick * .42), (-52 - gust * 1.6, low - 3)
         middle = [(12, low + 2 - kick * .12), (-22 - gust, low + 2)]
-        outline = [(-24, -18, True), (24, -18, True), (33 + kick * .3, 20 - kick * .4), (*front, True), *middle,
-                   (*back, True), (-35 - gust * .5, 22)]
+        outline = [(-24, -18, True), (24, -18, True), (33 + kick * .3, 20 - kick * .4), (*front, True),
+                   *middle, (*back, True), (-35 - gust * .5, 22)]
         hem = [front, *middle, back]
         folds = each(lambda x: brush([(x * .6, -5), (x, 25), (x * 1.3 - gust, low)], dark(self.cloth, .4),
                                      .2, 1.8, .6), (-22, 26))
@@ -109,13 +110,15 @@ class Armour(Costume):
         pauldron = (at(shape(plate, self.accent, depth=2), 3, 7)
                     + shape(plate, self.metal, curl(3, 0, 8, dark(self.metal, .5)), 3))
         x, y = limb.root
-        return super().arm(limb, wind) + at(pauldron, x + 5 * limb.side, y, self.girth, 14 * limb.side, limb.side < 0)
+        return (super().arm(limb, wind)
+                + at(pauldron, x + 5 * limb.side, y, self.girth, 14 * limb.side, limb.side < 0))
 
     def torso(self, pose, hip_height):
         """The cuirass, its thigh plates and its belt."""
-        plate = shape('0,-6! 22,-6! 31,12 39,28! 22,36 5,35!', self.cloth, scales(self.cloth, -9, -9, 6, 7), 3,
-                      trim=self.metal)
-        plates = each(lambda side: at(plate, 2 + 2 * side, turn=-side * abs(pose.wind) * 12, flip=side < 0), (-1, 1))
+        plate = shape('0,-6! 22,-6! 31,12 39,28! 22,36 5,35!', self.cloth, scales(self.cloth, -9, -9, 6, 7),
+                      3, trim=self.metal)
+        plates = each(lambda side: at(plate, 2 + 2 * side, turn=-side * abs(pose.wind) * 12, flip=side < 0),
+                      (-1, 1))
         apron = shape(symmetric('0,-4! 10,-4! 12,34! 0,48!'), self.accent,
                       flat(star(5, 2.5, 4, 0, 27), self.metal), 2, trim=self.metal)
         cuirass = (shape(TRUNK, self.cloth, scales(self.cloth, -30, -70, 7, 10), 5)

@@ -1,6 +1,6 @@
 """Faces and hair. The origin is the centre of a head that is 115 units tall and looks to the right."""
 from kit.ink import (CORAL, GOLD, HAIR, INK, PALE, RED, SKIN, WHITE, at, box, brush, clip, curve, dark, dot,
-                       each, flat, glow, light, line, linear, mix, oval, shape, symmetric, taper)
+                     each, flat, glow, light, line, linear, mix, oval, shape, symmetric, taper)
 from .poses import Mood
 
 FACE = '-49,-12 -36,-48 4,-58 42,-46 52,-10 53,16 42,38 13,49 -22,42 -43,22'
@@ -21,8 +21,10 @@ _MOUTHS = {
     'smile': brush('5,33 12,36.5 21,32', '#7a2a28', .8, 2.6, .8),
     'smirk': brush('5,36 14,36 24,30', '#7a2a28', .8, 2.6, 1.2),
     'firm': brush('6,36 13,34.5 20,36', '#7a2a28', .8, 2.6, .8),
-    'lips': flat('7,33! 11,32 13,33! 15,32 20,32! 14,38', '#d8283c') + line('7,33 13,34.5 20,32', '#7a1428', .9),
-    'grin': shape('2,31! 13,32 23,29! 20,38 13,42 6,39', '#8c2030', dot(13, 44, 7, '#f4787c') + _TEETH, 0, 1.5),
+    'lips': flat('7,33! 11,32 13,33! 15,32 20,32! 14,38', '#d8283c')
+           + line('7,33 13,34.5 20,32', '#7a1428', .9),
+    'grin': shape('2,31! 13,32 23,29! 20,38 13,42 6,39', '#8c2030', dot(13, 44, 7, '#f4787c') + _TEETH, 0,
+                  1.5),
     'open': shape('4,32 13,29 22,32 21,41 13,45 5,41', '#701828', dot(13, 47, 7, '#f4787c') + _TEETH, 0, 1.5),
 }
 
@@ -92,7 +94,8 @@ def ear(skin=SKIN):
 
 def pointed_ear(skin):
     """The near ear of a spirit."""
-    return shape('-43,6! -56,0 -72,-10! -64,14 -54,25 -43,24!', skin, brush('-48,17 -57,11 -64,0', dark(skin)), 3)
+    return shape('-43,6! -56,0 -72,-10! -64,14 -54,25 -43,24!', skin,
+                 brush('-48,17 -57,11 -64,0', dark(skin)), 3)
 
 
 def round_nose(colour='#ffc0a4', radius=6.5):
@@ -114,7 +117,8 @@ def huadian(colour, angles=(-48, 0, 48)):
 # ---- hair
 
 _CROWN = '-59,-18 -42,-54 2,-69 44,-56 60,-20 '
-_COMBED_BACK = ('-34,-22 -30,-44 -12,-62', '-10,-34 -8,-50 -2,-64', '14,-28 12,-48 8,-64', '36,-32 32,-50 18,-64')
+_COMBED_BACK = ('-34,-22 -30,-44 -12,-62', '-10,-34 -8,-50 -2,-64', '14,-28 12,-48 8,-64',
+                '36,-32 32,-50 18,-64')
 
 
 class Hairline:
@@ -130,7 +134,8 @@ class Hairline:
             stroke = brush('0,-8 0,0 0,8', light(mix(colour, '#8f9cff', .3), .25), .4, 5, .4, opacity=.8)
             return at(stroke, x, y, turn=turn)
 
-        spots = [(-38, -36, 34), (-29, -42, 26), (-19, -46, 18), (-9, -48, 10), (28, -47, -16), (37, -42, -26)]
+        spots = [(-38, -36, 34), (-29, -42, 26), (-19, -46, 18), (-9, -48, 10), (28, -47, -16),
+                 (37, -42, -26)]
         return tresses(self.outline, colour, self.strands, each(shine, spots) if is_glossy else '')
 
 
@@ -138,7 +143,12 @@ SWEPT = Hairline('56,8! 49,-16 34,-31 13,-26! -8,-34 -32,-22 -41,8!', _COMBED_BA
 RECEDING = Hairline('55,6! 48,-22 32,-39 10,-42 -16,-38 -34,-22 -41,10!', _COMBED_BACK)
 PARTED = Hairline('57,22! 47,-8 30,-24 14,-42! -2,-24 -28,-10 -41,16!',
                   ('10,-52 -18,-36 -42,-6', '4,-60 -30,-44 -52,-12', '18,-52 38,-34 52,-6'))
-TOUSLED = Hairline('56,16! 49,-4 42,-18! 36,-8! 28,-20 22,-32! 12,-24! 3,-33! -6,-18 -16,-9! -19,-21! '
+TOUSLED = Hairline('56,16! 49,-4 '
+                   '42,-18! 36,-8! '
+                   '28,-20 22,-32! '
+                   '12,-24! 3,-33! '
+                   '-6,-18 -16,-9! '
+                   '-19,-21! '
                    '-30,-8 -40,14!', ('4,-60 -12,-42 -19,-21', '10,-60 5,-46 3,-33', '18,-60 34,-40 42,-18'))
 SIDELONG = Hairline('57,24! 49,-4 40,-24 28,-36! 18,-20 2,-10! 2,-24! -18,-12 -34,-4 -41,18!',
                     ('26,-56 14,-38 2,-24', '16,-62 -18,-42 -42,-6', '32,-54 46,-30 53,-4'))
@@ -148,7 +158,8 @@ BANGS = Hairline('58,24! 50,2 47,-13! 32,-15! 29,-26! 26,-15! 0,-15! -4,-28! -7,
 
 def tresses(outline, colour, strands=(), inner=''):
     """A mass of hair or beard with a few strands drawn in."""
-    return shape(outline, colour, inner + each(lambda spine: brush(spine, dark(colour, .42), .3, 1.8, .3), strands), 5)
+    combing = each(lambda spine: brush(spine, dark(colour, .42), .3, 1.8, .3), strands)
+    return shape(outline, colour, inner + combing, 5)
 
 
 def lock(spine, colour, *widths):
@@ -164,14 +175,16 @@ def side_locks(colour):
 
 def long_hair(colour):
     """Loose hair down the back."""
-    return tresses('-50,-24! 52,-24! 60,30 62,76 50,104! 30,70 -20,80 -56,118! -56,102! -80,106! -68,70 -62,20',
+    return tresses('-50,-24! 52,-24! 60,30 62,76 50,104! 30,70 '
+                   '-20,80 -56,118! -56,102! -80,106! -68,70 -62,20',
                    colour, ['-52,20 -56,60 -66,96'])
 
 
 def bun(x, y, radius, colour):
     """A coiled knot."""
     coil = brush([(x - radius * .7, y + radius * .2), (x - radius * .3, y - radius * .55),
-                  (x + radius * .5, y - radius * .4), (x + radius * .4, y + radius * .3), (x, y + radius * .1)],
+                  (x + radius * .5, y - radius * .4), (x + radius * .4, y + radius * .3),
+                  (x, y + radius * .1)],
                  mix(colour, '#a098d0', .5), .4, 2.8, .6)
     return shape(oval(x, y, radius), colour, coil, 5)
 

@@ -4,8 +4,9 @@ from .poses import Flourish
 
 
 def _arc(colour):
-    spine = [polar(128, angle, -40, -16) for angle in range(0, 101, 20)]
-    return brush(spine, colour, 0, 12, 30, 10, opacity=.75) + brush(spine, WHITE, 0, 4, 14, 4, opacity=.9)
+    spine = [polar(176, angle, -56, -6) for angle in range(-6, 115, 20)]
+    return (brush(spine, colour, 0, 14, 32, 40, 0, opacity=.75)
+            + brush(spine, WHITE, 0, 4, 13, 17, 0, opacity=.9))
 
 
 def _streak(colour):

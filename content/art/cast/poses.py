@@ -71,10 +71,11 @@ def slash(stance):
     """The weapon goes up behind the head and comes down in an arc."""
     shout = Mood.SHOUTING
     return [stance,
-            Pose((100, 140), (-30, 30), CROUCH, -4, -6, 3, -6, is_wound_up=True),
-            Pose((128, 160), (-20, 40), DANGLING, -34, -13, 6, -4, 12, wind=-.2, mood=shout, is_wound_up=True),
-            Pose((66, 76), (-95, -60), LUNGE, 84, 18, -12, 18, wind=1.2, mood=shout, flourish=Flourish.ARC),
-            Pose((52, 70), (-80, -44), RECOVER, 82, 13, -8, 14, wind=.6, mood=shout),
+            Pose((92, 130), (-30, 30), CROUCH, 12, -6, 3, -6, is_wound_up=True),
+            Pose((128, 160), (-20, 40), DANGLING, -14, -13, 6, -4, 12, wind=-.2, mood=shout,
+                 is_wound_up=True),
+            Pose((66, 76), (-95, -60), LUNGE, 72, 18, -12, 18, wind=1.2, mood=shout, flourish=Flourish.ARC),
+            Pose((52, 70), (-80, -44), RECOVER, 72, 13, -8, 14, wind=.6, mood=shout),
             stance]
 
 
@@ -84,7 +85,8 @@ def thrust(stance):
     return [stance,
             Pose((10, 84), (-56, -10), CROUCH, 56, -4, 3, -8),
             Pose((-34, 44), (-70, -30), CROUCH, 96, -10, 8, -18, wind=-.2),
-            Pose((84, 104), (-95, -60), LUNGE, 72, 17, -12, 16, wind=1.2, mood=shout, flourish=Flourish.STREAK),
+            Pose((84, 104), (-95, -60), LUNGE, 72, 17, -12, 16, wind=1.2, mood=shout,
+                 flourish=Flourish.STREAK),
             Pose((60, 96), (-80, -44), RECOVER, 58, 10, -7, 10, wind=.6, mood=shout),
             stance]
 

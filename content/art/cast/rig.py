@@ -54,7 +54,8 @@ class Puppet:
         hip_y = -hip_height - pose.lift - self.hover
         hand_x, hand_y = _turned(self._hand(lead), pose.lean)
         outlined = cutout(at(body, pose.step, hip_y), margin=CONTOUR_MARGIN)
-        return at(with_flourish(outlined, pose, (hand_x + pose.step, hand_y + hip_y), self.aura), scale=self.size)
+        return at(with_flourish(outlined, pose, (hand_x + pose.step, hand_y + hip_y), self.aura),
+                  scale=self.size)
 
     def bust(self):
         """Head and shoulders, centred on the face."""

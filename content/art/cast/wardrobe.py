@@ -1,9 +1,12 @@
 """Headwear, back pieces and arms that several characters share."""
-from kit.ink import (GOLD, INK, OCHRE, PALE, PAPER, RED, STEEL, WHITE, at, both, box, brush, curl, dark, dot, each,
-                       flat, gem, glow, light, line, oval, polar, ribbon, rod, shape, symmetric, taper)
+from kit.ink import (AZURE, GOLD, INK, JADE, OCHRE, PALE, PAPER, RED, STEEL, TITLE, WHITE, at, both, box,
+                     brush, curl, dark, dot, each, flat, gem, glow, light, line, oval, polar, ribbon, rod,
+                     shape, symmetric, taper, text)
 from kit.parts import blade, cape, petal, tassel, wing
 
-HELM = '-62,-12 -46,-56 2,-73 46,-58 61,-16 57,6! 48,-20 30,-27 12,-36! -8,-27 -32,-22 -42,4 -44,30! -68,38! -62,14'
+FIVE_COLOURS = (RED, GOLD, JADE, AZURE, '#b070d0')
+HELM = ('-62,-12 -46,-56 2,-73 46,-58 61,-16 57,6! 48,-20 30,-27 '
+        '12,-36! -8,-27 -32,-22 -42,4 -44,30! -68,38! -62,14')
 HOOD = '-64,-10 -48,-56 2,-74 48,-58 64,-14 60,26! 51,-6 36,-24 10,-29 -20,-23 -38,-2 -40,30 -28,50! -58,38'
 
 
@@ -64,7 +67,8 @@ def leaf_skirt(colour, tip, length, angles):
 
 def pelt_skirt(colour='#f4a02c', markings=INK):
     """A striped hide tied round the waist."""
-    stripes = each(lambda x: brush([(x, -4), (x * 1.2 + 3, 8), (x * 1.3, 20)], markings, 5, 3, 0), (-20, -7, 8, 21))
+    stripes = each(lambda x: brush([(x, -4), (x * 1.2 + 3, 8), (x * 1.3, 20)], markings, 5, 3, 0),
+                   (-20, -7, 8, 21))
     return shape('-25,-8! 25,-8! 36,22! 22,18! 14,32! 2,22! -12,32! -20,19! -37,22!', colour, stripes)
 
 
@@ -82,9 +86,10 @@ def orb(x, y, radius, colour):
 
 def cloud(colour=WHITE, edge='#f0b860'):
     """A small cloud to ride, 150 units wide."""
-    outline = ('-92,2! -66,-2 -52,-8! -40,-20 -22,-15! -4,-24 16,-16! 36,-20 48,-8! 62,2 54,18 36,19! 18,28 -2,21! '
-               '-24,27 -42,16! -66,14')
-    curls = each(lambda x, y, radius: curl(x, y, radius, edge, 2.6, 240), [(-32, 4, 10), (10, 10, 9), (42, 3, 9)])
+    outline = ('-92,2! -66,-2 -52,-8! -40,-20 -22,-15! -4,-24 16,-16! 36,-20 '
+               '48,-8! 62,2 54,18 36,19! 18,28 -2,21! -24,27 -42,16! -66,14')
+    curls = each(lambda x, y, radius: curl(x, y, radius, edge, 2.6, 240),
+                 [(-32, 4, 10), (10, 10, 9), (42, 3, 9)])
     return shape(outline, colour, curls, 5, to=light(edge, .5))
 
 
@@ -128,6 +133,13 @@ def animal_ear(fur, lining, tip=None, length=48):
                  inside + dipped, 3)
 
 
+def inscription(characters, x, y, size, colour):
+    """Characters written downwards, the first on the baseline `y`."""
+    return ''.join(text(character, x, y + row * size, size, colour, font=TITLE, edge=None)
+                   for row, character in enumerate(characters))
+
+
 def fang(length=14):
     """A tooth that points up from the origin."""
-    return shape(symmetric([(0, -length, True), (4, -length * .4), (4.5, 0, True), (0, 0)]), PAPER, '', 0, 1.3)
+    return shape(symmetric([(0, -length, True), (4, -length * .4), (4.5, 0, True), (0, 0)]), PAPER, '', 0,
+                 1.3)

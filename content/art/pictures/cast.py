@@ -4,12 +4,12 @@ from functools import partial
 from bake.declare import Atlas, picture
 from cast.poses import actions, stand
 from cast.roster import CAST, DIVINE_BEASTS
-from cast.soldiers import zhou_courier
+from cast.xizhou import king_wu
 from kit.ink import NIGHT, at, box, clip, tint
 
-PORTRAIT_SIZE, PORTRAIT_FEET, PORTRAIT_SCALE = (300, 340), (146, 330), .95
-HEAD_SIDE, HEAD_CORNER, HEAD_FACE, HEAD_SCALE = 88, 10, (43, 53), .54
-CANVAS_WIDTH, CANVAS_HEIGHT, BATTLE_SCALE = 340, 380, .5
+PORTRAIT_SIZE, PORTRAIT_FEET, PORTRAIT_SCALE = (300, 340), (143, 330), .94
+HEAD_SIDE, HEAD_CORNER, HEAD_FACE, HEAD_SCALE = 88, 10, (43, 51), .54
+CANVAS_WIDTH, CANVAS_HEIGHT, BATTLE_SCALE = 340, 380, .49
 
 
 def portrait(figure):
@@ -49,4 +49,4 @@ for cast_member in CAST:
 @picture('1108', *PORTRAIT_SIZE)
 def unknown_hero():
     """What a card shows before it has a hero."""
-    return tint(portrait(zhou_courier()), NIGHT, 1)
+    return tint(portrait(king_wu()), NIGHT, 1)
