@@ -11,7 +11,6 @@ inline constexpr Notification<> ROLE_PROP_CHANGE{"RoleInfoMediator.ROLE_PROP_CHA
 inline constexpr Notification<int> NEW_HERO_ADDED{"RoleInfoMediator.NEW_HERO_ADDED"};
 inline constexpr Notification<> SHOW_UPGRADE_SUCCESS{"RoleInfoMediator.SHOW_UPGRADE_SUCCESS"};
 
-/// The hero's model id.
 /// These two carry the character's uid.
 inline constexpr Notification<std::string> REMOVE_HERO{"RoleInfoMediator.REMOVE_HERO"};
 inline constexpr Notification<std::string> HERO_INOF_UPDATE{"RoleInfoMediator.HERO_INOF_UPDATE"};

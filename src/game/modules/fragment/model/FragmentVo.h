@@ -8,8 +8,6 @@ namespace tessarune {
 struct FragmentVo {
     static constexpr int TYPE_SKILL = 1;
     static constexpr int TYPE_HERO = 2;
-    /// The `cardType` of a hero's fragment.
-    static constexpr int HERO_CARD_TYPE = 6;
 
     /// The stack's uid; for a record made from the table, `model` as text.
     std::string id;
@@ -22,7 +20,7 @@ struct FragmentVo {
     /// Both name the card or hero that it combines into.
     int targetId = 0;
     int skillModelId = 0;
-    /// The target's.
+    /// The target's; a hero counts as card type 6.
     int quality = 0;
     int cardType = 0;
 };

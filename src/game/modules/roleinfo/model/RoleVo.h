@@ -11,7 +11,8 @@ namespace tessarune {
 
 namespace protocol {
 struct CombatValues;
-}
+struct HeroBlock;
+} // namespace protocol
 class SkillVo;
 struct ItemVo;
 
@@ -64,6 +65,9 @@ public:
 
     /// Takes the avatar, the power and the fighting values of a character message.
     void setCombatValues(const protocol::CombatValues& values);
+    void setHeroBlock(const protocol::HeroBlock& block);
+    /// Takes the name, quality, portrait and head from the "heros" row of `modelId`.
+    void setLooksFromTable();
 
     std::string uid;
     int sex = 0;

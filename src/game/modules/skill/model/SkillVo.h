@@ -24,9 +24,13 @@ public:
     void setModel(int modelId);
 
     bool isEquipType() const;
+    /// A material or a box: one record stands for a number of them.
+    bool isBagItem() const;
     /// The bad-luck card or an experience card.
     bool isTuhao() const { return skillType <= SLIVER_FLAG; }
     bool isWorn() const { return owner.size() > 1; }
+    /// The atlas that holds `icon`.
+    std::string_view iconAtlas() const;
 
     /// An equipment piece's refine grade.
     int equipGradeLevel() const { return skillExp; }
