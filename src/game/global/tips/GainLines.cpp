@@ -1,0 +1,58 @@
+#include "game/global/tips/GainLines.h"
+
+#include "game/global/common/Config.h"
+#include "game/global/common/GameDefaultTheme.h"
+#include "game/global/common/Globals.h"
+#include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/TextFieldUtil.h"
+#include "platform/animation/Tween.h"
+#include "platform/display/Stage.h"
+
+namespace tessarune {
+
+namespace {
+
+// In design points.
+constexpr Size LINE{600, 40};
+constexpr double FIRST_TOP = 84;
+constexpr double RISE = 20;
+
+constexpr auto FADE = 0.4s;
+constexpr auto STAY = 1.5s;
+
+} // namespace
+
+void GainLines::serve()
+{
+    for (std::size_t slot = 0; slot < slots_.size() && !queue_.empty(); ++slot) {
+        if (slots_[slot])
+            continue;
+        show(slot, queue_.front());
+        queue_.pop_front();
+    }
+}
+
+void GainLines::show(std::size_t slot, const std::string& markup)
+{
+    const double scale = config().gameScale();
+    const Rect viewPort = config().viewPort;
+
+    const auto field = TextFieldUtil::getInitTextfield(LINE.width * scale, LINE.height * scale);
+    TextField& line = globals().getNativeStage().addChild(field);
+    TextFilter outline = GameDefaultTheme::BLACK_FILTERS;
+    outline.spread *= scale;
+    line.setFilter(outline);
+    line.setHtmlText(HtmlTool::getP(markup));
+    line.centerX(viewPort.center().x);
+    line.setY(viewPort.y + (FIRST_TOP + LINE.height * static_cast<double>(slot)) * scale);
+    line.setAlpha(0);
+    slots_[slot] = line;
+
+    tween(line, FADE).yTo(line.y() - RISE * scale).fadeTo(1);
+    tween(line, FADE).delay(FADE + STAY).fadeTo(0).ownedBy(*this).onComplete([this, &line] {
+        line.dispose();
+        serve();
+    });
+}
+
+} // namespace tessarune

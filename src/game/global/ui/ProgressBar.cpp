@@ -1,0 +1,43 @@
+#include "game/global/ui/ProgressBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarune {
+
+SimpleProgressBar::SimpleProgressBar(std::string_view barName) : bar_(add<Icon>(barName)) {}
+
+void SimpleProgressBar::update(double value, double max)
+{
+    currentValue_ = value;
+    currentMax_ = max;
+    const double fraction = max > 0 ? std::clamp(value / max, 0.0, 1.0) : 0;
+    setClip(Rect(0, 0, std::floor(fraction * bar_.width()), bar_.height()));
+}
+
+ProgressBar::ProgressBar(std::string_view di, std::string_view bar, std::string_view prebar)
+{
+    const Point middle = add<Icon>(di).bounds().center();
+    if (!prebar.empty()) {
+        preview_ = &add<SimpleProgressBar>(prebar);
+        preview_->centerAt(middle);
+        preview_->setVisible(false);
+    }
+    bar_ = &add<SimpleProgressBar>(bar);
+    bar_->centerAt(middle);
+}
+
+void ProgressBar::updateValue(double value, double max)
+{
+    bar_->update(value, max);
+}
+
+void ProgressBar::updatePre(double value, double max)
+{
+    if (!preview_)
+        return;
+    preview_->setVisible(value > 0);
+    preview_->update(value, max);
+}
+
+} // namespace tessarune
