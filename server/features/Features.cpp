@@ -4,11 +4,15 @@ namespace tessarune::server {
 
 // Each is defined in the file of its name.
 void addBasics(Rules& rules);
+void addStamina(Rules& rules);
+void addNews(Rules& rules);
 
 Rules gameRules()
 {
     Rules rules;
     addBasics(rules);
+    addStamina(rules);
+    addNews(rules);
     return rules;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/pattern/MessageCommand.h"
+#include "platform/formats/Json.h"
+
+namespace tessarune {
+
+/// Routes broadcast notices to the ticker and personal events to the letter button, and both to the chat.
+class NoticeCommand : public MessageCommand {
+public:
+    /// The events that the player has not read yet, oldest first: each an event object as it was received,
+    /// or a string of ready markup. Whoever adds one sends `mainui::SHOW_SYS_MESSAGE`.
+    static std::vector<Json>& eventMessageArr();
+
+protected:
+    void receive(const protocol::Packet& packet) override;
+};
+
+} // namespace tessarune
