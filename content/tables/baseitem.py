@@ -6,7 +6,7 @@ COLUMNS = [
     ("id", "int", "编号"),
     ("name", "string", "名称"),
     ("itemType", "int", "种类"),
-    ("icon", "string", "图片"),
+    ("icon", "string>picture", "图片"),
     ("des", "string", "描述"),
 ]
 
@@ -15,4 +15,4 @@ def rows():
     for equip_type, element, _, _ in ELEMENTS:
         for tier, title in enumerate(TIERS, 1):
             description = f"凝聚{element}行之气的{title}。"
-            yield base_item_id(equip_type, tier), element + title, 1, f"element_{equip_type}", description
+            yield base_item_id(equip_type, tier), element + title, 1, "jinengtubiao", description

@@ -7,7 +7,7 @@ COLUMNS = [
     ("name", "string", "名称"),
     ("cardType", "int", "种类"),
     ("quality", "int", "品质"),
-    ("skillIcon", "string", "图片"),
+    ("skillIcon", "string>picture", "图片"),
     ("skillType", "int", "系列"),
     ("skillLevel", "int", "等级"),
     ("actionType", "int", "是否主动"),
