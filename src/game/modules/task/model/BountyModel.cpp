@@ -1,0 +1,28 @@
+#include "game/modules/task/model/BountyModel.h"
+
+#include "game/global/proxy/DataModelProxy.h"
+#include "platform/runtime/Timers.h"
+
+#include <algorithm>
+
+namespace tessarune {
+
+BountyModel& DataModelProxy::bountyModel()
+{
+    return model<BountyModel>();
+}
+
+std::vector<BountyModel::Order> BountyModel::getTaskList() const
+{
+    std::vector<Order> orders = taskMap.values();
+    std::ranges::stable_sort(orders, std::greater(),
+                             [](const Order& order) { return std::pair(order->isMyself, order->quality); });
+    return orders;
+}
+
+std::int64_t BountyModel::millisToRefresh() const
+{
+    return std::int64_t{remainRereshTime} * 1000 - (millis() - receiveTimer);
+}
+
+} // namespace tessarune
