@@ -43,6 +43,14 @@ LocalStore::LocalStore(std::filesystem::path file) : file_(std::move(file))
         setFileAside(file_);
 }
 
+std::vector<std::string> LocalStore::keys() const
+{
+    std::vector<std::string> names;
+    for (const auto& [key, value] : values_.members())
+        names.push_back(key);
+    return names;
+}
+
 void LocalStore::set(std::string_view key, Json value)
 {
     values_.set(key, std::move(value));

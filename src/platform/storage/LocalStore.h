@@ -25,6 +25,8 @@ public:
     Json get(std::string_view key) const { return values_[key]; }
     std::string text(std::string_view key) const { return values_[key].text(); }
 
+    std::vector<std::string> keys() const;
+
     void set(std::string_view key, Json value);
     /// Changes several keys in one write: a crash keeps all of them or none.
     void setAll(std::vector<Json::Member> entries);

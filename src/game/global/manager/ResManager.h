@@ -119,9 +119,9 @@ private:
     Texture placeholderFor(std::string_view name);
     void release(const std::string& name);
 
-    bool readArchive(const std::string& url, std::string_view bytes);
-    void finishLoading(const std::vector<std::string>& urls);
-    void failLoading(const std::vector<std::string>& urls);
+    void readArchive(const std::string& url, std::string_view bytes);
+    void completeRequests();
+    void failLoading(const std::string& url, std::string_view reason);
 
     ByName<StaticTable> tables_;
     ByName<std::vector<AtlasRegion>> descriptions_;

@@ -27,7 +27,7 @@ public:
 
 private:
     bool isFighting_ = false;
-    /// Runs while the report is awaited.
+    bool awaitsReport_ = false;
     Handle timeOut_;
 };
 

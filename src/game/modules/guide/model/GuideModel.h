@@ -20,6 +20,8 @@ public:
     /// Ends a key early and returns its provider, if it had one.
     std::shared_ptr<IGuideItem> delItem(const std::string& key);
 
+    /// Reads the built-in tutorials, unless there are tutorials already.
+    void initGuideListMap();
     void addGuideList(int key, GuideList steps);
     /// Null for an unknown tutorial.
     std::shared_ptr<const GuideList> getGuideList(int key) const { return guides_.getValue(key); }

@@ -1,0 +1,82 @@
+#include "game/modules/init/command/RegisterModulesCommand.h"
+
+#include "game/global/common/Globals.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/engine/EngineMediator.h"
+#include "game/modules/general/command/ErrorTipCommand.h"
+#include "game/modules/general/command/GameResetCommand.h"
+#include "game/modules/general/command/KeyValuePropCommand.h"
+#include "game/modules/general/command/OperantionResponceCmd.h"
+#include "game/modules/guide/GuideMediator.h"
+#include "game/modules/guide/Notifications.h"
+#include "game/modules/guide/command/GuideCheckCommand.h"
+#include "game/modules/guide/command/GuideCommand.h"
+#include "game/modules/scene/SceneMediator.h"
+#include "game/modules/scene/command/SceneCommands.h"
+#include "platform/bus/Facade.h"
+
+namespace tessarune {
+
+namespace {
+
+template <class T>
+void regCmd(std::initializer_list<MessageCode> codes)
+{
+    for (const MessageCode code : codes)
+        Facade::getInstance().registerCommand<T>(SocketManager::messageName(code));
+}
+
+template <class T, class... Args>
+void regCmd(const Notification<Args...>& notification)
+{
+    Facade::getInstance().registerCommand<T>(notification.name);
+}
+
+template <class T>
+void regMediator()
+{
+    Facade::getInstance().registerMediator(std::make_unique<T>());
+}
+
+void registerProxy()
+{
+    const auto proxy = std::make_shared<DataModelProxy>();
+    globals().setDataProxy(proxy);
+    Facade::getInstance().registerProxy(proxy);
+}
+
+// By their lowest code.
+void registerCmds()
+{
+    regCmd<ErrorTipCommand>({1000});
+    regCmd<GameResetCommand>({4011});
+    regCmd<OtherRoleEnterScenceCommand>({4022});
+    regCmd<OtherRoleRemoveScenceCommand>({4023});
+    regCmd<OtherRoleMoveCommand>({4024});
+    regCmd<MainRoleScenceChangeCommand>({4025});
+    regCmd<GuideCommand>({4085, 4086, 4715});
+    regCmd<KeyValuePropCommand>({4701});
+    regCmd<OperantionResponceCmd>({4703});
+
+    regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
+}
+
+// Mediators that share a notification hear it in this order.
+void registerMediators()
+{
+    regMediator<EngineMediator>();
+    regMediator<SceneMediator>();
+    regMediator<GuideMediator>();
+}
+
+} // namespace
+
+void RegisterModulesCommand::execute(const Notice&)
+{
+    registerProxy();
+    registerCmds();
+    registerMediators();
+}
+
+} // namespace tessarune

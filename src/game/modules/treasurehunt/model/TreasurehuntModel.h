@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tessarune {
+
+/// The exploration's charges, as the server last told them; the client never counts them itself.
+class TreasurehuntModel {
+public:
+    static constexpr int NUM_MAX = 32;
+    /// Each purchase of charges costs this much more gold than the last.
+    static constexpr int BUYNUM = 40;
+
+    int currentNum = NUM_MAX;
+    /// Seconds until the next charge, counted from the `millis()` in `recevieTimer`.
+    int recevieRemainTimes = 0;
+    std::int64_t recevieTimer = 0;
+    int hadbuyNum = 0;
+    /// An automatic exploration is running.
+    bool isInYijian = false;
+};
+
+} // namespace tessarune
