@@ -4,6 +4,7 @@ namespace tessarune::server {
 
 // Each is defined in the file of its name.
 void addBasics(Rules& rules);
+void addFormation(Rules& rules);
 void addStamina(Rules& rules);
 void addNews(Rules& rules);
 
@@ -11,6 +12,7 @@ Rules gameRules()
 {
     Rules rules;
     addBasics(rules);
+    addFormation(rules);
     addStamina(rules);
     addNews(rules);
     return rules;

@@ -9,6 +9,7 @@ namespace tessarune::server {
 
 class Realm;
 class Turn;
+struct Team;
 
 /// Something that a player has done and another feature may count, such as a task.
 struct Deed {
@@ -78,6 +79,8 @@ public:
     Hook<Turn&> playerTick;
     Hook<Realm&> realmTick;
     Hook<Turn&, const Deed&> deeds;
+    /// A player's line-up is about to fight; a feature may add to the team.
+    Hook<Realm&, const Player&, Team&> teamFormed;
     /// The client's records were brought up to date from the given state; send what else follows from it.
     Hook<Turn&, const Player&> synced;
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace tessarune {
+class RoleVo;
+}
+
 namespace tessarune::roleinfo {
 
 inline constexpr Notification<> ROLE_PROP_CHANGE{"RoleInfoMediator.ROLE_PROP_CHANGE"};
@@ -25,5 +29,7 @@ inline constexpr Notification<> SAVE_OLD_EXP{"PropsChangeCommandSAVE_OLD_EXP"};
 
 /// The hero's uid and the uid of its element item.
 inline constexpr Notification<std::string, std::string> EQUIP_UPGREADED{"WuxingMediator.EQUIP_UPGREADED"};
+inline constexpr Notification<> SHOW_ROLEINFO{"RoleInfoMediator.SHOW_ROLEINFO"};
+inline constexpr Notification<std::shared_ptr<RoleVo>> SHOW_MY_HERO_POP{"RoleInfoMediator.SHOW_MY_HERO_POP"};
 
 } // namespace tessarune::roleinfo

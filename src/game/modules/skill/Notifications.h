@@ -26,5 +26,6 @@ inline constexpr Notification<CardMove> SKILL_POS_UPDATE{"SkillCardMediator.SKIL
 
 inline constexpr Notification<> REFRESH_HUNT{"HuntMinggeMediator.REFRESH_HUNT"};
 inline constexpr Notification<> UPDATE_HUNT_RESULT{"HuntMinggeMediator.UPDATE_HUNT_RESULT"};
+inline constexpr Notification<> SHOW_MING_CARD_PANEL{"SkillCardMediator.SHOW_MING_CARD_PANEL"};
 
 } // namespace tessarune::skill

@@ -6,5 +6,7 @@ namespace tessarune::worldboss {
 
 /// Players have entered the map, so the names on the boxes may now be known.
 inline constexpr Notification<> REFRESH_GATHER_NAME{"WorldBossMediatorREFRESH_GATHER_NAME"};
+inline constexpr Notification<> HIDE_BOSS_PANEL{"WorldBossMediatorHIDE_BOSS_PANEL"};
+inline constexpr Notification<> SHOW_BOSS_PANEL{"WorldBossMediatorSHOW_BOSS_PANEL"};
 
 } // namespace tessarune::worldboss
