@@ -3,7 +3,6 @@
 #include "platform/runtime/Window.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tessarune {
 
@@ -13,20 +12,6 @@ constexpr std::int64_t FRAME_MILLIS = 1000 / Runtime::FRAME_RATE;
 constexpr int DRAG_STEPS = 8;
 
 } // namespace
-
-TemporaryDirectory::TemporaryDirectory()
-{
-    std::string pattern = std::filesystem::temp_directory_path() / "tessarune-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make " + pattern);
-    path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 RuntimeTest::RuntimeTest(RuntimeOptions options)
 {

@@ -3,26 +3,13 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
+#include "tools/drive/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 
 namespace tessarune {
 
 class Window;
-
-/// A folder of its own under the system's temporary one, removed with its contents.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// A bare runtime on a hand-advanced clock, with empty stages and an empty data directory.
 class RuntimeTest : public testing::Test {

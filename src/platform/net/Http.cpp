@@ -92,6 +92,7 @@ public:
     }
 
     void add(Request request) { requests_.push_back(std::move(request)); }
+    bool busy() const { return !requests_.empty(); }
 
 private:
     void poll()
@@ -121,6 +122,11 @@ Handle httpGet(const Owner& owner, const std::string& url, std::function<void(co
     const Handle handle(owner);
     client.add({handle, std::make_unique<Transfer>(url), std::move(onDone)});
     return handle;
+}
+
+bool isHttpBusy()
+{
+    return HttpClient::hasInstance() && HttpClient::getInstance().busy();
 }
 
 } // namespace tessarune

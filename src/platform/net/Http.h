@@ -19,4 +19,7 @@ struct HttpResult {
 /// later frame, unless `owner` has ended or the request was cancelled.
 Handle httpGet(const Owner& owner, const std::string& url, std::function<void(const HttpResult&)> onDone);
 
+/// Whether any request is still under way.
+bool isHttpBusy();
+
 } // namespace tessarune

@@ -1,5 +1,6 @@
 #include "platform/net/TcpClient.h"
 
+#include "platform/net/Wiretap.h"
 #include "platform/runtime/Runtime.h"
 
 #include <asio/connect.hpp>
@@ -109,6 +110,8 @@ struct TcpClient::Link : std::enable_shared_from_this<Link> {
 TcpClient::TcpClient() : network_(std::make_shared<Network>())
 {
     runtime().on(Runtime::POLL, *this, [this] { poll(); });
+    Wiretap::getInstance().on(Wiretap::INJECT, *this, [this](Wiretap::Bytes bytes) { deliver(bytes); });
+    Wiretap::getInstance().on(Wiretap::CUT, *this, [this] { lose(); });
 }
 
 TcpClient::~TcpClient() = default;
@@ -118,6 +121,7 @@ void TcpClient::connect(const std::string& host, int port)
     close();
     link_ = std::make_shared<Link>(network_);
     link_->open(host, port);
+    Wiretap::getInstance().emit(Wiretap::CONNECTING);
 }
 
 void TcpClient::close()
@@ -138,6 +142,7 @@ void TcpClient::send(std::span<const std::uint8_t> bytes)
 {
     if (!connected())
         return;
+    Wiretap::getInstance().emit(Wiretap::SENT, bytes);
     link_->unsent.append(bytes.begin(), bytes.end());
     link_->flush();
 }
@@ -175,12 +180,24 @@ void TcpClient::receive(const std::shared_ptr<Link>& link)
         const std::size_t count = link->socket.read_some(asio::buffer(block), error);
         if (error == asio::error::would_block)
             return;
-        if (error) {
-            close();
-            return emit(CLOSED);
-        }
-        emit(DATA, std::span<const std::uint8_t>(block.data(), count));
+        if (error)
+            return lose();
+        deliver({block.data(), count});
     }
+}
+
+void TcpClient::deliver(std::span<const std::uint8_t> bytes)
+{
+    Wiretap::getInstance().emit(Wiretap::RECEIVED, bytes);
+    emit(DATA, bytes);
+}
+
+void TcpClient::lose()
+{
+    if (!connected())
+        return;
+    close();
+    emit(CLOSED);
 }
 
 } // namespace tessarune

@@ -37,6 +37,8 @@ private:
 
     void poll();
     void receive(const std::shared_ptr<Link>& link);
+    void deliver(std::span<const std::uint8_t> bytes);
+    void lose();
 
     std::shared_ptr<Network> network_;
     std::shared_ptr<Link> link_;

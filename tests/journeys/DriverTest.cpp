@@ -1,0 +1,125 @@
+#include "game/modules/guide/model/BaseGuide.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Http.h"
+#include "platform/net/TcpClient.h"
+#include "protocol/login.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/Commands.h"
+
+#include <fmt/format.h>
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+/// The driver itself, on a small scene whose stage is scaled and off-centre: a list of twenty named rows
+/// with a button each, and a native input field.
+class DriverTest : public Journey {
+protected:
+    DriverTest() : Journey({.launch = [] {}})
+    {
+        stage().setViewport({33, 20, 1000, 600}, {500, 300});
+        auto& list = stage().place<ScrollContainer>({10, 10}, Axis::Vertical, 200, 120);
+        for (int row = 0; row < 20; ++row) {
+            list.place<TextField>({0, row * 40}, 100, 40).setHtmlText(fmt::format("<u>第{}行</u>", row));
+            auto& button =
+                list.place<Button>({100, row * 40}, Texture::fromBitmap(Bitmap(90, 40), "plate"), "领 取");
+            button.onTriggered(list, [this, row] { tapped_.push_back(row); });
+            registerGuideTarget(fmt::format("ROW_{}", row), button);
+        }
+    }
+
+    static Stage& stage() { return runtime().displayStage(); }
+    Json run(std::string_view line) { return drive::runCommand(driver(), line); }
+
+    TextInput& input_ = runtime().nativeStage().place<TextInput>({633, 420}, 200, 40);
+    std::vector<int> tapped_;
+};
+
+TEST_F(DriverTest, TapsWhatIsNamedAfterScrollingItIntoView)
+{
+    tap("领取");
+    tapBeside("领取", "第15行");
+    tapNth("plate", 1);
+    EXPECT_TRUE(run("tap ROW_19")["ok"].boolean());
+    EXPECT_THAT(tapped_, ElementsAre(2, 15, 1, 19));
+}
+
+TEST_F(DriverTest, ATapIsARealTouchThatAMaskStops)
+{
+    auto& mask = stage().add<Quad>(500, 300, BLACK, 0.01);
+    run("tap plate");
+    EXPECT_TRUE(tapped_.empty());
+
+    setTimeout(mask, 1s, [&mask] { mask.dispose(); });
+    tap("plate");
+    EXPECT_THAT(tapped_, ElementsAre(2)) << "a journey waits for the mask to go";
+}
+
+TEST_F(DriverTest, LooksAtBothStagesInDesignPoints)
+{
+    stage().add<TextField>(100, 30, "藏").setVisible(false);
+    run("tapat 310 210");
+    run("type 甲 乙");
+
+    const Json items = run("look")["items"];
+    ASSERT_EQ(items.size(), 3 * 3 + 1u);
+    EXPECT_EQ(items[0]["text"].text(), "第0行");
+    EXPECT_EQ(items[1].dump(), R"({"picture":"plate","x":110,"y":10,"w":90,"h":40})");
+    EXPECT_EQ(items[9]["text"].text(), "甲 乙");
+    EXPECT_EQ(items[9]["x"].number(), 300);
+}
+
+TEST_F(DriverTest, RefusesWhatItCannotDoAndCarriesOn)
+{
+    for (const char* line :
+         {"", "fly", "wait", "wait -1", "wait nan", "tapat 1", "tap", "tap 无", "type a", "recv 1000 0",
+          "recv 1000 zz", "recv 70000", "event nap", "shot /nowhere/a.png"}) {
+        const Json answer = run(line);
+        EXPECT_FALSE(answer["ok"].boolean()) << line;
+        EXPECT_NE(answer["error"].text(), "") << line;
+    }
+    EXPECT_EQ(run("wait 1500").dump(), R"({"ok":true})");
+    EXPECT_EQ(millis(), 1500);
+}
+
+TEST_F(DriverTest, TheNetworkAnswersWithinOneFrame)
+{
+    TcpClient client;
+    bool closed = false;
+    client.on(TcpClient::CONNECTED, client, [&] { client.send(protocol::frame(protocol::Login{"a", "b"})); });
+    client.on(TcpClient::CLOSED, client, [&] { closed = true; });
+    httpGet(client, runtime().options().serverListUrl, [&](const HttpResult& list) {
+        EXPECT_TRUE(list.ok);
+        client.connect("127.0.0.1", localServer().port(RealmKind::New));
+    });
+
+    run("wait 1");
+    run("recv 1000 00 1F");
+    EXPECT_EQ(run("traffic")["packets"].dump(), R"([{"from":"client","code":2001,"body":"000161000162"},)"
+                                                R"({"from":"server","code":4700,"body":"00000001"},)"
+                                                R"({"from":"server","code":1000,"body":"001f"}])");
+    EXPECT_EQ(run("traffic")["packets"].size(), 0u);
+    run("event disconnect");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(DriverTest, AccountsAndMissesOutliveARestart)
+{
+    EXPECT_NE(OtherPlayer(driver(), RealmKind::New, "路人").uid(), "");
+    noteMiss("picture", "gone");
+    expectMiss("picture:gone");
+
+    restart();
+    EXPECT_THROW(OtherPlayer(driver(), RealmKind::New, "路人"), drive::DriveError);
+    EXPECT_EQ(run("stats")["misses"].dump(), R"(["picture:gone"])");
+}
+
+} // namespace
+} // namespace tessarune

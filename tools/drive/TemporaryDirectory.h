@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tessarune {
+
+/// A folder of its own under the system's temporary one, removed with its contents.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace tessarune
