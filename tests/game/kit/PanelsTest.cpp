@@ -1,0 +1,103 @@
+#include "game/global/Kit.h"
+#include "game/modules/guide/model/GuideModel.h"
+#include "platform/bus/Facade.h"
+#include "tests/support/KitTest.h"
+
+namespace tessarune {
+namespace {
+
+class PanelsTest : public KitTest {
+protected:
+    void ask(std::string_view text, ComfirOptions options = {})
+    {
+        options.cancelCallback = [this] { answers_ += "no "; };
+        Comfir::ins().show(
+            asker_, "key", text, [this] { answers_ += "yes "; }, std::move(options));
+    }
+
+    Scope asker_;
+    std::string answers_;
+};
+
+TEST_F(PanelsTest, TheBackButtonClosesAHeldPanelAndLeadsOn)
+{
+    std::string sent;
+    Facade::getInstance().on(Facade::DELIVERED, asker_, [&](std::string_view name) { sent = name; });
+    BasePanel::setCurrentGoto("Somewhere.SHOW");
+    PanelHolder<BasePanel> holder{BasePanel::sendCurrentGoto};
+
+    const int parts = holder.open().childCount();
+    holder->hide();
+    EXPECT_FALSE(shows("buttonBack"));
+    EXPECT_EQ(holder.open().childCount(), parts);
+
+    tap("buttonBack");
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(sent, "Somewhere.SHOW");
+}
+
+TEST_F(PanelsTest, TheSharedAtlasGoesWithTheLastPanelHoweverItEnds)
+{
+    PanelHolder<BasePanel> screen;
+    PanelHolder<PopBlackPanel> window;
+    screen.open();
+    EXPECT_EQ(window.open(600, 400).frame(), Rect(233, 120, 600, 400));
+
+    screen.close();
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_panel_base"));
+    layers().clearAll();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_panel_base"));
+}
+
+TEST_F(PanelsTest, AQuestionIsAnsweredOnceAndANewOneReplacesIt)
+{
+    Comfir::ins().show(asker_, "old", "旧", [this] { answers_ += "old "; });
+    ask("新", {.btnNum = 1});
+    EXPECT_FALSE(shows("旧") || shows("取消"));
+    EXPECT_TRUE(dataProxy().guideModel().getItem("BTN_OK_COMFIR"));
+    tap("确定");
+    EXPECT_FALSE(dataProxy().guideModel().getItem("BTN_OK_COMFIR"));
+
+    ask("再问");
+    tap("tip_close_btn");
+    EXPECT_EQ(answers_, "yes no ");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_tip"));
+}
+
+TEST_F(PanelsTest, AQuestionAskedByAnAnswerKeepsItsOwnCallbacks)
+{
+    Comfir::ins().show(asker_, "first", "一", [this] { ask("二"); });
+    tap("确定");
+    tap("确定");
+    EXPECT_EQ(answers_, "yes ");
+}
+
+TEST_F(PanelsTest, NoAnswerReachesAnAskerThatIsGone)
+{
+    ask("问");
+    asker_.reset();
+    tap("确定");
+    EXPECT_EQ(answers_, "");
+    EXPECT_FALSE(Comfir::ins().isShown());
+}
+
+TEST_F(PanelsTest, ATickedQuestionAnswersItselfUntilTheLogOut)
+{
+    ask("问", {.showCheck = true});
+    tap("check_kuang_0");
+    tap("取消");
+    ask("问", {.showCheck = true});
+    EXPECT_EQ(answers_, "no yes ");
+    EXPECT_FALSE(Comfir::ins().isShown());
+
+    ask("没有勾选框");
+    EXPECT_TRUE(Comfir::ins().isShown());
+    Comfir::clear();
+    ask("问", {.showCheck = true});
+    EXPECT_TRUE(shows("问"));
+    EXPECT_EQ(answers_, "no yes ");
+}
+
+} // namespace
+} // namespace tessarune

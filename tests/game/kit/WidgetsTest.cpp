@@ -1,0 +1,138 @@
+#include "game/global/Kit.h"
+#include "game/global/ui/AxList.h"
+#include "game/global/ui/F9GrideScaleBitmap.h"
+#include "game/global/ui/NumberShower.h"
+#include "game/global/ui/ScaleButton.h"
+#include "platform/audio/Mixer.h"
+#include "tests/support/KitTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+using WidgetsTest = KitTest;
+
+TEST_F(WidgetsTest, MarksComeOnceAndLeaveTheButtonAsItWas)
+{
+    int taps = 0;
+    SingleButton& button = makePanelBtn(layer(), {100, 100}, "领取", [&] { ++taps; });
+    const Rect bare = button.bounds();
+    const int parts = button.childCount();
+    for (const int count : {3, 5}) {
+        button.showSmallBallTip(count);
+        button.showRoundLight();
+        button.showWhiteLight();
+    }
+    EXPECT_EQ(button.childCount(), parts + 3);
+    EXPECT_TRUE(shows("5") && !shows("3"));
+    EXPECT_EQ(button.bounds(), bare);
+
+    tap("领取");
+    button.setClickSound(false);
+    tap("领取");
+    EXPECT_EQ(taps, 2);
+    EXPECT_THAT(Mixer::getInstance().played(), ElementsAre("100000"));
+}
+
+TEST_F(WidgetsTest, AScaleButtonBubblesUnlessThePressStrays)
+{
+    int taps = 0;
+    auto& button = layer().place<ScaleButton>({100, 100}, "buttonNormal", 260, 68, "购买");
+    layer().on(events::TRIGGERED, button, [&] { ++taps; });
+    drag({200, 130}, {380, 130});
+    drag({200, 130}, {420, 130});
+    button.setEnabled(false);
+    tap("购买");
+    EXPECT_EQ(taps, 1);
+    EXPECT_THROW(makeNode<ScaleButton>(Texture(), Rect(), 1, 1), std::invalid_argument);
+}
+
+TEST_F(WidgetsTest, AListTellsATapFromADrag)
+{
+    auto& list = layer().add<AxList>("panel_box", Size(260, 320), Size(240, 300));
+    list.setdata({{.text = "查看", .index = 7, .selectText = "查看中"}, {.text = "私聊"}});
+    std::vector<int> chosen;
+    list.on(AxList::SELECT, list, [&](int index) { chosen.push_back(index); });
+
+    drag({100, 40}, {120, 40});
+    list.setSelectIndex(2);
+    EXPECT_EQ(list.selectData(), nullptr);
+
+    drag({100, 40}, {119, 40});
+    EXPECT_TRUE(shows("查看中"));
+    tap("私聊");
+    EXPECT_TRUE(shows("查看"));
+    EXPECT_THAT(chosen, ElementsAre(7, 0));
+}
+
+TEST_F(WidgetsTest, AScrollPanelReportsTouchesWithinThirtyPoints)
+{
+    auto& panel = layer().add<ScrollPanel>(ScrollPanel::VERTICAL_ONLY, 400, 300, true);
+    panel.add<Quad>(400, 900);
+    std::vector<double> ends;
+    panel.on(ScrollPanel::TRIGGERED, panel, [&](const Touch& touch) { ends.push_back(touch.position.y); });
+    drag({100, 200}, {100, 170});
+    drag({100, 200}, {100, 169});
+    EXPECT_THAT(ends, ElementsAre(170));
+}
+
+TEST_F(WidgetsTest, TabsReportOnlyAChangeOfPosition)
+{
+    auto& tabs = layer().add<TabButtonBar>();
+    std::vector<int> changes;
+    tabs.on(TabButtonBar::CHANGE, tabs, [&](int position) { changes.push_back(position); });
+    tabs.reset({"武将", "命格", "装备"});
+    tap("装备");
+    tap("装备");
+    tabs.changeTo(1);
+    tap("命格");
+    EXPECT_THAT(changes, ElementsAre(0, 2));
+    EXPECT_EQ(tabs.tab(1).textureName(), "btn_tab_selected");
+}
+
+TEST_F(WidgetsTest, ABarShowsItsFractionAndNeverMore)
+{
+    auto& bar = layer().add<SimpleProgressBar>("exp_bar");
+    const double full = bar.width();
+    const std::tuple<double, double, double> cases[] = {
+        {25, 100, 0.25}, {150, 100, 1}, {-10, 100, 0}, {5, 0, 0}};
+    for (const auto& [value, max, fraction] : cases) {
+        bar.update(value, max);
+        EXPECT_EQ(bar.clip()->width, fraction * full) << value << "/" << max;
+    }
+}
+
+TEST_F(WidgetsTest, DigitsStandSideBySideAfterTheirSign)
+{
+    resources().makeTexture("number_normal");
+    auto& number = layer().add<NumberShower>();
+    number.setAddSymbol(true);
+    number.setNumer(120, "green");
+
+    std::vector<std::string> pictures;
+    for (const auto& child : number.children())
+        pictures.push_back(child->shownPicture());
+    EXPECT_THAT(pictures, ElementsAre("number_jia", "number_green_1", "number_green_2", "number_green_0"));
+    EXPECT_EQ(number.tWidth(), number.width());
+}
+
+TEST_F(WidgetsTest, NineSlicesKeepTheirSmallestSize)
+{
+    EXPECT_EQ(makeNode<ScaleIcon>("panel_box", 1, 200)->size(), Size(38, 200));
+
+    const Texture source = resources().getPicture("little_tishi");
+    const auto box = makeNode<F9GrideScaleBitmap>(source, Rect(23, 24, 1, 1));
+    box->setSize(10, 10);
+    EXPECT_EQ(box->size(), Size(47, 49));
+    EXPECT_THROW(makeNode<F9GrideScaleBitmap>(source, Rect(23, 24, 26, 1)), std::invalid_argument);
+}
+
+TEST_F(WidgetsTest, TheVersionUnderReviewSwapsOnePortrait)
+{
+    EXPECT_EQ(makeNode<Icon>("npc0057")->textureName(), "npc0057");
+    config().isInReviewVersion = true;
+    EXPECT_EQ(makeNode<Icon>("npc0057")->shownPicture(), "npc0034");
+}
+
+} // namespace
+} // namespace tessarune
