@@ -12,8 +12,15 @@
 #include "game/modules/guide/Notifications.h"
 #include "game/modules/guide/command/GuideCheckCommand.h"
 #include "game/modules/guide/command/GuideCommand.h"
+#include "game/modules/heros/command/HerosCommand.h"
+#include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/command/ElementItemCommands.h"
+#include "game/modules/roleinfo/command/HeroCardNumCommand.h"
+#include "game/modules/roleinfo/command/InheritCommand.h"
+#include "game/modules/roleinfo/command/PropsChangeCommand.h"
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
+#include "game/modules/skill/command/SkillCardCommand.h"
 #include "platform/bus/Facade.h"
 
 namespace tessarune {
@@ -50,16 +57,25 @@ void registerProxy()
 void registerCmds()
 {
     regCmd<ErrorTipCommand>({1000});
+    regCmd<PropsChangeCommand>({4002, 4003, 4004, 4050, 4051, 4161, 4170, 4449});
+    regCmd<HerosCommand>({4006, 4010, 4110});
     regCmd<GameResetCommand>({4011});
+    regCmd<SkillCardCommand>({4019, 4033, 4035, 4036, 4037, 4205, 4400, 4401});
     regCmd<OtherRoleEnterScenceCommand>({4022});
     regCmd<OtherRoleRemoveScenceCommand>({4023});
     regCmd<OtherRoleMoveCommand>({4024});
     regCmd<MainRoleScenceChangeCommand>({4025});
+    regCmd<InitEquipCommand>({4030});
+    regCmd<EquipUpCommand>({4031});
+    regCmd<HeroEquipUpdCommand>({4055});
+    regCmd<InheritCommand>({4070, 4071});
     regCmd<GuideCommand>({4085, 4086, 4715});
     regCmd<KeyValuePropCommand>({4701});
+    regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
 
     regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
+    regCmd<PropsChangeCommand>(roleinfo::SAVE_OLD_EXP);
 }
 
 // Mediators that share a notification hear it in this order.
