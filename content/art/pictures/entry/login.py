@@ -2,7 +2,7 @@
 from bake.declare import Atlas
 from kit.icons import icon
 from kit.ink import GOLD, PALE, RED, at, both, box, cutout, flat, gem, glow, line, polygon, shape, title
-from kit.interface import (BRASS, GREEN, GREY, ORANGE, WELL, button, corners, edged, medallion, plaque, plate,
+from kit.interface import (BRASS, GREEN, GREY, ORANGE, button, corners, edged, medallion, plaque, plate,
                            tag)
 from kit.ornaments import gold_cloud
 from kit.piece import centred, piece
@@ -19,7 +19,7 @@ def window(paint):
 login.add('ditu1', *window('#2c1a26'))
 login.add('di3', *window('#24161f'))
 login.add('ditu2', *plate(48, 48))
-login.add('di_input', *piece(40, 40, flat(box(1, 1, 38, 38, 7), WELL) + line(box(1, 1, 38, 38, 7), BRASS, 1.6)))
+login.add('di_input', *piece(40, 40, flat(box(1, 1, 38, 38, 7), '#20121e') + line(box(1, 1, 38, 38, 7), BRASS, 1.6)))
 login.add('jiao_input', *centred(48, 48, shape(polygon('-12,-7 12,-7 0,11'), PALE, depth=0, to=GOLD)))
 
 
@@ -31,6 +31,8 @@ def grand_button(words):
 
 login.add('btnEntergame', *grand_button('进入游戏'))
 login.add('buttonFinish', *medallion(icon('tick', colour=PALE, size=70), '完成', GREEN, 76))
+login.add('zi_zhanghaodenglu', *plaque('账号登录', 28))
+login.add('zi_zhucezhanghao', *plaque('注册账号', 28))
 login.add('zi_fuwuqixuanzhe', *plaque('选择服务器', 28))
 
 login.add('zi_tuijian', *tag('推荐', ORANGE, 22))

@@ -79,7 +79,12 @@ public:
     static std::string NUM_CHINESE(int number);
 
     std::string SERVER_LIST_URL;
+    /// The page that the update button opens.
+    std::string STORE_URL;
     std::string VERSION;
+    /// The versions of the static data and of the asset extension package.
+    int STATIC_DATA_CODE = 0;
+    int EXTENSION_ASSET_CODE = 0;
     /// The tip for each error code of the server.
     HashMap<int, std::string> tipCodeMap;
     /// By chapter id.

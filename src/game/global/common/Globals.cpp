@@ -36,7 +36,15 @@ void Globals::endLogin()
     login_.reset();
     setDataProxy(std::make_shared<DataModelProxy>());
     tempMemory = {};
+    isGaming = false;
     lingQi = 0;
+    tiliBuyNum = 0;
+    jifen = 0;
+    currentChapter = 1;
+    chapterArrived_ = 1;
+    oldSceneId = 0;
+    propsMap.clear();
+    heroCardMap.clear();
     fightConfig().endFight();
 }
 

@@ -32,6 +32,13 @@ void GainLines::serve()
     }
 }
 
+void GainLines::clear()
+{
+    queue_.clear();
+    for (const auto& slot : slots_)
+        slot.dispose();
+}
+
 void GainLines::show(std::size_t slot, const std::string& markup)
 {
     const double scale = config().gameScale();

@@ -16,6 +16,7 @@ public:
     void enqueue(std::string markup) { queue_.push_back(std::move(markup)); }
     /// Gives each free slot a waiting line. A slot that frees itself does so too.
     void serve();
+    void clear();
 
 private:
     void show(std::size_t slot, const std::string& markup);

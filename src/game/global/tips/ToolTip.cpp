@@ -144,6 +144,12 @@ void ToolTip::showBuffer()
         showRoleLevelUp();
 }
 
+void ToolTip::clear()
+{
+    gainLines_->clear();
+    levelUpWaits_ = false;
+}
+
 void ToolTip::popTip(std::string_view str, Point point, Node& target, double width, int fontSize)
 {
     popBox_.dispose();

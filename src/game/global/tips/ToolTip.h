@@ -63,6 +63,8 @@ public:
     void showRoleLevelUp();
     /// Shows what a battle held back.
     void showBuffer();
+    /// Drops the gain lines and effects that wait their turn, at log-out.
+    void clear();
 
     /// Explains `target` in a box at `point`, until a touch ends anywhere else.
     void popTip(std::string_view str, Point point, Node& target, double width = 500, int fontSize = 22);

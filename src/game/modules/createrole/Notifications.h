@@ -5,5 +5,9 @@
 namespace tessarune::createrole {
 
 inline constexpr Notification<> HIDE_CREATE{"CreateRoleMediator.HIDE_CREATE"};
+/// The account has no role yet.
+inline constexpr Notification<> SHOW_CREATE{"CreateRoleMediator.SHOW_CREATE"};
+/// The role has just been created.
+inline constexpr Notification<> PLAY_STORY{"createrole.CreateRoleStroyCommand"};
 
 } // namespace tessarune::createrole

@@ -13,5 +13,7 @@ inline constexpr Notification<> DESTORY_ALL{"LoginMediatorDESTORY_ALL"};
 inline constexpr Notification<> SHOW_LOGIN_BG{"LoginMediatorSHOW_LOGIN_BG"};
 inline constexpr Notification<> SHOW_LOGIN_PANEL{"LoginMediatorSHOW_LOGIN_PANEL"};
 inline constexpr Notification<> HIDE_LOGIN{"LoginMediatorHIDE_LOGIN"};
+/// The server list screen goes with the other login screens, so nothing need answer this.
+inline constexpr Notification<> DISPOSE_SERVER_LIST{"LoginMediatorDISPOSE_SERVER_LIST"};
 
 } // namespace tessarune::login

@@ -3,6 +3,9 @@
 #include "game/global/common/Globals.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/modules/createrole/CreateRoleMediator.h"
+#include "game/modules/createrole/Notifications.h"
+#include "game/modules/createrole/command/CreateRoleStroyCommand.h"
 #include "game/modules/engine/EngineMediator.h"
 #include "game/modules/general/command/ErrorTipCommand.h"
 #include "game/modules/general/command/GameResetCommand.h"
@@ -21,6 +24,13 @@
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/skill/command/SkillCardCommand.h"
+#include "game/modules/login/LoginMediator.h"
+#include "game/modules/login/command/LoginCommand.h"
+#include "game/modules/login/command/LoginStateCommand.h"
+#include "game/modules/mainloader/MainLoaderMediator.h"
+#include "game/modules/scene/SceneMediator.h"
+#include "game/modules/scene/command/SceneCommands.h"
+#include "game/modules/welcome/WelcomeMediator.h"
 #include "platform/bus/Facade.h"
 
 namespace tessarune {
@@ -59,6 +69,7 @@ void registerCmds()
     regCmd<ErrorTipCommand>({1000});
     regCmd<PropsChangeCommand>({4002, 4003, 4004, 4050, 4051, 4161, 4170, 4449});
     regCmd<HerosCommand>({4006, 4010, 4110});
+    regCmd<LoginCommand>({4001});
     regCmd<GameResetCommand>({4011});
     regCmd<SkillCardCommand>({4019, 4033, 4035, 4036, 4037, 4205, 4400, 4401});
     regCmd<OtherRoleEnterScenceCommand>({4022});
@@ -70,10 +81,12 @@ void registerCmds()
     regCmd<HeroEquipUpdCommand>({4055});
     regCmd<InheritCommand>({4070, 4071});
     regCmd<GuideCommand>({4085, 4086, 4715});
+    regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
 
+    regCmd<CreateRoleStroyCommand>(createrole::PLAY_STORY);
     regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
     regCmd<PropsChangeCommand>(roleinfo::SAVE_OLD_EXP);
 }
@@ -82,7 +95,11 @@ void registerCmds()
 void registerMediators()
 {
     regMediator<EngineMediator>();
+    regMediator<WelcomeMediator>();
+    regMediator<LoginMediator>();
+    regMediator<CreateRoleMediator>();
     regMediator<SceneMediator>();
+    regMediator<MainLoaderMediator>();
     regMediator<GuideMediator>();
 }
 

@@ -1,0 +1,107 @@
+#include "game/global/common/Config.h"
+#include "game/global/common/Constants.h"
+#include "game/global/common/Lang.h"
+#include "game/global/device/MobilePayUtil.h"
+#include "game/modules/welcome/command/InitConfigHandler.h"
+#include "game/modules/welcome/command/ServerListReqHandler.h"
+#include "platform/formats/Xml.h"
+#include "platform/storage/LocalStore.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+class StartUp : public RuntimeTest {
+protected:
+    /// The ids of the servers on offer when the start may go on.
+    std::optional<std::string> offered(const std::string& version, std::string_view document)
+    {
+        constants().VERSION = version;
+        ServerListReqHandler handler;
+        std::optional<std::string> ids;
+        handler.on(events::COMPLETE, handler, [&] {
+            ids = "";
+            const auto servers = config().serverList().value();
+            for (const ServerEntry& server : servers)
+                *ids += server.id;
+        });
+        handler.readList(document);
+        return ids;
+    }
+};
+
+TEST_F(StartUp, TheConfigurationFillsTheSettingsAndASecondOneReplacesThem)
+{
+    restart({.version = ""});
+    LocalStore::named("extension_asset").set("STATIC_DATA_CODE", "105");
+    InitConfigHandler::apply(Xml::parse(R"(<constant>
+        <info><app name="vok" plat="91" isfanti="true"/></info>
+        <serverurl>http://list</serverurl><version>0.9</version>
+        <staticdata_code>100</staticdata_code><exten_asset_code>101</exten_asset_code>
+        <chapters><chapter id="999" name="old"/><chapter id="999" name="boss"/></chapters>
+        <tipsCodes><tipsCode id="7" tip="seven"/></tipsCodes>
+        <skillMagnify><skill avatarId="9"/><skill avatarId="x"/></skillMagnify>
+        <products><product appname="vok" os="i" item="3" value="60"/><product appname="druf" os="i" item="3"/></products>
+        <initTexts><initText key="k" text="first"/><initText key="k" text="later"/></initTexts>
+    </constant>)"));
+    EXPECT_EQ(constants().SERVER_LIST_URL, "http://list");
+    EXPECT_EQ(constants().VERSION, "0.9");
+    EXPECT_EQ(constants().STATIC_DATA_CODE, 105);
+    EXPECT_EQ(constants().EXTENSION_ASSET_CODE, 101);
+    EXPECT_EQ(constants().ChapterNameArr.getValue(999), "boss");
+    EXPECT_EQ(constants().tipCodeMap.getValue(7), "seven");
+    EXPECT_THAT(constants().SKILL_MAGNIFY_ARR, ElementsAre(9, 0));
+    EXPECT_THAT(MobilePayUtil::getInstance().getIapProducts(),
+                ElementsAre(testing::Field(&Product::value, "60")));
+    EXPECT_TRUE(MobilePayUtil::getInstance().IS_FOR_91());
+    EXPECT_TRUE(config().isFanti);
+    EXPECT_EQ(Lang::jj("k"), "later");
+
+    InitConfigHandler::apply(Xml::parse(R"(<constant><info><app isfanti="True"/></info></constant>)"));
+    EXPECT_FALSE(config().isFanti);
+    EXPECT_TRUE(constants().tipCodeMap.isEmpty());
+}
+
+TEST_F(StartUp, TheInstalledVersionAndTheEnvironmentsAddressWin)
+{
+    restart({.serverListUrl = "http://mine", .version = "3.1"});
+    InitConfigHandler::apply(
+        Xml::parse("<constant><serverurl>http://list</serverurl><version>0.9</version></constant>"));
+    EXPECT_EQ(constants().VERSION, "3.1");
+    EXPECT_EQ(constants().SERVER_LIST_URL, "http://mine");
+}
+
+TEST_F(StartUp, VersionsCompareAsNumbersPartByPart)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.2.0", "1.10.0", true}, {"1.2", "1.2.1", true},    {"1.2", "1.2.0", false},
+        {"2.0.0", "1.9.9", false}, {"1.x.3", "1.0.2", false}, {"0.1", "", false}};
+    for (const auto& [version, lowest, isLower] : cases)
+        EXPECT_EQ(ServerListReqHandler::isLowerVersion(version, lowest), isLower) << version << " " << lowest;
+}
+
+TEST_F(StartUp, OnlyTheVersionUnderReviewGetsTheReviewServer)
+{
+    const char* list = R"(<l reViewSId="r" inReviewVesion="1.2">
+        <s id="a" order="5"/><s id="r" order="99"/><s id="b" order="20"/><s id="c" order="3"/></l>)";
+    EXPECT_EQ(offered("1.2.0", list), "bac");
+    EXPECT_FALSE(config().isInReviewVersion);
+    EXPECT_EQ(offered("1.2", list), "r");
+    EXPECT_EQ(offered("1.2", R"(<l reViewSId="r" inReviewVesion="1.2"><s id="a"/></l>)"), "a");
+    EXPECT_TRUE(config().isInReviewVersion);
+}
+
+TEST_F(StartUp, AnEmptyOrMalformedListStopsTheStart)
+{
+    for (const char* list : {"", "<l><s id='a'>", "<l/>", "<l reViewSId='r'><s id='r'/></l>"}) {
+        traceLines_.clear();
+        EXPECT_EQ(offered("1.2.0", list), std::nullopt) << list;
+        EXPECT_TRUE(traced("no server list"));
+        EXPECT_FALSE(config().serverList());
+    }
+}
+
+} // namespace
+} // namespace tessarune
