@@ -49,6 +49,8 @@ void LevelUpEffect::addFire()
     fire->setScale(1.5);
     fire->atEnd([] { resources().removeTextureAtlas(Constants::ROLE_LEVEL_UP_FIRE); });
     addChild(fire).playOnceAndDispose();
+    // Behind the words, which must stay readable.
+    fire->sendToBack();
 }
 
 } // namespace tessarune

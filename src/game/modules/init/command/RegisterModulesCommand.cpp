@@ -16,6 +16,7 @@
 #include "game/modules/guide/command/GuideCheckCommand.h"
 #include "game/modules/guide/command/GuideCommand.h"
 #include "game/modules/heros/command/HerosCommand.h"
+#include "game/modules/npc/NpcMediator.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
@@ -31,6 +32,7 @@
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/welcome/WelcomeMediator.h"
+#include "game/modules/worldmap/WorldmapMediator.h"
 #include "platform/bus/Facade.h"
 
 namespace tessarune {
@@ -101,6 +103,8 @@ void registerMediators()
     regMediator<SceneMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<GuideMediator>();
+    regMediator<NpcMediator>();
+    regMediator<WorldmapMediator>();
 }
 
 } // namespace
