@@ -89,11 +89,20 @@ void RoleHeadCell::showSmallBallTip(int count, double scale, std::string_view sk
     Icon& picture = ball_->add<Icon>(skin);
     picture.setScale(scale);
     ball_->setPosition(litGround_->width() - picture.width() - CORNER_INSET, CORNER_INSET);
+    // A long name shrinks instead of running under the ball.
+    name_->setWidth(ball_->x() - NAME_BOX.x);
     if (count > 0) {
         TextField& number = addLine(*ball_, picture.bounds(), BALL_TEXT_SIZE);
         number.setAlign(HAlign::Center);
         number.setText(std::to_string(count));
     }
+}
+
+void RoleHeadCell::hideSmallBallTip()
+{
+    ball_.dispose();
+    if (role_)
+        name_->setWidth(NAME_BOX.width);
 }
 
 void RoleHeadCell::updateFightFlag()

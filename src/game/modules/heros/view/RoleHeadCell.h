@@ -28,7 +28,7 @@ public:
     void setIsSelect(bool selected);
     /// A `count` of 0 gives a ball without a number.
     void showSmallBallTip(int count = 0, double scale = 1, std::string_view skin = "tip_ball_red");
-    void hideSmallBallTip() { ball_.dispose(); }
+    void hideSmallBallTip();
     void updateFightFlag();
 
     /// Whether the in-team flag is shown.

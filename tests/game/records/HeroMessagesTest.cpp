@@ -1,0 +1,162 @@
+#include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/model/ItemVo.h"
+#include "protocol/counters.h"
+#include "tests/game/records/RecordsFixture.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using HeroMessages = RecordsTest;
+
+constexpr char IMPORTANCE_TIP[] = "MainUIMediator.SHOW_IMPORTANCE_TIPS";
+
+protocol::MainRoleChanged leaderAt(int level)
+{
+    protocol::MainRoleChanged message;
+    message.uid = "me";
+    message.name = PlayerText("新名");
+    message.level = level;
+    message.grade = 12;
+    return message;
+}
+
+TEST_F(HeroMessages, ANewHeroLooksAsItsTableRowSays)
+{
+    receive(protocol::HeroAdded{block("kong", 1170, 1, 19)});
+
+    EXPECT_EQ(hero("kong").name(), "孔宣");
+    EXPECT_EQ(hero("kong").headIcon, 15029);
+    EXPECT_EQ(hero("kong").camp(), 2);
+    EXPECT_EQ(hero("kong").getShowQuality(), 6);
+
+    receive(protocol::HeroRemoved{"kong"});
+    EXPECT_THAT(dataProxy().heroMap.keys(), ElementsAre("me", "nezha", "ziya"));
+    EXPECT_THAT(takeNotices(),
+                ElementsAre("RoleInfoMediator.NEW_HERO_ADDED", "RoleInfoMediator.REMOVE_HERO"));
+}
+
+TEST_F(HeroMessages, AHeroChangesInPlaceAndAnnouncesANewLevelOnce)
+{
+    const auto held = dataProxy().heroMap.getValue("ziya");
+    sendNotification(roleinfo::SAVE_OLD_EXP);
+    protocol::HeroBlock changed = block("ziya", ZIYA, 10);
+    changed.combat.critDef = 7;
+
+    receive(protocol::HeroChanged{changed});
+    EXPECT_THAT(takeGainLines(), ElementsAre("sent升级到：10级"));
+    receive(protocol::HeroChanged{changed});
+    EXPECT_THAT(takeGainLines(), IsEmpty());
+
+    EXPECT_EQ(held->crit_def, 7);
+    EXPECT_EQ(held->quality(), 4);
+    EXPECT_EQ(held->oldLv, 9);
+}
+
+TEST_F(HeroMessages, TheMainRoleGoesByItsLeaderWhateverIsSent)
+{
+    receive(leaderAt(10));
+
+    EXPECT_EQ(hero("me").name(), "武王");
+    EXPECT_EQ(hero("me").getRealName().plain(), "新名");
+    EXPECT_EQ(hero("me").getShowQuality(), 6);
+    EXPECT_EQ(hero("me").camp(), 0);
+    EXPECT_THAT(takeNotices(),
+                ElementsAre("MainUIMediator.UPDATE_ROLE_HEADT_EXP", "MainUIMediator.POWER_SHOW_UPDATE",
+                            "RoleInfoMediator.HERO_INOF_UPDATE"));
+}
+
+TEST_F(HeroMessages, OnlyTheExactLevelOfARoleUpdateSendsItsTip)
+{
+    receive(leaderAt(20));
+    EXPECT_THAT(takeNotices(), IsSupersetOf({"MainUIMediator.UPDATE_LV_TEXT", IMPORTANCE_TIP}));
+    receive(leaderAt(22));
+    EXPECT_THAT(takeNotices(), Not(Contains(IMPORTANCE_TIP)));
+
+    receive(protocol::LevelsChanged{30, 5, {{"stranger", 3, 3}, {"nezha", 12, 40}}});
+    EXPECT_THAT(takeNotices(),
+                AllOf(Contains("MainUIMediator.UPDATE_LV_TEXT"), Not(Contains(IMPORTANCE_TIP))));
+    EXPECT_EQ(hero("me").getLevel(), 30);
+    EXPECT_EQ(hero("nezha").exp, 40);
+    EXPECT_TRUE(traced("id=stranger"));
+}
+
+TEST_F(HeroMessages, OfTheCurrenciesOnlyReputationShowsAFall)
+{
+    receive(protocol::Currencies{500, 20, 80, 3});
+    EXPECT_THAT(takeGainLines(), UnorderedElementsAre("获得银两：500", "获得元宝：20", "获得声望：80"));
+    EXPECT_THAT(takeNotices(), Contains("RoleInfoMediator.JIFEN_CHANGE"));
+
+    receive(protocol::Currencies{400, 10, 30, 3});
+    EXPECT_THAT(takeGainLines(), ElementsAre("消耗声望：-50"));
+    EXPECT_THAT(takeNotices(), ElementsAre("RoleInfoMediator.MONEY_CHANGE", "RoleInfoMediator.MEILI_UPDATE"));
+    EXPECT_EQ(hero("me").getSilver(), 400);
+}
+
+TEST_F(HeroMessages, TheFirstSpiritEnergyIsStoredQuietly)
+{
+    receive(protocol::SpiritEnergy{100});
+    EXPECT_THAT(takeNotices(), IsEmpty());
+
+    for (const int total : {130, 130, 90})
+        receive(protocol::SpiritEnergy{total});
+    EXPECT_THAT(takeGainLines(), UnorderedElementsAre("获得灵气：30", "消耗灵气：40"));
+    EXPECT_THAT(takeNotices(), SizeIs(3));
+}
+
+TEST_F(HeroMessages, PurchasesAndRisingStaminaAreAnnounced)
+{
+    globals().tili = 50;
+    receive(protocol::Stamina{44});
+    receive(protocol::Stamina{64});
+    EXPECT_THAT(takeGainLines(), ElementsAre("获得体力：20"));
+
+    receive(protocol::StaminaBought{0, 20});
+    EXPECT_THAT(shown(globals().getNativeStage()), Contains(EndsWith("，获得20体力")));
+    receive(protocol::TopUpDone{0, 600});
+    EXPECT_THAT(shown(globals().getNativeStage()), Contains(EndsWith("，获得元宝:600")));
+}
+
+TEST_F(HeroMessages, NothingHappensBeforeTheRoleHasArrived)
+{
+    globals().endLogin();
+
+    receive(protocol::HeroList{{block("nezha", NEZHA)}});
+    receive(protocol::HeroAdded{block("ziya", ZIYA)});
+    receive(protocol::HeroRemoved{"ziya"});
+    receive(protocol::Currencies{1, 2, 3, 4});
+    receive(protocol::LevelsChanged{});
+    receive(leaderAt(20));
+
+    EXPECT_TRUE(dataProxy().heroMap.isEmpty());
+    EXPECT_EQ(globals().reputation, 0);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(HeroMessages, ElementItemsRenewTheBagButKeepUnlistedTypes)
+{
+    receive(protocol::ElementItemList{
+        {{"metal", "nezha", 7011, 1}, {"lost", "stranger", 7011, 1}, {"earth", "nezha", 7021, 1}}});
+    EXPECT_THAT(hero("nezha").itemBag->keys(), ElementsAre("earth", "metal"));
+
+    receive(protocol::ElementItemsChanged{{{"new", "nezha", 7011, 40}}});
+    EXPECT_THAT(hero("nezha").itemBag->keys(), ElementsAre("new"));
+    EXPECT_EQ(hero("nezha").itemEquipTypeMap.getValue(1)->shengjie, 7012);
+    EXPECT_EQ(hero("nezha").itemEquipTypeMap.getValue(2)->id, "earth");
+
+    receive(protocol::ElementItemUpgraded{{"new", "nezha", 7012, 1}});
+    receive(protocol::ElementItemUpgraded{{"bagless", "ziya", 7011, 2}});
+    EXPECT_EQ(hero("nezha").itemEquipTypeMap.getValue(1)->levelLimit, 41);
+    EXPECT_THAT(takeNotices(), ElementsAre("WuxingMediator.EQUIP_UPGREADED"));
+}
+
+TEST_F(HeroMessages, ALaterSpareCardCountReplacesAnEarlierOne)
+{
+    receive(protocol::HeroCardCounts{{NEZHA, 3}, {{NEZHA, 5}, {ZIYA, 0}}});
+
+    EXPECT_EQ(globals().heroCardMap.getValue(NEZHA), 5);
+    EXPECT_EQ(globals().heroCardMap.getValue(ZIYA), 0);
+}
+
+} // namespace
+} // namespace tessarune

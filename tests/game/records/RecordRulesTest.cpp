@@ -1,0 +1,181 @@
+#include "game/global/manager/ResManager.h"
+#include "game/global/utils/CommonUtil.h"
+#include "game/modules/fragment/model/FragmentModel.h"
+#include "game/modules/jiuguan/model/JiuguanModel.h"
+#include "game/modules/recharge/model/ShopItemVo.h"
+#include "game/modules/roleinfo/model/HeroUpGradeModel.h"
+#include "game/modules/roleinfo/model/ItemUtil.h"
+#include "game/modules/roleinfo/model/RoleAssociateManager.h"
+#include "platform/runtime/Trace.h"
+#include "tests/game/records/RecordsFixture.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using RecordRules = RecordsTest;
+
+TEST_F(RecordRules, OnlySomeValuesOfEquipmentGrow)
+{
+    const struct {
+        int cardType, key, level, grade, expected;
+    } cases[] = {{2, 1, 1, 0, 100}, {2, 1, 11, 2, 263}, {2, 3, 11, 2, 100},           {1, 1, 11, 2, 100},
+                 {3, 1, 1, 0, 0},   {3, 3, 1, 0, 100},  {2, 27, INT_MAX, 99, INT_MAX}};
+    for (const auto& [cardType, key, level, grade, expected] : cases)
+        EXPECT_EQ(SkillUtil::getEquipValue(cardType, key, 100, level, grade), expected)
+            << cardType << ' ' << key;
+}
+
+TEST_F(RecordRules, FeedingPassesWholeLevelsAndMayRunOffTheTable)
+{
+    const int needed = SkillUtil::getCardMaxExp(4, 1);
+
+    EXPECT_EQ(SkillUtil::getCardLevel(1, 4, 1, needed - 1), 1);
+    EXPECT_EQ(SkillUtil::getCardLevel(1, 4, 1, needed), 2);
+    EXPECT_EQ(SkillUtil::getCardLevel(1, 4, 1, INT64_MAX), 11);
+    EXPECT_EQ(SkillUtil::getCardLevel(1, 9, 3, needed), 3);
+    EXPECT_EQ(SkillUtil::getCardMaxLevel(SkillUtil::makeSkillVo(FATE_CARD)->skillType), 10);
+    EXPECT_EQ(SkillUtil::getCardMaxLevel(77), 0);
+    EXPECT_EQ(SkillUtil::getCardMaxLevel(77, 2), 100);
+}
+
+TEST_F(RecordRules, RefiningCostsEveryGradeOnTheWay)
+{
+    resources().parseData(
+        "skill_equip_upgrade_sliver.csv",
+        "id,quality,grade,sliver\r\n-\r\n-\r\n1,4,0,100\r\n2,4,1,250\r\n3,4,2,900\r\n4,5,0,7");
+
+    EXPECT_EQ(SkillUtil::getEquipUpgradeSliver(4, 0, 2), 350);
+    EXPECT_EQ(SkillUtil::getEquipUpgradeSliver(4, 2, 9), 900);
+    EXPECT_EQ(SkillUtil::getEquipUpgradeSliver(4, 1, 1), 0);
+    EXPECT_EQ(SkillUtil::getEquipUpgradeSliver(4, -1, 2), 0);
+}
+
+TEST_F(RecordRules, CardsAndTalentsAreDescribed)
+{
+    const auto halberd = SkillUtil::makeSkillVo(13140);
+    EXPECT_EQ(plain(SkillUtil::getSkillPropStr(*halberd, 22, "#ffffff", 10)), "物攻：32->64物穿：30->30");
+    EXPECT_EQ(plain(SkillUtil::getEquipNameStr(*halberd)), "方天画戟");
+    halberd->setEquipGradeLevel(2);
+    EXPECT_EQ(plain(SkillUtil::getEquipNameStr(*halberd)), "方天画戟+2");
+
+    EXPECT_EQ(plain(SkillUtil::getTianfuDesc(1, "0|4|90:110|0:0")),
+              "攻击前排所有目标，造成90~110%的物理伤害");
+    EXPECT_EQ(plain(SkillUtil::getTianfuDesc(2, "|7|5:6|23:100")),
+              "攻击全体目标，造成5~6%的法术伤害，附加100击晕");
+    EXPECT_EQ(SkillUtil::getTianfuDesc(1, "0|4"), "");
+
+    EXPECT_EQ(HeroUpGradeModel::getDebut("|2:1:10:2|"), "增加前排武将物攻10%");
+    EXPECT_EQ(HeroUpGradeModel::getDebut("|1:12:100:1|"), "自身生命+100");
+    EXPECT_EQ(HeroUpGradeModel::getDebut("0"), "");
+}
+
+TEST_F(RecordRules, ShopGoodsAreNamedAndDrawn)
+{
+    const struct {
+        int type, model;
+        std::string name, picture;
+    } cases[] = {
+        {2, 0, "银两×3", "icon_yinliang"},   {9, 0, "橙魂×3", "hun_orange"},
+        {10, SWORD, "龙泉剑×3", "13130"},    {11, 0, "咒符", "icon_card"},
+        {12, 40000, "破军星碎片×3", "6009"}, {12, 43010, "哪吒碎片×3", "15065"},
+    };
+    ShopItemVo goods;
+    goods.num = 3;
+    for (const auto& [type, model, name, picture] : cases) {
+        goods.type = type;
+        goods.param1 = model;
+        EXPECT_EQ(plain(SkillUtil::getShopItemName(goods)), name);
+        EXPECT_THAT(shown(*SkillUtil::getShopItemIcon(goods)), Contains(picture));
+    }
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+
+    goods.type = 13;
+    EXPECT_EQ(SkillUtil::getShopItemName(goods), "");
+    EXPECT_EQ(SkillUtil::getShopItemIcon(goods), nullptr);
+}
+
+TEST_F(RecordRules, RecordsWithoutARowKeepTheirDefaults)
+{
+    EXPECT_EQ(SkillUtil::makeSkillVo(77)->icon, "6080");
+    EXPECT_EQ(FragmentModel::makeChipVo(77)->max, 5);
+    EXPECT_EQ(dataProxy().jiuguanModel().getRoleModelVo(77), nullptr);
+    EXPECT_EQ(HeroUpGradeModel::getGradeVo(NEZHA, 21), nullptr);
+    EXPECT_EQ(RoleVo().halfImageId(), "null");
+
+    const auto item = ItemUtil::makeItemVo("7011", 99);
+    EXPECT_EQ(item->name, "金灵珠");
+    EXPECT_EQ(item->upGread, 99);
+    EXPECT_THAT(item->props, IsEmpty());
+}
+
+TEST_F(RecordRules, TheTavernCountsSoulsAndPricesHeroes)
+{
+    JiuguanModel& tavern = dataProxy().jiuguanModel();
+    tavern.setSoulNumer("4", 1);
+    tavern.setSoulNumer("1", 2);
+
+    EXPECT_THAT(tavern.getSoulObjArr(), ElementsAre(FieldsAre("1", 1), FieldsAre("1", 1), FieldsAre("4", 1)));
+    tavern.setSoulNumer("2", INT_MAX);
+    EXPECT_THAT(tavern.getSoulObjArr(5), SizeIs(5));
+    EXPECT_EQ(JiuguanModel::getHunExpValue("3"), 50000);
+    EXPECT_EQ(JiuguanModel::getHunExpValue("5"), 0);
+    EXPECT_EQ(tavern.getHeroRecuitNeed(1000), 3000);
+    EXPECT_EQ(tavern.getGradeInTeam(ZIYA), 0);
+    EXPECT_EQ(tavern.getGradeInTeam(1170), -1);
+}
+
+TEST_F(RecordRules, OwnedFragmentsAreOfferedForRobbingFirst)
+{
+    FragmentModel& fragments = dataProxy().fragmentModel();
+    EXPECT_THAT(fragments.eventList, IsEmpty());
+    for (const int model : {40012, 43010, 40003}) {
+        fragments.chipList.push_back(FragmentModel::makeChipVo(model));
+        fragments.chipList.back()->value = 5;
+    }
+
+    std::vector<int> offered;
+    for (const auto& chip : fragments.getCanRobChipList()) {
+        offered.push_back(chip->model - 40000);
+        EXPECT_EQ(chip->quality, 4);
+    }
+    EXPECT_THAT(offered, ElementsAre(3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_TRUE(fragments.getHasEnoughChip(1));
+    EXPECT_FALSE(fragments.getHasEnoughChip(6));
+    EXPECT_EQ(fragments.getChipList(6).at(0)->targetId, NEZHA);
+}
+
+TEST_F(RecordRules, BondsAreListedByOwnerAndByEquipment)
+{
+    RoleAssociateManager& bonds = dataProxy().associateManager();
+    EXPECT_THAT(bonds.getRoleAsscoArr(NEZHA), IsEmpty());
+    bonds.init();
+    bonds.init();
+
+    const auto own = bonds.getRoleAsscoArr(NEZHA);
+    ASSERT_THAT(own, SizeIs(4));
+    EXPECT_EQ(own[0].getJibanNameStr() + own[0].getPropDescStr(), "同太乙真人组队攻击加成+21%");
+    EXPECT_EQ(own[2].getJibanNameStr(), "装备轩辕神剑");
+    EXPECT_EQ(bonds.getEquipAsscoArr(own[2].targetModelId).at(0).getheroName(), "武王");
+    EXPECT_THAT(bonds.getEquipAsscoArr(own[0].targetModelId), IsEmpty());
+}
+
+TEST_F(RecordRules, EveryShippedHeroIsComplete)
+{
+    for (const StaticRow& row : resources().getStaticData("heros").rows()) {
+        SCOPED_TRACE(row.text("name"));
+        const auto preview = dataProxy().jiuguanModel().getRoleModelVo(row.integer("id"));
+        const StaticRow talent = CommonUtil::getRoleSkillObj(*preview);
+
+        EXPECT_GT(preview->showHp, preview->physicalAttack);
+        EXPECT_NE(CommonUtil::getRoleTianfu(*preview), "无");
+        EXPECT_THAT(SkillUtil::getTianfuDesc(talent.integer("attriType"), talent.text("parseValue")),
+                    HasSubstr("目标"));
+        EXPECT_NE(HeroUpGradeModel::getDebut(HeroUpGradeModel::getGradeVo(preview->modelId, 2)->debut), "");
+        EXPECT_GT(HeroUpGradeModel::getGradeVo(preview->modelId, 20)->relive, 0);
+    }
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+} // namespace
+} // namespace tessarune

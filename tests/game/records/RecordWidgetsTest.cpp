@@ -1,0 +1,187 @@
+#include "game/global/ui/YuanbaoTiao.h"
+#include "game/modules/heros/view/HeroHeadIcon.h"
+#include "game/modules/heros/view/RoleIconList.h"
+#include "game/modules/heros/view/StarTiao.h"
+#include "game/modules/skill/view/DrawCardEndPanel.h"
+#include "game/modules/skill/view/EquipIcon.h"
+#include "game/modules/skill/view/SkillCard.h"
+#include "platform/runtime/Trace.h"
+#include "tests/game/records/RecordsFixture.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+class RecordWidgets : public RecordsTest {
+protected:
+    void TearDown() override { EXPECT_THAT(diagnostics().misses, IsEmpty()); }
+
+    void slide(Point from, double distance)
+    {
+        touchAt(TouchPhase::Began, from);
+        touchAt(TouchPhase::Ended, {from.x + distance, from.y});
+    }
+};
+
+class Rewards : public DrawCardEndPanel {
+public:
+    explicit Rewards(std::vector<int> ids, bool asChip = false) : ids_(std::move(ids)) { isChip = asChip; }
+    using DrawCardEndPanel::btnOk;
+    using DrawCardEndPanel::disObjArr;
+
+private:
+    std::vector<int> getIdArr() const override { return ids_; }
+
+    std::vector<int> ids_;
+};
+
+TEST_F(RecordWidgets, ACardHidesItsLevelAsAFragmentOrAsFeed)
+{
+    auto& card = stage().add<SkillCard>();
+    card.setIsSelect(true);
+    card.reset(SkillUtil::makeSkillVo(FATE_CARD + 2));
+    EXPECT_FALSE(card.isSelect());
+
+    card.isChip(true);
+    EXPECT_THAT(shown(card), ElementsAre("6009", "破军星*", "card_frag"));
+    card.isChip(false);
+    EXPECT_THAT(shown(card), ElementsAre("6009", "+3", "破军星"));
+    card.reset(SkillUtil::makeSkillVo(1001));
+    EXPECT_THAT(shown(card), ElementsAre("6051", "星尘"));
+}
+
+TEST_F(RecordWidgets, AReusedIconShowsTheMarksOfItsCurrentRecord)
+{
+    auto& icon = stage().add<EquipIcon>();
+    const auto sword = SkillUtil::makeSkillVo(SWORD);
+
+    icon.reset(SkillUtil::makeSkillVo(BOX));
+    icon.reset(sword);
+    EXPECT_THAT(shown(icon), ElementsAre("13130", "LV:1"));
+    sword->setEquipGradeLevel(2);
+    icon.reset(sword);
+    EXPECT_THAT(shown(icon), ElementsAre("13130", "LV:1", "+2"));
+    icon.reset(SkillUtil::makeSkillVo(BOX));
+    EXPECT_THAT(shown(icon), ElementsAre("12017"));
+}
+
+TEST_F(RecordWidgets, ATouchThatMovesThirtyPointsTapsAnIconButNotACard)
+{
+    int taps = 0;
+    auto& card = stage().add<SkillCard>();
+    auto& icon = stage().place<EquipIcon>({200, 0});
+    card.reset(SkillUtil::makeSkillVo(FATE_CARD));
+    icon.reset(SkillUtil::makeSkillVo(SWORD));
+    card.on(events::TRIGGERED, listening_, [&] { taps += 1; });
+    icon.on(events::TRIGGERED, listening_, [&] { taps += 10; });
+
+    slide({20, 125}, 29);
+    slide({20, 20}, 30);
+    slide({220, 20}, 30);
+    slide({220, 20}, 31);
+    EXPECT_EQ(taps, 11);
+
+    icon.setCanPopTip(true);
+    tapAt({220, 20});
+    icon.setCanPopTip(false);
+    tapAt({220, 20});
+    EXPECT_EQ(taps, 11);
+    EXPECT_THAT(takeNotices(), Contains("EquipMediator.SHOW_EQUIP_TIP").Times(1));
+}
+
+TEST_F(RecordWidgets, HeadsAndStarsFollowTheQuality)
+{
+    auto& head = stage().add<HeroHeadIcon>();
+    hero("nezha").grade = 10;
+    head.showRole(hero("nezha"));
+    EXPECT_THAT(shown(head), ElementsAre("head_bg_orange", "15065", "head_kuang_orange"));
+    hero("nezha").grade = 20;
+    head.showRole(hero("nezha"));
+    EXPECT_THAT(shown(head), Contains("head_kuang_red"));
+
+    auto& stars = stage().add<StarTiao>(3, "star_small", 2);
+    EXPECT_EQ(stars.getStarWidth(), 94);
+    stars.showNum(9);
+    EXPECT_THAT(shown(stars), SizeIs(7));
+    stars.showNum(0);
+    EXPECT_EQ(stars.getStarWidth(), 0);
+}
+
+TEST_F(RecordWidgets, TheListPutsTheLineUpFirstAndRefusesHastyTaps)
+{
+    dataProxy().formation = {{"ziya", 1}, {"nezha", 0}};
+    globals().heroCardMap.put(NEZHA, 2);
+    std::vector<std::string> chosen;
+    auto& list = stage().add<RoleIconList>(true);
+    list.on(RoleIconList::SELECT, listening_, [&](const std::string& uid) { chosen.push_back(uid); });
+    list.update();
+    list.select(0);
+
+    EXPECT_EQ(list.getCurrentCellRoleUid(), "ziya");
+    EXPECT_THAT(shown(*list.findeLvMinCell()),
+                IsSupersetOf({"head_cell_di_normal", "姜子牙", "等级：9", "flag_onfight"}));
+    EXPECT_THAT(shown(*list.findCellForUpgrade()),
+                IsSupersetOf({"head_cell_di_selected", "tip_ball_red", "2"}));
+
+    tapAt({100, 180});
+    tapAt({100, 50});
+    EXPECT_THAT(chosen, ElementsAre("nezha"));
+    EXPECT_THAT(shown(globals().getNativeStage()), Contains("操作CD中..."));
+
+    hero("nezha").grade = 9;
+    list.resetCurrentCell();
+    EXPECT_THAT(shown(*list.findCellForUpgrade()), Not(Contains("tip_ball_red")));
+
+    receive(protocol::HeroRemoved{"ziya"});
+    list.update();
+    wait(0.2s);
+    tapAt({100, 180});
+    EXPECT_THAT(chosen, SizeIs(1));
+    EXPECT_EQ(list.getCurrentCellRoleUid(), "");
+}
+
+TEST_F(RecordWidgets, ABarShortensLargeAmountsUnlessToldNotTo)
+{
+    auto& brief = stage().add<YuanbaoTiao>();
+    auto& full = stage().add<YuanbaoTiao>(false);
+    brief.update(1);
+    brief.update(150000, 163, 37, "item_jifen");
+    full.update(150000);
+
+    EXPECT_THAT(shown(brief), IsSupersetOf({"item_jifen", "15万"}));
+    EXPECT_THAT(shown(full), IsSupersetOf({"item_yuanbao", "150000"}));
+}
+
+TEST_F(RecordWidgets, RewardsFillRowsOfFiveAndCanBeClosedOnceTheyHaveSettled)
+{
+    const auto overlay = makeNode<Rewards>(std::vector{SWORD, 0, FAN, ARMOUR, BOX, STONE, FATE_CARD, 30002});
+    int closes = 0;
+    overlay->on(events::CLOSE, listening_, [&] { ++closes; });
+    overlay->show();
+    const Point button = overlay->btnOk->bounds().center();
+
+    ASSERT_THAT(overlay->disObjArr, SizeIs(7));
+    EXPECT_EQ(overlay->disObjArr[1]->position(), (Point{376, 150}));
+    EXPECT_EQ(overlay->disObjArr[5]->position(), (Point{205, 340}));
+    tapAt(button);
+    EXPECT_EQ(closes, 0);
+    wait(1.3s);
+    tapAt(button);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(RecordWidgets, AnOverlayShowsALoneFragmentAndNeverTrapsThePlayer)
+{
+    const auto fragment = makeNode<Rewards>(std::vector{FATE_CARD}, true);
+    fragment->show();
+    fragment->show();
+    EXPECT_THAT(shown(*fragment), Contains("破军星*").Times(1));
+
+    const auto empty = makeNode<Rewards>(std::vector{0});
+    empty->show();
+    EXPECT_THAT(shown(*empty), Contains("确定"));
+}
+
+} // namespace
+} // namespace tessarune
