@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <thread>
+#include <utility>
 
 namespace tessarune::drive {
 
@@ -314,7 +315,7 @@ Stats Driver::stats()
     };
     // The first pass makes the glyphs, which a client that draws every frame would have by now.
     paint();
-    const auto work = frameTime_ + paint();
+    const std::chrono::duration<double, std::milli> work = frameTime_ + paint();
     return {Node::liveCount(), TexturePage::totalBytes(), painter.batches().size(), work.count()};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/controls/Button.h"
 
+#include <utility>
+
 namespace tessarune {
 
 Button::Button(Texture up, std::string text, Texture down)

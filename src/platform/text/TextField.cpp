@@ -7,6 +7,7 @@
 #include "platform/text/TextPainter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessarune {
 
