@@ -5,5 +5,7 @@
 namespace tessarune::fragment {
 inline constexpr Notification<> HIDE{"FragmentMedtiaor.HIDE"};
 inline constexpr Notification<> SHOW{"FragmentMedtiaor.SHOW"};
+inline constexpr Notification<> UPDATE_INFO{"FragmentMedtiaor.UPDATE_INFO"};
+inline constexpr Notification<> UPDATE_NUM{"FragmentMedtiaor.UPDATE_NUM"};
 
 } // namespace tessarune::fragment

@@ -15,5 +15,7 @@ inline constexpr Notification<> SHOW_LOGIN_PANEL{"LoginMediatorSHOW_LOGIN_PANEL"
 inline constexpr Notification<> HIDE_LOGIN{"LoginMediatorHIDE_LOGIN"};
 /// The server list screen goes with the other login screens, so nothing need answer this.
 inline constexpr Notification<> DISPOSE_SERVER_LIST{"LoginMediatorDISPOSE_SERVER_LIST"};
+/// True when the player asked for it.
+inline constexpr Notification<bool> OPEN_SEVER_LIST{"LoginMediatorOPEN_SEVER_LIST"};
 
 } // namespace tessarune::login

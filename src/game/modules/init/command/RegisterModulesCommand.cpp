@@ -17,6 +17,12 @@
 #include "game/modules/guide/command/GuideCommand.h"
 #include "game/modules/heros/command/HerosCommand.h"
 #include "game/modules/npc/NpcMediator.h"
+#include "game/modules/login/LoginMediator.h"
+#include "game/modules/login/command/LoginCommand.h"
+#include "game/modules/login/command/LoginStateCommand.h"
+#include "game/modules/mainloader/MainLoaderMediator.h"
+#include "game/modules/mainui/MainUIMediator.h"
+#include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
@@ -24,13 +30,8 @@
 #include "game/modules/roleinfo/command/PropsChangeCommand.h"
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
+#include "game/modules/setting/SettingMediator.h"
 #include "game/modules/skill/command/SkillCardCommand.h"
-#include "game/modules/login/LoginMediator.h"
-#include "game/modules/login/command/LoginCommand.h"
-#include "game/modules/login/command/LoginStateCommand.h"
-#include "game/modules/mainloader/MainLoaderMediator.h"
-#include "game/modules/scene/SceneMediator.h"
-#include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/welcome/WelcomeMediator.h"
 #include "game/modules/worldmap/WorldmapMediator.h"
 #include "platform/bus/Facade.h"
@@ -84,6 +85,7 @@ void registerCmds()
     regCmd<InheritCommand>({4070, 4071});
     regCmd<GuideCommand>({4085, 4086, 4715});
     regCmd<LoginStateCommand>({4700});
+    regCmd<NoticeCommand>({4125, 4447});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
@@ -101,10 +103,12 @@ void registerMediators()
     regMediator<LoginMediator>();
     regMediator<CreateRoleMediator>();
     regMediator<SceneMediator>();
-    regMediator<MainLoaderMediator>();
     regMediator<GuideMediator>();
     regMediator<NpcMediator>();
     regMediator<WorldmapMediator>();
+    regMediator<MainLoaderMediator>();
+    regMediator<MainUIMediator>();
+    regMediator<SettingMediator>();
 }
 
 } // namespace

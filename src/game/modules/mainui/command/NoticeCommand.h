@@ -12,6 +12,9 @@ public:
     /// or a string of ready markup. Whoever adds one sends `mainui::SHOW_SYS_MESSAGE`.
     static std::vector<Json>& eventMessageArr();
 
+    /// Writes markup to the chat's rumour channel and shows it on the ticker.
+    static void broadcast(const std::string& text);
+
 protected:
     void receive(const protocol::Packet& packet) override;
 };

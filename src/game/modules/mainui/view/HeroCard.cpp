@@ -12,6 +12,9 @@ constexpr Rect BODY_WINDOW{5, 5, FACE.width - 10, 268};
 constexpr double BODY_FOOT = 290;
 constexpr double BODY_SCALE = 0.92;
 
+/// Neighbouring models stand before different skies, "card_di_0" and on.
+constexpr int SKIES = 5;
+
 constexpr int MOST_STARS = 5;
 constexpr double STARS_Y = 242;
 constexpr double STAR_STEP = 33;
@@ -59,6 +62,7 @@ void HeroCard::showHero(int modelId, bool isMain, int grade)
 void HeroCard::showEmpty()
 {
     roleName_.clear();
+    di->reset("card_di");
     nameText_->setText({});
     showBody({});
     showQuality(0);
@@ -70,6 +74,7 @@ void HeroCard::showRow(const StaticRow& row, int quality, int grade)
     roleName_ = row.text("name");
     camp_ = row.integer("camp");
     nameText_->setText(CommonUtil::makeHeroNameStr(roleName_, grade, quality, NAME_SIZE));
+    di->reset(fmt::format("card_di_{}", modelId_ % SKIES));
     showBody(row.text("bodyImage"));
     showQuality(quality);
     showCampFlag(true);

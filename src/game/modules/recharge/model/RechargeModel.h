@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/HashMap.h"
+#include "core/utils/StaticTable.h"
 
 namespace tessarune {
 
@@ -14,6 +15,16 @@ public:
 
     /// The state of each day's sign-in reward; a day that is absent is still ahead.
     HashMap<int, int> rewardSign;
+
+    /// The next online reward's row of "onlineAwards"; none when all are taken.
+    StaticRow onLineReward;
+    /// Seconds until it can be claimed, counted from the `millis()` in `olReciveTimer`; 0 when it can.
+    int olNextRewardTime = 0;
+    std::int64_t olReciveTimer = 0;
+
+    bool isHadBuyMonthCard = false;
+    /// Today's share of the month card has been taken.
+    bool isHadGetTodayFromJbp = false;
 };
 
 } // namespace tessarune

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/bus/Notification.h"
+
+namespace tessarune::moneytree {
+
+inline constexpr Notification<> UPDATE{"MoneyTreeMediatorUPDATE"};
+
+} // namespace tessarune::moneytree
