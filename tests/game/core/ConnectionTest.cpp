@@ -1,0 +1,214 @@
+#include "game/global/common/Constants.h"
+#include "game/global/common/Globals.h"
+#include "game/global/manager/LazyLoadingView.h"
+#include "game/global/manager/WaitingManager.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "game/modules/scene/model/SceneUtil.h"
+#include "platform/formats/Convert.h"
+#include "protocol/general.h"
+#include "tests/support/CoreTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char RE_LOGIN[] = "LoginMediatorRE_LOGIN";
+
+class Connection : public CoreTest {
+protected:
+    Connection()
+    {
+        connect();
+        notifications_.clear();
+    }
+
+    static LazyLoadingView& spinner() { return LazyLoadingView::getInstance(); }
+
+    void loseConnection()
+    {
+        server_->hangUp();
+        pumpUntil([] { return !connection().isConneted(); });
+    }
+};
+
+TEST_F(Connection, PacketsArriveAlikeByteByByteAndAllAtOnce)
+{
+    const std::string packets = "0006 0fab 087a  0004 0fb8  0006 0fab 07fc";
+    for (const std::uint8_t byte : fromHex(packets)) {
+        server_->write(std::string(1, static_cast<char>(byte)));
+        runtime().frame();
+    }
+    serverSends(packets);
+
+    EXPECT_THAT(notifications_,
+                ElementsAre("REC_4011", "REC_4024", "REC_4011", "REC_4011", "REC_4024", "REC_4011"));
+    EXPECT_EQ(serverReceived(), "0004087a000407fc0004087a000407fc");
+}
+
+TEST_F(Connection, OnlyACloseByTheServerLeadsBackToTheLogin)
+{
+    connection().closeConnet();
+    wait(1s);
+    EXPECT_EQ(timesSent(RE_LOGIN), 0);
+
+    connect();
+    EXPECT_EQ(timesSent("LoginMediatorCONNECTED_SUCCESS"), 1);
+    waiting().showLazyLoading(true, "等待");
+    loseConnection();
+    EXPECT_EQ(timesSent(RE_LOGIN), 1);
+    EXPECT_FALSE(shows("等待") || spinner().isShown());
+}
+
+TEST_F(Connection, ARefusedConnectionTakesTheSpinnerDownOnlyOutsideTheGame)
+{
+    server_->stopListening();
+    for (const bool isGaming : {true, false}) {
+        globals().isGaming = isGaming;
+        waiting().showLazyLoading();
+        traceLines_.clear();
+        connection().connet("127.0.0.1", server_->port);
+        pumpUntil([this] { return traced("socket error"); });
+
+        EXPECT_TRUE(shows("连接不到服务器，网络连接不通或者服务器维护中"));
+        EXPECT_EQ(spinner().isShown(), isGaming);
+    }
+    EXPECT_EQ(timesSent(RE_LOGIN), 0);
+}
+
+TEST_F(Connection, ALengthBelowTheHeaderIsALoss)
+{
+    serverSends("0004 0fb8  0003 0fb8");
+    EXPECT_THAT(notifications_, ElementsAre("REC_4024", RE_LOGIN));
+}
+
+TEST_F(Connection, ANewConnectionHasNoOldBytesAndStillShowsTheSpinner)
+{
+    server_->write(std::string("\x00\x40\x0f", 3));
+    loseConnection();
+    connect();
+
+    connection().sendSimple(7, ClientToServerMsg::REQ_FIGHT_FUBEN);
+    EXPECT_TRUE(spinner().isMasking());
+    serverSends("0004 0fb8");
+    EXPECT_EQ(timesSent("REC_4024"), 1);
+    EXPECT_FALSE(spinner().isShown());
+}
+
+TEST_F(Connection, AMalformedMessageIsDroppedWholeAndTheStreamGoesOn)
+{
+    serverSends("0005 0fab 08");
+    serverSends(protocol::KeyValueProps{R"({"a":1})", "{broken"});
+    EXPECT_EQ(diagnostics().droppedMessages, 2);
+    EXPECT_TRUE(traced("message 4011 is dropped"));
+    EXPECT_TRUE(globals().propsMap.isEmpty());
+
+    serverSends(protocol::KeyValueProps{R"({"a":2.9})", ""});
+    EXPECT_EQ(globals().propsMap.getValue("a"), 2);
+}
+
+TEST_F(Connection, ARequestThatFitsNoPacketIsNotWritten)
+{
+    connection().sendSimple(std::string(65530, 'x'), ClientToServerMsg::SND_CHAT_WORD);
+    connection().sendSimple(std::string(70000, 'x'), ClientToServerMsg::SND_CHAT_WORD);
+    connection().sendSimple("", ClientToServerMsg::SND_CHAT_WORD);
+    EXPECT_EQ(serverReceived(), "000607ff0000");
+}
+
+TEST_F(Connection, TheSpinnerFollowsTheRequestAndGivesUpTwoMinutesAfterTheLast)
+{
+    connection().sendSimple(ClientToServerMsg::LOGIN);
+    EXPECT_FALSE(spinner().isShown());
+    connection().sendSimple(ClientToServerMsg::REQ_REFRESH_JIUGUAN);
+    EXPECT_TRUE(spinner().isShown() && !spinner().isMasking());
+
+    slowFrame(100s);
+    waiting().showLazyLoading(true, "挂机中...");
+    slowFrame(119s);
+    EXPECT_TRUE(spinner().isMasking());
+    slowFrame(2s);
+    EXPECT_FALSE(spinner().isShown() || spinner().isMasking());
+    EXPECT_TRUE(shows("挂机中..."));
+}
+
+TEST_F(Connection, ErrorsShowTheirTextOrTheirCodeAndOneIsSilent)
+{
+    constants().tipCodeMap = {{-5, "体力不足"}, {167, "不可见"}};
+    waiting().showLazyText("等待");
+    serverSends("0006 03e8 00a7");
+    EXPECT_FALSE(shows("不可见") || shows("等待"));
+    serverSends("0006 03e8 fffb");
+    EXPECT_TRUE(shows("体力不足"));
+    serverSends("0006 03e8 03e7");
+    EXPECT_TRUE(shows("something wrong happen,key:999"));
+}
+
+TEST_F(Connection, TheBattleFlagComesDownWheneverNoReportWillCome)
+{
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"refusal", [this] { serverSends(protocol::ErrorTip{1}); }},
+        {"time-out", [this] { slowFrame(121s); }},
+        {"no connection",
+         [] {
+             connection().closeConnet();
+             connection().sendSimple(1, ClientToServerMsg::REQ_FIGHT_FUBEN);
+         }},
+    };
+    for (const auto& [name, fail] : failures) {
+        fightConfig().beginFight();
+        fightConfig().reportArrived();
+        fail();
+        EXPECT_TRUE(fightConfig().isFighting()) << name;
+        fightConfig().beginFight();
+        fail();
+        EXPECT_FALSE(fightConfig().isFighting()) << name;
+    }
+}
+
+TEST_F(Connection, OnlyARiseInSpareCardsAndASuccessfulUpgradeAreAnnounced)
+{
+    globals().heroCardMap.put(1011, 3);
+    serverSends(protocol::KeyValueProps{"", R"({"1010":1,"1011":"2"})"});
+    EXPECT_THAT(globals().heroCardMap.values(), ElementsAre(1, 2));
+    EXPECT_THAT(notifications_, ElementsAre("RoleInfoMediator.NEW_HERO_ADDED", "REC_4701"));
+
+    serverSends("000c 125f 00000a8d 00000000  000c 125f 00000a8e 00000001  000c 125f 00000a8d 00000001");
+    EXPECT_EQ(timesSent("RoleInfoMediator.SHOW_UPGRADE_SUCCESS"), 1);
+}
+
+TEST_F(Connection, PlayersEnterAndLeaveTheSceneAlsoBeforeThereIsAMainRole)
+{
+    std::string entered = "005d 0fb6 0001 000175 00026162";
+    for (int field = 1; field <= 20; ++field)
+        entered += fmt::format("{:08x}", field);
+    serverSends(entered + "000c 0fb9 00000009 000c 0007");
+
+    const auto player = dataProxy().sceneRoleMap.getValue("u");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getRealName().plain(), "ab");
+    EXPECT_THAT((std::array{player->modelId, player->getLevel(), player->getPostionY(), player->power,
+                            player->physicalAttack, player->dodge}),
+                ElementsAre(2, 3, 8, 10, 15, 20));
+
+    giveMainRole(1);
+    serverSends("000b 0fb7 00000000 000175  0006 0fb6 0000");
+    EXPECT_THAT(dataProxy().sceneRoleMap.keys(), ElementsAre("me"));
+    EXPECT_EQ(timesSent("WorldBossMediatorREFRESH_GATHER_NAME"), 2);
+}
+
+TEST_F(Connection, AStepGoesToOneOfTheFourNeighbours)
+{
+    giveMainRole(1);
+    serverSends("000c 0fb9 00000009 000c 0007");
+    for (int step = 0; step < 40; ++step)
+        SceneUtil::moveAsetp();
+
+    const auto cells = splitList(serverReceived(), "000a07e40001");
+    EXPECT_THAT(std::set(cells.begin(), cells.end()), ElementsAre("000b0007", "000c0006", "000c0008", "000d0007"));
+}
+
+} // namespace
+} // namespace tessarune

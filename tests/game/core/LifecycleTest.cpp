@@ -1,0 +1,239 @@
+#include "game/global/common/Config.h"
+#include "game/global/common/Constants.h"
+#include "game/global/common/Globals.h"
+#include "game/global/device/MobilePayUtil.h"
+#include "game/global/manager/LayerManager.h"
+#include "game/global/manager/WaitingManager.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/init/command/RegisterModulesCommand.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "game/modules/treasurehunt/model/TreasurehuntModel.h"
+#include "platform/bus/Facade.h"
+#include "platform/formats/Convert.h"
+#include "tests/support/CoreTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char DESTORY_ALL[] = "LoginMediatorDESTORY_ALL";
+constexpr char SHOW_LOGIN_PANEL[] = "LoginMediatorSHOW_LOGIN_PANEL";
+
+struct RecordingDevice : DeviceServices {
+    void localPush(const std::string&, int delaySeconds, int) override { delays.push_back(delaySeconds); }
+    void cancelAllLocalPush() override { delays.clear(); }
+    void purchaseNd(const std::string& serial, const std::string&, const std::string&, const std::string&) override
+    {
+        serials.push_back(serial);
+    }
+
+    std::vector<int> delays;
+    std::vector<std::string> serials;
+};
+
+class Lifecycle : public CoreTest {
+protected:
+    void startOn(DeviceKind kind)
+    {
+        start({.device = kind});
+        store().setServices(device_);
+    }
+
+    static MobilePayUtil& store() { return MobilePayUtil::getInstance(); }
+
+    std::shared_ptr<RecordingDevice> device_ = std::make_shared<RecordingDevice>();
+};
+
+TEST_F(Lifecycle, TheStartUpEndsWithFourLayersUnderTheLogo)
+{
+    EXPECT_TRUE(traced("sendNotification--->WelcomeMediator.SHOW"));
+    EXPECT_EQ(stage().childCount(), 4);
+    EXPECT_EQ(stage().childIndex(layers().getTipsLayer()), 3);
+    EXPECT_TRUE(runtime().host().keptAwake());
+
+    EXPECT_TRUE(shows("logo"));
+    EXPECT_EQ(waiting().hideLogo(), 1s);
+    wait(1.1s);
+    EXPECT_FALSE(shows("logo"));
+    EXPECT_EQ(waiting().hideLogo(), 0s);
+}
+
+TEST_F(Lifecycle, TheMediatorsAreRegisteredInTheirOrder)
+{
+    restart();
+    RegisterModulesCommand().execute({});
+
+    auto place = mediatorNames().begin();
+    for (const auto& mediator : Facade::getInstance().mediators()) {
+        place = std::find(place, mediatorNames().end(), mediator->getMediatorName());
+        ASSERT_NE(place, mediatorNames().end()) << mediator->getMediatorName() << " is out of place";
+    }
+}
+
+TEST_F(Lifecycle, TheStageIsScaledUniformlyAndCentred)
+{
+    const struct {
+        int width;
+        int height;
+        double scale;
+        Rect viewPort;
+    } screens[] = {{1136, 640, 1, {35, 0, 1066, 640}},
+                   {1024, 768, 0.9606, {0, 77, 1024, 614}},
+                   {1920, 1080, 1.6875, {61, 0, 1798, 1080}},
+                   {2048, 1536, 1.9212, {0, 153.5, 2048, 1229}},
+                   {800, 480, 0.75, {0.5, 0, 799, 480}}};
+    for (const auto& screen : screens) {
+        start({.screenWidth = screen.width, .screenHeight = screen.height});
+        EXPECT_NEAR(config().gameScale(), screen.scale, 1e-4);
+        EXPECT_EQ(config().viewPort, screen.viewPort) << screen.width;
+        EXPECT_EQ(stage().viewport(), screen.viewPort) << screen.width;
+    }
+}
+
+TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
+{
+    giveMainRole(9).power = 70;
+    EXPECT_EQ(globals().getTotalPower(), 70);
+    dataProxy().heroMap.put("hero", std::make_shared<RoleVo>());
+    dataProxy().heroMap.getValue("hero")->power = INT32_MAX;
+    dataProxy().formation = HashMap<std::string, int>{{"me", 1}, {"hero", 0}, {"gone", 2}};
+    EXPECT_EQ(globals().getTotalPower(), std::int64_t{INT32_MAX} + 70);
+
+    dataProxy().xunbaoModel().currentNum = 3;
+    globals().tili = 40;
+    fightConfig().beginFight();
+    const Handle timer = setTimeout(globals().login(), 1s, [] {});
+    globals().endLogin();
+
+    EXPECT_EQ(globals().mainRoleLv(), 1);
+    EXPECT_EQ(dataProxy().xunbaoModel().currentNum, 32);
+    EXPECT_EQ(globals().lingQi, 0);
+    EXPECT_EQ(globals().tili, 40);
+    EXPECT_FALSE(fightConfig().isFighting() || timer.active());
+}
+
+TEST_F(Lifecycle, ALostContextRestartsOnceAndADoubleTapEndsItOnce)
+{
+    connect();
+    const Ref<Node> screen = layer().add();
+    runtime().emit(Runtime::CONTEXT_LOST);
+    wait(0.5s);
+    stage().setTouchable(false);
+    runtime().emit(Runtime::CONTEXT_LOST);
+    EXPECT_EQ(timesSent(DESTORY_ALL), 1);
+    EXPECT_FALSE(screen || connection().isConneted());
+    EXPECT_TRUE(stage().touchable());
+
+    tap("reconnect");
+    tap("reconnect");
+    wait(0.29s);
+    EXPECT_EQ(timesSent(SHOW_LOGIN_PANEL), 0);
+    wait(1s);
+    EXPECT_EQ(timesSent(DESTORY_ALL), 2);
+    EXPECT_EQ(timesSent(SHOW_LOGIN_PANEL), 1);
+    EXPECT_FALSE(shows("reconnect"));
+}
+
+TEST_F(Lifecycle, WithoutItsPictureTheRestartStillTakesTheTap)
+{
+    start({.installDirectory = data_.path()});
+    runtime().emit(Runtime::CONTEXT_LOST);
+    tapAt({100, 100});
+    wait(0.4s);
+    EXPECT_EQ(timesSent(SHOW_LOGIN_PANEL), 1);
+}
+
+TEST_F(Lifecycle, AndroidRestartsOnlyAfterTenMinutesAwayWhileConnected)
+{
+    startOn(DeviceKind::Android);
+    const auto stayAway = [this](Seconds span) {
+        runtime().emit(Runtime::DEACTIVATE);
+        EXPECT_FALSE(runtime().displayRunning());
+        slowFrame(span);
+        runtime().emit(Runtime::ACTIVATE);
+        wait(2s);
+    };
+    stayAway(700s);
+    connect();
+    stayAway(599s);
+    EXPECT_EQ(timesSent(DESTORY_ALL), 0);
+    EXPECT_EQ(timesSent("FightMediatorFIGHT_SOUND_SWITCH"), 2) << "outside the game nothing resumes";
+
+    stayAway(601s);
+    EXPECT_TRUE(shows("reconnect"));
+    EXPECT_FALSE(connection().isConneted());
+}
+
+TEST_F(Lifecycle, IosSchedulesRemindersOnLeavingAndCancelsThemOnReturn)
+{
+    startOn(DeviceKind::Ios);
+    const struct {
+        int stamina;
+        bool bossIsOn;
+        int hour;
+        int minute;
+        int level;
+        int charges;
+        std::vector<int> delays;
+    } cases[] = {{0, false, 9, 0, 4, 31, {259200, 72000}},
+                 {195, false, 9, 0, 5, 31, {259200, 1800, 360}},
+                 {199, false, 9, 0, 5, 32, {259200, 0}},
+                 {200, true, 12, 30, 1, 32, {259200, 1800, 27000}},
+                 {-1, true, 20, 30, 1, 32, {259200, 59400, 84600}},
+                 {-1, true, 13, 0, 1, 32, {259200, 86400, 25200}}};
+    for (const auto& leaving : cases) {
+        globals().tili = leaving.stamina;
+        config().fun_on = leaving.bossIsOn;
+        clock_.setEpochMillis(LocalTime{2030, 1, 10, leaving.hour, leaving.minute}.toEpochMillis());
+        giveMainRole(leaving.level);
+        dataProxy().xunbaoModel().currentNum = leaving.charges;
+
+        runtime().emit(Runtime::DEACTIVATE);
+        EXPECT_EQ(device_->delays, leaving.delays);
+        runtime().emit(Runtime::ACTIVATE);
+        EXPECT_THAT(device_->delays, IsEmpty());
+        EXPECT_EQ(globals().tili, -1);
+    }
+    EXPECT_EQ(timesSent("LoginMediatorRE_LOGIN"), std::ssize(cases));
+}
+
+TEST_F(Lifecycle, AnOrderOutlivesTheProgramAndWaitsForThePayCode)
+{
+    startOn(DeviceKind::Ios);
+    store().initNdSdk();
+    store().buyNdItem("yuanbao1", {});
+    const std::string serial = device_->serials.at(0);
+    EXPECT_THAT(serial, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+
+    startOn(DeviceKind::Ios);
+    connect();
+    store().initNdSdk();
+    store().checkNdSuspendOrder();
+    globals().cmccParchaseInfo.put(Constants::CMCC_MAD, "A");
+    store().checkNdSuspendOrder();
+    store().checkNdSuspendOrder();
+    EXPECT_EQ(serverReceived(), "002d09b5000141" + toHex(protocol::encode(serial)));
+    EXPECT_FALSE(traced(serial));
+}
+
+TEST_F(Lifecycle, TheEditionDecidesTheFlagAndTheProducts)
+{
+    startOn(DeviceKind::Android);
+    store().setAppInfo(1, "", "druf", "91");
+    EXPECT_EQ(store().create_flag(), "a_91_druf");
+    store().setAppInfo(1, "", "vok", "apple");
+    EXPECT_EQ(store().create_flag(), "i_apple_vok");
+
+    store().setNdProducts({{.appname = "druf", .item = "3", .os = "i"},
+                           {.appname = "vok", .item = "3", .os = "a"},
+                           {.appname = "vok", .item = "1", .os = "i"},
+                           {.appname = "vok", .key = "mine", .item = "3", .os = "i"}});
+    EXPECT_THAT(store().getIapProducts(), ElementsAre(testing::Field(&Product::key, "mine")));
+}
+
+} // namespace
+} // namespace tessarune

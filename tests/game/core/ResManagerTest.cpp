@@ -1,0 +1,99 @@
+#include "game/global/manager/ResManager.h"
+
+#include "game/global/common/Config.h"
+#include "game/global/common/Lang.h"
+#include "game/global/manager/LazyLoadingView.h"
+#include "game/global/manager/WaitingManager.h"
+#include "platform/audio/Mixer.h"
+#include "platform/formats/Files.h"
+#include "tests/support/CoreTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Resources = CoreTest;
+
+TEST_F(Resources, AnAtlasStaysWhileAnyScreenHoldsIt)
+{
+    Node& first = layer().add();
+    Node& second = layer().add();
+    resources().hold(first, {"ui_tip", "ui_base_atlas"});
+    resources().hold(second, "ui_tip");
+
+    first.dispose();
+    resources().removeTexture("ui_tip");
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_tip"));
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_base_atlas"));
+
+    resources().dispose();
+    EXPECT_TRUE(resources().findTexture("tip_di"));
+    second.dispose();
+    EXPECT_FALSE(resources().findTexture("tip_di"));
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(Resources, APictureIsSharedWhileItIsShownAndThenFreed)
+{
+    Texture shown = resources().getPicture("npc0003");
+    const std::weak_ptr page = shown.page();
+    EXPECT_EQ(resources().getPicture("npc0003").page(), shown.page());
+    shown = {};
+    EXPECT_TRUE(page.expired());
+}
+
+TEST_F(Resources, WhatIsMissingIsNotedAndHarmless)
+{
+    const Texture placeholder = resources().getTexture("absent");
+    EXPECT_EQ(placeholder.size(), Size(16, 16));
+    EXPECT_EQ(resources().getPicture("absent"), placeholder);
+    EXPECT_EQ(resources().getStaticData("heros", 1010, "name"), "");
+    EXPECT_TRUE(traced("静态数据还没有初始化！"));
+    EXPECT_EQ(Lang::jj("absent"), "");
+    EXPECT_THAT(diagnostics().misses, ElementsAre("picture:absent", "table:heros", "text:absent"));
+}
+
+TEST_F(Resources, SoundsObeyTheSwitchAndNoNameLeavesItsFolder)
+{
+    for (const char* file : {"audio/zs_hit.mp3", "secret.mp3", "secret.png", "image/PLOV_/keep"})
+        ASSERT_TRUE(writeFileAtomically(data_.path() / file, "x"));
+    restart({.installDirectory = data_.path()});
+
+    EXPECT_FALSE(resources().hasPicture("/../../secret"));
+    EXPECT_FALSE(resources().playsound("../secret.mp3"));
+    EXPECT_TRUE(resources().playEffectSound("zs_zs_hit"));
+    config().soundIsOn = false;
+    EXPECT_FALSE(resources().playEffectSound("zs_zs_hit"));
+    EXPECT_THAT(Mixer::getInstance().played(), ElementsAre("zs_hit"));
+}
+
+TEST_F(Resources, TwoRequestsForAnArchiveShareOneLoad)
+{
+    int completed = 0;
+    config().isFanti = true;
+    for (int request = 0; request < 2; ++request)
+        resources().loadResList(runtime(), {"info/const_data.zip"}, [&completed] { ++completed; });
+    wait(0.2s);
+
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(std::ranges::count(traceLines_, "[下载完成]NAME=const_data,URL=info/const_data.zip,TYPE=zip"), 1);
+    EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闖關"));
+}
+
+TEST_F(Resources, AMissingOrDamagedArchiveEndsTheWaitWithALastingTip)
+{
+    for (const std::string url : {"info/absent.zip", "embed/guide.xml"}) {
+        start();
+        waiting().showLazyLoading();
+        resources().loadResList(runtime(), {"info/uixml.zip", url}, [] { ADD_FAILURE(); });
+        wait(0.2s);
+        EXPECT_FALSE(LazyLoadingView::getInstance().isShown());
+        wait(10s);
+        EXPECT_TRUE(shows("基础数据加载失败，请重新安装游戏")) << url;
+    }
+}
+
+} // namespace
+} // namespace tessarune

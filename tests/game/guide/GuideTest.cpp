@@ -1,0 +1,286 @@
+#include "game/global/Kit.h"
+#include "game/global/manager/WaitingManager.h"
+#include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/guide/Notifications.h"
+#include "game/modules/guide/model/BaseGuide.h"
+#include "game/modules/guide/model/EventCenter.h"
+#include "game/modules/guide/model/GuideModel.h"
+#include "game/modules/mainui/model/FunLevelUtil.h"
+#include "game/modules/mainui/model/FunManager.h"
+#include "game/modules/recharge/model/RechargeModel.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "game/modules/skill/model/SkillVo.h"
+#include "platform/bus/Facade.h"
+#include "protocol/guide.h"
+#include "tests/support/CoreTest.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Notification<> OPEN{"TestMediator.OPEN"};
+constexpr int TEST_TUTORIAL = 77;
+constexpr Seconds PAUSE = 0.35s;
+
+class Guide : public CoreTest {
+protected:
+    Guide()
+    {
+        waiting().hideLogo();
+        wait(1.1s);
+        useTable("role", {"id,name,bodyImage", "1000,武王,npc0003"});
+        useTable("xiaoxianzishuo", {"id,content", "1,去闯关"});
+        giveMainRole(3);
+        model().initGuideListMap();
+    }
+
+    static GuideModel& model() { return dataProxy().guideModel(); }
+
+    /// A button labelled with its key, beside the earlier ones, that counts its taps.
+    Node& addTarget(const std::string& key, std::function<void()> action = {})
+    {
+        Node& button = makePanelBtn(layer(), {40 + 200 * targets_++, 200}, key, [this, key, action] {
+            ++taps_[key];
+            if (action)
+                action();
+        });
+        registerGuideTarget(key, button);
+        return button;
+    }
+
+    void play(GuideList steps)
+    {
+        model().addGuideList(TEST_TUTORIAL, std::move(steps));
+        sendNotification(guide::SHOW_GUIDE, TEST_TUTORIAL, 0);
+        wait(PAUSE);
+    }
+
+    bool pointsAt(std::string_view key)
+    {
+        const Node* const finger = find("finger");
+        return finger && find(key)->stageBounds().contains(finger->parent()->position());
+    }
+
+    bool isMasked() { return stage().targetAt({1, 1}) != &stage(); }
+
+    std::map<std::string, int> taps_;
+    int targets_ = 0;
+};
+
+TEST_F(Guide, ATutorialRunsThroughEveryKindOfStep)
+{
+    connect();
+    giveMainRole(7);
+    addTarget("A", [] { sendNotification(OPEN); });
+    addTarget("B");
+    addTarget("C");
+    play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "1"},
+          {.name = "A", .cmd = std::string(OPEN.name), .submit = 9, .delay = 200, .mask = 40},
+          {.name = "ABSENT", .jump = true},
+          {.name = "B", .event = "EventCenter.JUE_CHANGE_SHOW", .eventParam = "3", .mask = 40},
+          {.name = "C", .send = "Done", .mask = 0}});
+
+    EXPECT_FALSE(shows("去闯关")) << "the portrait slides in first";
+    wait(0.45s);
+    tap("A");
+    EXPECT_TRUE(shows("武王"));
+    tap("去闯关");
+    wait(PAUSE);
+
+    ASSERT_TRUE(pointsAt("A"));
+    tap("B");
+    tap("A");
+    tap("A");
+    EXPECT_EQ(taps_, (std::map<std::string, int>{{"A", 1}}));
+    EXPECT_FALSE(Facade::getInstance().hasCommand(OPEN.name));
+    EXPECT_EQ(serverReceived(), "000c0a9b0000000200000009");
+    wait(0.45s);
+    EXPECT_TRUE(pointsAt("A"));
+    wait(0.45s);
+
+    EventCenter::send(EventCenter::JUE_CHANGE_SHOW, 4);
+    wait(PAUSE);
+    ASSERT_TRUE(pointsAt("B"));
+    EventCenter::send(EventCenter::JUE_CHANGE_SHOW, std::vector{2, 3});
+    wait(PAUSE);
+
+    ASSERT_TRUE(pointsAt("C"));
+    EXPECT_FALSE(isMasked());
+    notifications_.clear();
+    tap("C");
+    EXPECT_THAT(notifications_, ElementsAre("Done", "GuideCommandCHECK_HAS_GUIDE"));
+    EXPECT_FALSE(shows("finger"));
+    EXPECT_TRUE(stage().touchable());
+}
+
+TEST_F(Guide, TheMaskGivesUpAfterAMinuteWhileTheStepWaitsOn)
+{
+    addTarget("A");
+    play({{.name = "A", .submit = 1, .mask = 40}, {.name = "ABSENT"}});
+    slowFrame(59s);
+    EXPECT_TRUE(isMasked());
+    slowFrame(2s);
+    EXPECT_FALSE(isMasked());
+    EXPECT_TRUE(pointsAt("A"));
+    tap("A");
+    EXPECT_EQ(timesSent(guide::SAVE_GUIDE.name), 1);
+}
+
+TEST_F(Guide, PointingAgainFindsALateTargetAndReplacesTheMaskAndTheTrigger)
+{
+    addTarget("A");
+    play({{.name = "A"}, {.name = "LATE", .submit = 1, .mask = 40}, {.name = "A"}, {.name = "A"}});
+    tap("A");
+    wait(PAUSE);
+    EXPECT_FALSE(shows("finger"));
+
+    addTarget("LATE");
+    sendNotification(guide::RE_GUIDE_CURRENT);
+    sendNotification(guide::RE_GUIDE_CURRENT);
+    tap("LATE");
+    wait(PAUSE);
+    EXPECT_FALSE(isMasked());
+    EXPECT_EQ(timesSent(guide::SAVE_GUIDE.name), 1);
+    tap("A");
+    EXPECT_EQ(model().currentKey, TEST_TUTORIAL) << "one step is left";
+}
+
+TEST_F(Guide, ATargetThatGoesNeverLeavesThePlayerBehindTheMask)
+{
+    Ref<Node> back;
+    back = addTarget("BACK", [&back] { back.dispose(); });
+    Node& selfClosing = addTarget("BTN_ZHAOMU_END_OK");
+    Node& row = addTarget("ROW");
+    play({{.name = "BACK", .mask = 40}, {.name = "BTN_ZHAOMU_END_OK", .mask = 40}, {.name = "ROW", .mask = 40}});
+
+    tap("BACK");
+    wait(PAUSE);
+    ASSERT_TRUE(pointsAt("BTN_ZHAOMU_END_OK"));
+    selfClosing.dispose();
+    wait(PAUSE);
+
+    row.dispose();
+    Node& rebuilt = addTarget("ROW");
+    wait(0.1s);
+    EXPECT_TRUE(pointsAt("ROW"));
+    rebuilt.dispose();
+    wait(0.1s);
+    EXPECT_FALSE(isMasked());
+}
+
+TEST_F(Guide, NothingOfAClearedTutorialReachesTheNext)
+{
+    addTarget("A");
+    play({{.name = "A", .delay = 1000}, {.name = "A"}});
+    tap("A");
+    play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "1"}, {.name = "A"}});
+    const Ref<Node> portrait = find("npc0003");
+    wait(2s);
+    EXPECT_TRUE(portrait && stage().touchable());
+
+    play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "404"}, {.name = "A"}});
+    wait(PAUSE);
+    EXPECT_FALSE(portrait);
+    EXPECT_TRUE(pointsAt("A")) << "a missing line is skipped";
+}
+
+TEST_F(Guide, ATutorialWaitsForTheServerToOpenItsFeature)
+{
+    connect();
+    addTarget("A");
+    const GuideList steps{{.name = "A", .fun = FunManager::JIUGUAN}};
+    play(steps);
+    EXPECT_FALSE(shows("finger"));
+
+    serverSends("0010 0ff5 00000002 00002724 00002761  0008 0ff6 00002738");
+    play(steps);
+    EXPECT_TRUE(pointsAt("A"));
+    EXPECT_TRUE(FunManager::getInstance().isOpen(FunManager::MONEYTREE));
+    EXPECT_FALSE(FunManager::getInstance().isOpen(FunManager::CAIHUAZEI));
+}
+
+TEST_F(Guide, TheCheckPicksTheFirstUnfinishedTutorialThatCanStart)
+{
+    connect();
+    const auto picked = [this](const std::string& finished) {
+        serverSends(protocol::GuideProgress{finished});
+        sendNotification(guide::CHECK_HAS_GUIDE);
+        return model().currentKey;
+    };
+    const auto own = [](int cardType) {
+        dataProxy().skillList.emplace_back(std::make_shared<SkillVo>())->cardType = cardType;
+    };
+
+    EXPECT_EQ(picked(""), 5);
+    EXPECT_EQ(picked("1|2|3|5"), 8);
+    dataProxy().mainRoleVo->setGold(400);
+    EXPECT_EQ(picked("1|2|3|5"), 6);
+    dataProxy().heroMap.put("hero", std::make_shared<RoleVo>());
+    EXPECT_EQ(picked("x|5"), 4);
+    own(Constants::CARD_EQUIP);
+    EXPECT_EQ(picked(""), 3);
+    own(Constants::CARD_BOX);
+    EXPECT_EQ(picked(""), 2);
+    dataProxy().chargeModel().rewardSign.put(1, RechargeModel::SIGN_CLAIMABLE);
+    EXPECT_EQ(picked(""), 1);
+    EXPECT_EQ(picked("1|2|3|4|5|6|7|8|9|10|11|12"), 0);
+
+    fightConfig().beginFight();
+    EXPECT_EQ(picked(""), 0);
+    fightConfig().endFight();
+    giveMainRole(7);
+    EXPECT_EQ(picked(""), 0);
+}
+
+TEST_F(Guide, AClosedFeatureNamesItsLevelOnlyWhenAsked)
+{
+    giveMainRole(7);
+    EXPECT_TRUE(FunLevelUtil::isFunOpen(FunLevelUtil::FUN_MINGGE));
+    EXPECT_FALSE(FunLevelUtil::isFunOpen(FunLevelUtil::FUN_JINGJICHANG, false));
+    EXPECT_FALSE(shows("竞技场，在主将8级开放"));
+    EXPECT_FALSE(FunLevelUtil::isFunOpen(FunLevelUtil::FUN_JINGJICHANG));
+    EXPECT_TRUE(shows("竞技场，在主将8级开放"));
+    giveMainRole(8);
+    EXPECT_TRUE(FunLevelUtil::isFunOpen(FunLevelUtil::FUN_JINGJICHANG));
+}
+
+TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
+{
+    giveMainRole(6);
+    FunLevelUtil::checkCurrentLevelTip();
+    EXPECT_TRUE(shows("上阵人数达到:3人"));
+
+    giveMainRole(8);
+    fightConfig().beginFight();
+    FunLevelUtil::checkCurrentLevelTip();
+    EXPECT_FALSE(shows("新功能开启"));
+    fightConfig().endFight();
+    FunLevelUtil::checkBuffer();
+    EXPECT_TRUE(shows("竞技场"));
+
+    notifications_.clear();
+    tap("前往");
+    FunLevelUtil::checkBuffer();
+    EXPECT_THAT(notifications_, ElementsAre("InstanceMediator.HIDE_INSTANCE_PANEL", "TreasureHuntMediator.HIDE",
+                                            "AbstractAbyssMediatorHIDE", "AbstractChallengeMediatorSHOW"));
+    EXPECT_EQ(BasePanel::CURRENT_GOTO(), "MainUIMediator.BACK_TO_MAIN");
+}
+
+TEST_F(Guide, NoTutorialCoversTheNoticesButton)
+{
+    addTarget("BTN_BACK_GUANKA");
+    play({{.name = "BTN_BACK_GUANKA", .mask = 40}});
+    giveMainRole(5);
+    FunLevelUtil::checkCurrentLevelTip();
+    sendNotification(guide::CHECK_HAS_GUIDE);
+    wait(1s);
+
+    tap("前往");
+    wait(PAUSE);
+    EXPECT_EQ(model().currentKey, 2100);
+    EXPECT_TRUE(pointsAt("BTN_BACK_GUANKA"));
+}
+
+} // namespace
+} // namespace tessarune
