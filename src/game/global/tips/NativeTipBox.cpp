@@ -24,7 +24,7 @@ NativeTipBox::NativeTipBox(std::string_view markup, bool withCheckMark)
     const double scale = config().gameScale();
     setTouchable(false);
 
-    auto& background = add<F9GrideScaleBitmap>(resources().getPicture("little_tishi"), GRID);
+    auto& background = add<F9GrideScaleBitmap>(resources().makeTexture("little_tishi"), GRID);
 
     TextField& label = addChild(TextFieldUtil::getInitTextfield(WRAP_WIDTH * scale, 0));
     label.setHtmlText(HtmlTool::getFont(markup));

@@ -16,6 +16,10 @@
 #include "game/modules/guide/command/GuideCheckCommand.h"
 #include "game/modules/guide/command/GuideCommand.h"
 #include "game/modules/heros/command/HerosCommand.h"
+#include "game/modules/login/LoginMediator.h"
+#include "game/modules/login/command/LoginCommand.h"
+#include "game/modules/login/command/LoginStateCommand.h"
+#include "game/modules/mainloader/MainLoaderMediator.h"
 #include "game/modules/npc/NpcMediator.h"
 #include "game/modules/login/LoginMediator.h"
 #include "game/modules/login/command/LoginCommand.h"
@@ -70,9 +74,9 @@ void registerProxy()
 void registerCmds()
 {
     regCmd<ErrorTipCommand>({1000});
+    regCmd<LoginCommand>({4001});
     regCmd<PropsChangeCommand>({4002, 4003, 4004, 4050, 4051, 4161, 4170, 4449});
     regCmd<HerosCommand>({4006, 4010, 4110});
-    regCmd<LoginCommand>({4001});
     regCmd<GameResetCommand>({4011});
     regCmd<SkillCardCommand>({4019, 4033, 4035, 4036, 4037, 4205, 4400, 4401});
     regCmd<OtherRoleEnterScenceCommand>({4022});
@@ -90,12 +94,12 @@ void registerCmds()
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
 
-    regCmd<CreateRoleStroyCommand>(createrole::PLAY_STORY);
-    regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
     regCmd<PropsChangeCommand>(roleinfo::SAVE_OLD_EXP);
+    regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
+    regCmd<CreateRoleStroyCommand>(createrole::PLAY_STORY);
 }
 
-// Mediators that share a notification hear it in this order.
+// Mediators that share a notification hear it in this order, which `CoreTest::mediatorNames` lists in full.
 void registerMediators()
 {
     regMediator<EngineMediator>();
@@ -104,6 +108,7 @@ void registerMediators()
     regMediator<CreateRoleMediator>();
     regMediator<SceneMediator>();
     regMediator<GuideMediator>();
+    regMediator<MainLoaderMediator>();
     regMediator<NpcMediator>();
     regMediator<WorldmapMediator>();
     regMediator<MainLoaderMediator>();
