@@ -2,6 +2,7 @@
 
 #include "game/global/common/Globals.h"
 #include "server/world/Turn.h"
+#include "tools/drive/Entry.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,15 @@ void Journey::restart()
     driver_.stopClient();
     driver_.startServer();
     driver_.startClient();
+}
+
+void Journey::enter(RealmKind realm, Caller caller)
+{
+    try {
+        drive::enter(driver_, realm);
+    } catch (const drive::DriveError& failure) {
+        abandon(failure.what(), caller);
+    }
 }
 
 Item Journey::find(const Finder& finder, const std::string& wanted, Caller caller)

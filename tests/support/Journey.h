@@ -42,6 +42,8 @@ protected:
                    Caller caller = Caller::current());
     /// Quits both programs and starts them again on the same data.
     void restart();
+    /// Taps from start-up or the login screen to the hub, as a guest; a new role is 武王.
+    void enter(RealmKind realm, Caller caller = Caller::current());
 
     // Acting. A name is a whole text (blanks aside), a picture's name or a tutorial key; it is scrolled into
     // view. After each action the screen gets a moment to answer.

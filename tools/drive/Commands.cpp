@@ -1,6 +1,7 @@
 #include "tools/drive/Commands.h"
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/Entry.h"
 
 #include <fmt/format.h>
 
@@ -167,6 +168,14 @@ void stats(Driver& driver, Words&, Json& answer)
     answer.set("misses", Json::arrayOf(faults.misses));
 }
 
+void enterRealm(Driver& driver, Words& words, Json&)
+{
+    const std::string_view name = words.word();
+    if (name != "new" && name != "veteran")
+        throw DriveError("the servers are new and veteran");
+    enter(driver, name == "new" ? server::RealmKind::New : server::RealmKind::Veteran);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Driver&, Words&, Json& answer);
@@ -175,7 +184,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"wait", wait},       {"tap", tap},     {"tapat", tapAt}, {"drag", drag},
     {"type", type},       {"shot", shot},   {"look", look},   {"recv", receive},
-    {"traffic", traffic}, {"event", event}, {"stats", stats},
+    {"traffic", traffic}, {"event", event}, {"stats", stats}, {"enter", enterRealm},
 };
 
 } // namespace

@@ -22,8 +22,8 @@ def temple():
     return landscape(WIDTH, HEIGHT, MOONLIT, hall, court, paving, .56, seed=2)
 
 
-@picture('story_shade', 1066, 420, density=.5)
+@picture('story_shade', 1066, 560, density=.5)
 def shade():
     """Dusk behind the narration, so that white words can be read against the sky."""
     dusk = '#1c0c28'
-    return flat(box(0, 0, 1066, 420), linear((0, dusk, 0), (.16, dusk, .64), (.84, dusk, .64), (1, dusk, 0)))
+    return flat(box(0, 0, 1066, 560), linear((0, dusk, 0), (.28, dusk, .6), (.72, dusk, .6), (1, dusk, 0)))

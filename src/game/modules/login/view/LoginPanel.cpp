@@ -15,11 +15,11 @@ namespace {
 
 constexpr double MIDDLE = SCREEN.center().x;
 constexpr Point LOGO_CENTER{MIDDLE, 128};
-constexpr Rect WINDOW{MIDDLE - 236, 348, 472, 194};
-constexpr Rect SERVER_BOX{MIDDLE - 160, 378, 320, 48};
+constexpr Rect WINDOW{MIDDLE - 236, 326, 472, 204};
+constexpr Rect SERVER_BOX{MIDDLE - 160, 360, 320, 48};
 constexpr Point SERVER_ARROW_CENTER{SERVER_BOX.right() - 26, SERVER_BOX.center().y};
-constexpr Point ENTER_CENTER{MIDDLE, 480};
-constexpr Point ACCOUNT_CENTER{MIDDLE, 586};
+constexpr Point ENTER_CENTER{MIDDLE, 464};
+constexpr Point ACCOUNT_CENTER{MIDDLE, 578};
 
 } // namespace
 

@@ -1,0 +1,301 @@
+#include "game/global/common/Globals.h"
+#include "game/global/manager/ResManager.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/tips/ToolTip.h"
+#include "game/modules/login/model/LoginModel.h"
+#include "game/modules/mainloader/Notifications.h"
+#include "game/modules/mainui/model/FunManager.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/audio/Mixer.h"
+#include "platform/formats/Convert.h"
+#include "platform/formats/Files.h"
+#include "platform/storage/LocalStore.h"
+#include "protocol/login.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Point STORY_TAP{533, 560};
+constexpr Seconds STORY_PATIENCE = 20s;
+
+class Entry : public Journey {
+protected:
+    Entry()
+    {
+        driver().options().client.traceSink = [log = log_](std::string_view line) { *log += line; };
+        driver().startClient();
+    }
+
+    void registerAs(const std::string& user, const std::string& password)
+    {
+        fillIn(0, user);
+        fillIn(1, password);
+        fillIn(2, password);
+        tap("buttonFinish");
+    }
+
+    void openRegistration()
+    {
+        tap("账号登录");
+        tap("注 册");
+    }
+
+    void createRole(const std::string& name)
+    {
+        sees("善于");
+        fillIn(0, name);
+        tap("btn_enter_c");
+    }
+
+    void finishStory()
+    {
+        sees("90102", STORY_PATIENCE * 2);
+        for (int taps = 0; taps < 40 && isShown("90102"); ++taps)
+            tapAt(STORY_TAP);
+        sees("loading_main_di");
+    }
+
+    /// The log, and every file that the client and the server have written.
+    std::string everythingKept()
+    {
+        std::string kept = *log_;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(runtime().dataDirectory()))
+            kept += readFile(file).value_or("");
+        return kept;
+    }
+
+    static std::string music() { return Mixer::getInstance().music(); }
+    std::ptrdiff_t signIns() { return std::ranges::count(sentCodes(), ClientToServerMsg::REQ_DO_A_SIGN); }
+
+    std::shared_ptr<std::string> log_ = std::make_shared<std::string>();
+};
+
+TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
+{
+    sees("初入昆仑");
+    EXPECT_EQ(music(), "SoundLogin");
+    shot("entry-login");
+    tap("btnEntergame");
+    const auto guest = lastSent<protocol::Register>();
+    EXPECT_THAT(sentCodes(), ElementsAre(2001, 2000));
+    EXPECT_EQ(guest.user.size(), 36u);
+    EXPECT_EQ(guest.user, lastSent<protocol::Login>().user);
+
+    sees("善于");
+    tap("npc0063");
+    sees("殷商阵营：善于吸血、物抗");
+    wait(1s);
+    shot("entry-create-role");
+    createRole("云");
+    sees("名字至少需要2个字");
+    createRole("<b>云中子道长");
+    EXPECT_EQ(lastSent<protocol::CreateRole>().name.plain(), "<b>云中子道");
+    EXPECT_EQ(lastSent<protocol::CreateRole>().leaderId, 1005);
+
+    sees("成汤");
+    tapAt(STORY_TAP);
+    sees("点触屏幕继续", STORY_PATIENCE);
+    EXPECT_EQ(music(), "guanka");
+    shot("entry-narration");
+    tapAt(STORY_TAP);
+    sees("朝歌城外·女娲宫", 2.5s);
+    sees("<b>云中子道，封神大劫已至");
+    wait(2s);
+    shot("entry-first-talk");
+    EXPECT_FALSE(globals().isGaming);
+    finishStory();
+    EXPECT_EQ(signIns(), 1);
+
+    sees("小提示：");
+    wait(1.5s);
+    shot("entry-loading");
+    waitUntil([&] { return signIns() == 2; });
+    EXPECT_EQ(music(), "nverguo");
+    EXPECT_TRUE(globals().isGaming);
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_login_atlas") ||
+                 resources().hasTextureAtlas("ui_create_role"));
+    const std::string role = uid();
+
+    restart();
+    forgetTraffic();
+    tap("btnEntergame");
+    sees("loading_main_di", 1s);
+    EXPECT_THAT(sentCodes(), ElementsAre(2001));
+    EXPECT_EQ(uid(), role);
+    EXPECT_EQ(globals().masterName.plain(), "<b>云中子道");
+    EXPECT_FALSE(contains(everythingKept(), guest.password));
+    EXPECT_FALSE(contains(*log_, guest.user));
+}
+
+TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)
+{
+    tap("btnEntergame");
+    sees("善于");
+    driver().disconnect();
+    EXPECT_EQ(music(), "SoundLogin");
+
+    openRegistration();
+    registerAs("nezha", "fire");
+    sees("密码至少需要6位");
+    registerAs("nezha", "firewheel7");
+    sees("善于");
+    driver().disconnect();
+
+    openRegistration();
+    registerAs("nezha", "thirdeye3");
+    EXPECT_EQ(received<protocol::RoleInfo>().size(), 2u);
+    wait(3s);
+    shot("entry-register");
+    fillIn(0, "yangjian");
+    tap("buttonFinish");
+    EXPECT_EQ(lastSent<protocol::Register>().password, "thirdeye3");
+    sees("善于");
+    driver().disconnect();
+
+    tap("账号登录");
+    sees("yangjian");
+    shot("entry-account");
+    fillIn(1, "");
+    tap("登 录");
+    sees("用户名和密码不能为空");
+    fillIn(1, "wrongword");
+    tap("登 录");
+    sees("账号不存在，或者 密码错误");
+    wait(3s);
+
+    tap("jiao_input");
+    wait(0.2s);
+    tapAt({60, 590});
+    EXPECT_FALSE(isShown("随机账号"));
+    tap("jiao_input");
+    sees("随机账号");
+    shot("entry-recent-accounts");
+    tap("nezha");
+    tap("登 录");
+    sees("善于");
+    EXPECT_EQ(lastSent<protocol::Login>().password, "firewheel7");
+
+    for (const char* password : {"firewheel7", "thirdeye3", "wrongword"})
+        EXPECT_FALSE(contains(everythingKept(), password)) << password;
+}
+
+TEST_F(Entry, TheServersThatTheAccountHasEnteredComeFirst)
+{
+    tap("初入昆仑");
+    EXPECT_LT(boundsOf("初入昆仑（新区）").y, boundsOf("封神高台").y);
+    EXPECT_FALSE(isShown("最近登录过"));
+    tap("封神高台");
+    tap("btnEntergame");
+    sees("善于");
+    driver().disconnect();
+
+    tap("封神高台");
+    EXPECT_GT(boundsOf("初入昆仑（新区）").y, boundsOf("封神高台").y);
+    EXPECT_EQ(countOf("最近登录过"), 1u);
+    shot("entry-servers");
+    tap("buttonBack");
+    sees("btnEntergame");
+}
+
+TEST_F(Entry, WithTheServerDownThePlayerIsToldAndCanTryAgain)
+{
+    sees("btnEntergame");
+    driver().stopServer();
+    tap("btnEntergame");
+    sees("连接不到服务器");
+    driver().startServer();
+    tap("btnEntergame");
+    sees("善于");
+
+    driver().stopServer();
+    driver().startClient();
+    sees("无法获取服务器列表");
+    wait(30s);
+    EXPECT_TRUE(isShown("无法获取服务器列表"));
+    EXPECT_FALSE(isShown("btnEntergame"));
+}
+
+TEST_F(Entry, AClientThatIsTooOldOffersTheUpdate)
+{
+    driver().options().server.lowestVersion = "99.0";
+    restart();
+    tap("立即更新");
+    EXPECT_THAT(runtime().host().openedUrl(), testing::StartsWith("https://"));
+    wait(10s);
+    EXPECT_TRUE(isShown("客户端版本过低，需要更新"));
+    EXPECT_FALSE(isShown("btnEntergame"));
+    shot("entry-too-old");
+}
+
+TEST_F(Entry, SavedSwitchesApplyButTheCreationMusicIgnoresThem)
+{
+    LocalStore::named("GameSetInfo").set("music", "false");
+    driver().startClient();
+    sees("btnEntergame");
+    EXPECT_FALSE(config().musicIsOn || config().soundIsOn || config().fightShowName);
+    EXPECT_EQ(music(), "");
+    tap("btnEntergame");
+    sees("善于");
+    EXPECT_EQ(music(), "SoundLogin");
+    driver().disconnect();
+    EXPECT_EQ(music(), "");
+}
+
+TEST_F(Entry, NothingOfOneLoginReachesTheNext)
+{
+    enter(RealmKind::Veteran);
+    EXPECT_EQ(signIns(), 1);
+    EXPECT_GT(dataProxy().heroMap.size(), 1);
+    globals().heroCardMap.put(1010, 3);
+    globals().jifen = 50;
+    FunManager::getInstance().openFun(FunManager::BANG_HUI);
+    for (int line = 0; line < 9; ++line)
+        ToolTip::ins().gainTip("旧消息");
+
+    localServer().closeConnections();
+    sees("btnEntergame");
+    EXPECT_FALSE(globals().isGaming);
+    EXPECT_TRUE(globals().heroCardMap.isEmpty() && dataProxy().heroMap.isEmpty() &&
+                dataProxy().skillList.empty());
+    EXPECT_EQ(globals().jifen, 0);
+    EXPECT_FALSE(FunManager::getInstance().isOpen(FunManager::BANG_HUI));
+    EXPECT_FALSE(isShown("旧消息"));
+
+    tap("封神高台");
+    tap("初入昆仑（新区）");
+    openRegistration();
+    registerAs("second", "secret99");
+    createRole("新来的");
+    finishStory();
+    EXPECT_EQ(dataProxy().mainRoleVo->getLevel(), 1);
+    EXPECT_EQ(dataProxy().mainRoleVo->getRealName().plain(), "新来的");
+}
+
+TEST_F(Entry, ALostConnectionEndsTheStoryAndTheLoadingScreenWhereTheyAre)
+{
+    tap("btnEntergame");
+    createRole("半途而废");
+    sees("封神大劫", STORY_PATIENCE * 2);
+    driver().disconnect();
+    EXPECT_FALSE(isShown("封神大劫"));
+
+    tap("btnEntergame");
+    waitUntil([] { return globals().isGaming; });
+    driver().disconnect();
+    EXPECT_FALSE(isShown("loading_main_di") || isShown("小提示："));
+    wait(5s);
+    EXPECT_EQ(music(), "SoundLogin");
+    EXPECT_FALSE(globals().isGaming);
+
+    tap("btnEntergame");
+    sees("小提示：");
+    sendNotification(mainloader::HIDE_MAINLOADER);
+    doesNotSee("loading_main_di", 1s);
+    EXPECT_FALSE(isShown("小提示："));
+}
+
+} // namespace
+} // namespace tessarune
