@@ -26,7 +26,8 @@ constexpr char SHOW_LOGIN_PANEL[] = "LoginMediatorSHOW_LOGIN_PANEL";
 struct RecordingDevice : DeviceServices {
     void localPush(const std::string&, int delaySeconds, int) override { delays.push_back(delaySeconds); }
     void cancelAllLocalPush() override { delays.clear(); }
-    void purchaseNd(const std::string& serial, const std::string&, const std::string&, const std::string&) override
+    void purchaseNd(const std::string& serial, const std::string&, const std::string&,
+                    const std::string&) override
     {
         serials.push_back(serial);
     }
@@ -140,6 +141,7 @@ TEST_F(Lifecycle, ALostContextRestartsOnceAndADoubleTapEndsItOnce)
 
 TEST_F(Lifecycle, WithoutItsPictureTheRestartStillTakesTheTap)
 {
+    std::filesystem::create_directory_symlink(runtime().installDirectory() / "info", data_.path() / "info");
     start({.installDirectory = data_.path()});
     runtime().emit(Runtime::CONTEXT_LOST);
     tapAt({100, 100});

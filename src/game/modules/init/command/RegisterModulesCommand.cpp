@@ -20,13 +20,9 @@
 #include "game/modules/login/command/LoginCommand.h"
 #include "game/modules/login/command/LoginStateCommand.h"
 #include "game/modules/mainloader/MainLoaderMediator.h"
-#include "game/modules/npc/NpcMediator.h"
-#include "game/modules/login/LoginMediator.h"
-#include "game/modules/login/command/LoginCommand.h"
-#include "game/modules/login/command/LoginStateCommand.h"
-#include "game/modules/mainloader/MainLoaderMediator.h"
 #include "game/modules/mainui/MainUIMediator.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
+#include "game/modules/npc/NpcMediator.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
@@ -88,8 +84,8 @@ void registerCmds()
     regCmd<HeroEquipUpdCommand>({4055});
     regCmd<InheritCommand>({4070, 4071});
     regCmd<GuideCommand>({4085, 4086, 4715});
-    regCmd<LoginStateCommand>({4700});
     regCmd<NoticeCommand>({4125, 4447});
+    regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
@@ -109,11 +105,11 @@ void registerMediators()
     regMediator<SceneMediator>();
     regMediator<GuideMediator>();
     regMediator<MainLoaderMediator>();
-    regMediator<NpcMediator>();
-    regMediator<WorldmapMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
+    regMediator<NpcMediator>();
     regMediator<SettingMediator>();
+    regMediator<WorldmapMediator>();
 }
 
 } // namespace
