@@ -1,3 +1,4 @@
+#include "game/global/common/Globals.h"
 #include "game/modules/guide/model/BaseGuide.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
@@ -8,6 +9,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/TcpClient.h"
 #include "protocol/login.h"
+#include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Commands.h"
 
@@ -119,6 +121,23 @@ TEST_F(DriverTest, AccountsAndMissesOutliveARestart)
     restart();
     EXPECT_THROW(OtherPlayer(driver(), RealmKind::New, "路人"), drive::DriveError);
     EXPECT_EQ(run("stats")["misses"].dump(), R"(["picture:gone"])");
+}
+
+TEST_F(Journey, ReachesBehindTheScenesOfTheRealGame)
+{
+    enter(RealmKind::Veteran);
+    const int stamina = player()[server::Currency::Stamina];
+    arrange([](server::Turn& turn) { turn.pay(server::Currency::Stamina, 7); });
+    EXPECT_EQ(globals().tili, stamina - 7);
+
+    OtherPlayer& other = join("路人甲");
+    EXPECT_TRUE(realm().isOnline(other.uid()));
+    other.leave();
+    EXPECT_FALSE(realm().isOnline(other.uid()));
+
+    const std::int64_t before = realm().now();
+    driver().moveCalendar(24h);
+    EXPECT_EQ(realm().now() - before, 24 * 60 * 60);
 }
 
 } // namespace
