@@ -122,8 +122,11 @@ TEST_F(Lifecycle, ALostContextRestartsOnceAndADoubleTapEndsItOnce)
     connect();
     const Ref<Node> screen = layer().add();
     runtime().emit(Runtime::CONTEXT_LOST);
-    wait(0.5s);
     stage().setTouchable(false);
+    wait(50ms);
+    runtime().emit(Runtime::CONTEXT_LOST);
+    EXPECT_FALSE(stage().touchable()) << "a report this soon is the same loss";
+    wait(100ms);
     runtime().emit(Runtime::CONTEXT_LOST);
     EXPECT_EQ(timesSent(DESTORY_ALL), 1);
     EXPECT_FALSE(screen || connection().isConneted());

@@ -60,7 +60,7 @@ void EngineMediator::onDisplayContextCreated()
 void EngineMediator::onDisplayContextLost()
 {
     trace("the device context was lost");
-    if (millis() - lastRestartMillis_ <= SAME_LOSS_MILLIS)
+    if (lastRestartMillis_ && millis() - *lastRestartMillis_ <= SAME_LOSS_MILLIS)
         return;
     lastRestartMillis_ = millis();
     ReStartGameCommand::getInstance().run();

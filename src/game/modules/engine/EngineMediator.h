@@ -3,6 +3,7 @@
 #include "core/pattern/BaseMediator.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tessarune {
 
@@ -25,7 +26,7 @@ private:
     void onDisplayContextCreated();
     void onDisplayContextLost();
 
-    std::int64_t lastRestartMillis_ = -SAME_LOSS_MILLIS;
+    std::optional<std::int64_t> lastRestartMillis_;
 };
 
 } // namespace tessarune
