@@ -7,6 +7,11 @@ void addBasics(Rules& rules);
 void addFormation(Rules& rules);
 void addStamina(Rules& rules);
 void addNews(Rules& rules);
+void addStages(Rules& rules);
+void addTasks(Rules& rules);
+void addBounties(Rules& rules);
+void addArena(Rules& rules);
+void addTower(Rules& rules);
 
 Rules gameRules()
 {
@@ -15,6 +20,11 @@ Rules gameRules()
     addFormation(rules);
     addStamina(rules);
     addNews(rules);
+    addStages(rules);
+    addTasks(rules);
+    addBounties(rules);
+    addArena(rules);
+    addTower(rules);
     return rules;
 }
 

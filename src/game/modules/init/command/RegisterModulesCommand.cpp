@@ -3,10 +3,16 @@
 #include "game/global/common/Globals.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/modules/abyss/AbyssMediator.h"
+#include "game/modules/abyss/command/AbyssCommand.h"
+#include "game/modules/challenge/ChallengeMediator.h"
+#include "game/modules/challenge/command/ChallengeCommand.h"
 #include "game/modules/createrole/CreateRoleMediator.h"
 #include "game/modules/createrole/Notifications.h"
 #include "game/modules/createrole/command/CreateRoleStroyCommand.h"
 #include "game/modules/engine/EngineMediator.h"
+#include "game/modules/fairyland/FairylandMediator.h"
+#include "game/modules/fairyland/command/FairylandCommand.h"
 #include "game/modules/general/command/ErrorTipCommand.h"
 #include "game/modules/general/command/GameResetCommand.h"
 #include "game/modules/general/command/KeyValuePropCommand.h"
@@ -16,6 +22,8 @@
 #include "game/modules/guide/command/GuideCheckCommand.h"
 #include "game/modules/guide/command/GuideCommand.h"
 #include "game/modules/heros/command/HerosCommand.h"
+#include "game/modules/instance/InstanceMediator.h"
+#include "game/modules/instance/command/InstanceCommand.h"
 #include "game/modules/login/LoginMediator.h"
 #include "game/modules/login/command/LoginCommand.h"
 #include "game/modules/login/command/LoginStateCommand.h"
@@ -32,6 +40,10 @@
 #include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/setting/SettingMediator.h"
 #include "game/modules/skill/command/SkillCardCommand.h"
+#include "game/modules/task/DailyMediator.h"
+#include "game/modules/task/TaskMediator.h"
+#include "game/modules/task/command/BountyCommand.h"
+#include "game/modules/task/command/TaskCommand.h"
 #include "game/modules/welcome/WelcomeMediator.h"
 #include "game/modules/worldmap/WorldmapMediator.h"
 #include "platform/bus/Facade.h"
@@ -81,11 +93,17 @@ void registerCmds()
     regCmd<MainRoleScenceChangeCommand>({4025});
     regCmd<InitEquipCommand>({4030});
     regCmd<EquipUpCommand>({4031});
+    regCmd<TaskCommand>({4040, 4041, 4042, 4444});
+    regCmd<ChallengeCommand>({4043, 4044, 4046, 4126, 4127});
     regCmd<HeroEquipUpdCommand>({4055});
     regCmd<InheritCommand>({4070, 4071});
+    regCmd<InstanceCommand>({4078, 4079, 4080, 4350, 4704, 4705});
     regCmd<GuideCommand>({4085, 4086, 4715});
     regCmd<NoticeCommand>({4125, 4447});
     regCmd<LoginStateCommand>({4700});
+    regCmd<AbyssCommand>({4130, 4131});
+    regCmd<FairylandCommand>({4136});
+    regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
@@ -103,13 +121,21 @@ void registerMediators()
     regMediator<LoginMediator>();
     regMediator<CreateRoleMediator>();
     regMediator<SceneMediator>();
+    regMediator<ChallengeMediator>();
+    regMediator<AbyssMediator>();
     regMediator<GuideMediator>();
     regMediator<MainLoaderMediator>();
+    regMediator<InstanceMediator>();
+    regMediator<NpcMediator>();
+    regMediator<WorldmapMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
     regMediator<NpcMediator>();
     regMediator<SettingMediator>();
     regMediator<WorldmapMediator>();
+    regMediator<TaskMediator>();
+    regMediator<FairylandMediator>();
+    regMediator<DailyMediator>();
 }
 
 } // namespace

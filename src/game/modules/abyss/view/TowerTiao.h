@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/modules/instance/view/PressableTile.h"
+
+namespace tessarune {
+
+class GuankaVo;
+class Icon;
+class TextField;
+
+/// One point of the tower. A tap on the open one, where its guardian stands, starts the battle.
+class TowerTiao : public PressableTile {
+public:
+    TowerTiao();
+
+    /// Also stores the point's present state in the record.
+    void reset(const std::shared_ptr<GuankaVo>& vo);
+    const std::shared_ptr<GuankaVo>& getGuankaVo() const { return vo_; }
+
+protected:
+    void onTapped() override;
+
+private:
+    std::shared_ptr<GuankaVo> vo_;
+    Icon* background_ = nullptr;
+    Icon* guardian_ = nullptr;
+    TextField* name_ = nullptr;
+};
+
+} // namespace tessarune

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/pattern/BaseMediator.h"
+#include "game/global/ui/PanelHolder.h"
+
+namespace tessarune {
+
+class GuankaPanel;
+class GuankaWipePanel;
+class Json;
+class ThreeStarRewardResult;
+
+/// Opens and closes the stage screen, launches stage battles, and shows what sweeps and perfect chapters
+/// bring.
+class InstanceMediator : public BaseMediator {
+public:
+    InstanceMediator();
+
+protected:
+    void regInerestsHandlers() override;
+    void onClearUi() override;
+
+private:
+    void show();
+    void hide(bool isDispose);
+    void leave();
+    void launch(int stageId);
+    void showSweep(const std::vector<Json>& results);
+    void onRewardStates();
+    void showReward(int rawChapter);
+    void offerReward(int rawChapter);
+
+    PanelHolder<GuankaPanel> panel_;
+    PanelHolder<GuankaWipePanel> wipePanel_;
+    PanelHolder<ThreeStarRewardResult> rewardResult_;
+    /// Active between a launch and its request, and between a sweep's answer and its panel.
+    Handle launching_;
+    Handle sweeping_;
+};
+
+} // namespace tessarune
