@@ -3,7 +3,7 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/modules/login/model/LoginModel.h"
-#include "game/modules/mainloader/Notifications.h"
+#include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/audio/Mixer.h"
@@ -251,6 +251,7 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     EXPECT_GT(dataProxy().heroMap.size(), 1);
     globals().heroCardMap.put(1010, 3);
     globals().jifen = 50;
+    NoticeCommand::eventMessageArr().push_back(Json::object());
     FunManager::getInstance().openFun(FunManager::BANG_HUI);
     for (int line = 0; line < 9; ++line)
         ToolTip::ins().gainTip("旧消息");
@@ -261,6 +262,7 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     EXPECT_TRUE(globals().heroCardMap.isEmpty() && dataProxy().heroMap.isEmpty() &&
                 dataProxy().skillList.empty());
     EXPECT_EQ(globals().jifen, 0);
+    EXPECT_TRUE(NoticeCommand::eventMessageArr().empty());
     EXPECT_FALSE(FunManager::getInstance().isOpen(FunManager::BANG_HUI));
     EXPECT_FALSE(isShown("旧消息"));
 
@@ -292,8 +294,7 @@ TEST_F(Entry, ALostConnectionEndsTheStoryAndTheLoadingScreenWhereTheyAre)
 
     tap("btnEntergame");
     sees("小提示：");
-    sendNotification(mainloader::HIDE_MAINLOADER);
-    doesNotSee("loading_main_di", 1s);
+    doesNotSee("loading_main_di", 3s);
     EXPECT_FALSE(isShown("小提示："));
 }
 

@@ -149,6 +149,7 @@ void MainUIMediator::onClearUi()
     rememberedPower_ = 0;
     ChatModel::buffer().reset();
     ChatModel::bufferFriendChat().reset();
+    NoticeCommand::eventMessageArr().clear();
     Comfir::clear();
 }
 
