@@ -40,7 +40,7 @@ def tile(colour, grand=False):
             + at(cloud(), 20, 346, .42) + at(cloud(), 104, 348, .42, flip=True)
             + flat(box(0, 352, TILE_WIDTH, 100), linear('#45242e', LACQUER))
             + line(f'M0,352H{TILE_WIDTH}', gilt(), 2.4) + fret(8, 434, TILE_WIDTH - 16, opacity=.35))
-    banner = polygon([(47, 6), (97, 6), (97, 186), (72, 200), (47, 186)])
+    banner = polygon([(47, 6), (97, 6), (97, 204), (72, 218), (47, 204)])
     return piece(TILE_WIDTH, TILE_HEIGHT,
                  clip(outline, view + flat(banner, INK, .5) + line(banner, GOLD, 1.2, .8))
                  + line(outline, INK, 7.5) + line(outline, gilt(), 4.6 if grand else 3)

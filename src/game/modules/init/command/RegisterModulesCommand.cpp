@@ -124,16 +124,13 @@ void registerMediators()
     regMediator<ChallengeMediator>();
     regMediator<AbyssMediator>();
     regMediator<GuideMediator>();
-    regMediator<MainLoaderMediator>();
     regMediator<InstanceMediator>();
-    regMediator<NpcMediator>();
-    regMediator<WorldmapMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
     regMediator<NpcMediator>();
     regMediator<SettingMediator>();
-    regMediator<WorldmapMediator>();
     regMediator<TaskMediator>();
+    regMediator<WorldmapMediator>();
     regMediator<FairylandMediator>();
     regMediator<DailyMediator>();
 }

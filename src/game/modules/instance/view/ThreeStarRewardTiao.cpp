@@ -13,6 +13,7 @@ ThreeStarRewardTiao::ThreeStarRewardTiao() : GuankaTiao("btn_get_gk")
     guankaVo->isSpecialForReward = true;
 
     tfName->setFontSize(28);
+    tfName->setLeading(-6);
     tfName->setColor(GameDefaultTheme::YELLOW_NORMAL);
     tfName->setText("全三星通关奖励");
     btnTip_ = &createTf(*this, {0, btn->y() + 30, di->width(), 30}, {}, {.isFilter = true});
