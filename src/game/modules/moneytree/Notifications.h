@@ -4,6 +4,7 @@
 
 namespace tessarune::moneytree {
 
+inline constexpr Notification<> SHOW{"MoneyTreeMediatorSHOW"};
 inline constexpr Notification<> UPDATE{"MoneyTreeMediatorUPDATE"};
 
 } // namespace tessarune::moneytree
