@@ -6,5 +6,6 @@
 namespace tessarune::breakcard {
 
 inline constexpr Notification<protocol::DecomposeYield> RESULT_RESPONCE{"BreakCardMediator.RESULT_RESPONCE"};
+inline constexpr Notification<> SHOW{"BreakCardMediator.SHOW"};
 
 } // namespace tessarune::breakcard

@@ -3,6 +3,7 @@
 #include "platform/bus/Notification.h"
 
 #include <memory>
+#include <string>
 
 namespace tessarune {
 class SkillVo;
@@ -21,5 +22,14 @@ struct EquipPlace {
 };
 inline constexpr Notification<EquipPlace> SHOW_EQUIP_SELECT{"EquipMediator.SHOW_EQUIP_SELECT"};
 inline constexpr Notification<> CLOSE_EQUIP_SELECT{"EquipMediator.CLOSE_EQUIP_SELECT"};
+inline constexpr Notification<std::shared_ptr<SkillVo>> SHOW_EQUIP_STRENGTH{
+    "EquipMediator.SHOW_EQUIP_STRENGTH"};
+/// Opens the refine panel.
+inline constexpr Notification<std::shared_ptr<SkillVo>> SHOW_EQUIP_UPGRADE{
+    "EquipMediator.SHOW_EQUIP_UPGRADE"};
+/// Offers the pieces of a model to be eaten, except the one with that uid.
+inline constexpr Notification<int, std::string> SHOW_EQUIP_SELECT_FOR_UPGRADE{
+    "EquipMediator.EQUIP_SELECT_FOR_UPGRADE"};
+inline constexpr Notification<> SHOW_EQUIP_CHIPS{"EquipMediator.SHOW_EQUIP_CHIPS"};
 
 } // namespace tessarune::equip

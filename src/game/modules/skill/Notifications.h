@@ -27,5 +27,13 @@ inline constexpr Notification<CardMove> SKILL_POS_UPDATE{"SkillCardMediator.SKIL
 inline constexpr Notification<> REFRESH_HUNT{"HuntMinggeMediator.REFRESH_HUNT"};
 inline constexpr Notification<> UPDATE_HUNT_RESULT{"HuntMinggeMediator.UPDATE_HUNT_RESULT"};
 inline constexpr Notification<> SHOW_MING_CARD_PANEL{"SkillCardMediator.SHOW_MING_CARD_PANEL"};
+/// Opens the fate-card screen on its card bag, above the hunt.
+inline constexpr Notification<> OPEN_CARD_MGR{"SkillCardMediator.OPEN_CARD_MGR"};
+/// Opens the feeding panel for a card.
+inline constexpr Notification<std::shared_ptr<SkillVo>> SHOW_SKILL_STRENGTH{
+    "SkillCardMediator.SHOW_SKILL_STRENGTH"};
+inline constexpr Notification<> SHOW_ACTIVE_SKILL_PANEL{"SkillCardMediator.SHOW_ACTIVE_SKILL_PANEL"};
+inline constexpr Notification<> HIDE_ACTIVE_SKILL_PANEL{"SkillCardMediator.HIDE_ACTIVE_SKILL_PANEL"};
+inline constexpr Notification<> SHOW_CARD_HUNT{"HuntMinggeMediator.SHOW_CARD_HUNT"};
 
 } // namespace tessarune::skill
