@@ -1,6 +1,7 @@
 // What every client needs, whatever it plays: the heartbeat, the open features and the tutorial's progress.
 
 #include "platform/formats/Convert.h"
+#include "protocol/cards.h"
 #include "protocol/guide.h"
 #include "server/world/Turn.h"
 
@@ -37,6 +38,9 @@ void addBasics(Rules& rules)
     rules.on(saveTutorial);
     rules.on(protocol::Heartbeat::code, [](Turn&) {});
     rules.on(protocol::GameReady::code, [](Turn& turn) { turn.realm.rules().ready.run(turn); });
+
+    // The cards arrived before there was a hub; any item counts, even none, make it mark the bag's boxes.
+    rules.ready.add([](Turn& turn) { turn.send(protocol::ItemCounts{}); });
 
     rules.roleCreated.add([](Turn& turn) {
         if (turn.realm.isVeteran())

@@ -89,8 +89,8 @@ void spreadRumours(Turn& turn)
 
 void deliverWaitingEvents(Turn& turn)
 {
-    if (auto events = std::exchange(turn.state<Mailbox>().events, {}); !events.empty())
-        turn.send(protocol::EventMessages{std::move(events)});
+    // Even an empty batch makes the hub count the events that arrived while the client was loading.
+    turn.send(protocol::EventMessages{std::exchange(turn.state<Mailbox>().events, {})});
 }
 
 } // namespace

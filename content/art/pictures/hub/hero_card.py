@@ -3,8 +3,8 @@ from functools import partial
 
 from bake.declare import Atlas
 from kit.icons import icon
-from kit.ink import (GOLD, INK, PALE, QUALITY, RED, at, box, clip, dark, each, flat, gilt, glow, light, line,
-                     linear, mix, oval, polygon, radial)
+from kit.ink import (GOLD, INK, OCHRE, PALE, QUALITY, RED, at, box, clip, dark, each, flat, gilt, glow,
+                     light, line, linear, mix, oval, polygon, radial)
 from kit.interface import GREEN, corners, edged, enamel, lacquer, rank_star, stamp
 from kit.nature import ridge
 from kit.ornaments import bagua, cloud, fret
@@ -13,7 +13,7 @@ from kit.piece import centred, piece
 
 WIDTH, HEIGHT = 230, 337
 FACE = box(-109, -159, 218, 321, 10)
-SLATE = '#3c4868'
+NIGHT, EMPTY = '#303878', '#288868'
 SKIES = ('#1d8080', '#c87828', '#6848a8', '#b84870', '#2f6cb8')
 
 cards = Atlas('herocard')
@@ -29,12 +29,15 @@ def sky(colour):
             + each(lambda turn: at(beam, 0, -50, turn=turn), range(0, 360, 15)))
 
 
+def crags(colour):
+    return ridge([(-90, 120, 70, 150), (96, 120, 70, 130)], dark(colour, .35), colour, light(colour, .4), 2)
+
+
 def hero_base(colour):
     """A sun between two crags."""
     sun = (glow(0, -50, 150, PALE, .6) + flat(oval(0, -52, 84), radial('#fffbe8', mix(colour, PALE, .85)))
            + line(oval(0, -52, 91), PALE, 1.8))
-    crags = ridge([(-90, 120, 70, 150), (96, 120, 70, 130)], dark(colour, .35), colour, light(colour, .4), 2)
-    return on_card(clip(FACE, sky(colour) + sun + crags))
+    return on_card(clip(FACE, sky(colour) + sun + crags(colour)))
 
 
 def rim(inlay):
@@ -51,23 +54,26 @@ def frame(inlay):
     """Clouds hide the portrait's feet and carry the stars."""
     puff = cloud('#ece0e8', '#8878a8')
     shade = flat(box(-111, 58, 222, 46), linear((0, INK, 0), (1, INK, .7)))
-    return on_card(clip(FACE, at(puff, -84, 94, .62, flip=True) + at(puff, 88, 96, .58) + shade + name_plate())
-                   + rim(inlay))
+    clouds = at(puff, -84, 94, .62, flip=True) + at(puff, 88, 96, .58)
+    return on_card(clip(FACE, clouds + shade + name_plate()) + rim(inlay))
 
 
 @cards.add('card_lock', WIDTH, HEIGHT)
 def locked():
     """The level is written on the band below the padlock."""
-    ribbon = flat(box(-111, -2, 222, 36), INK, .55) + each(lambda y: line(f'M-111,{y}H111', GOLD, 1, .6), (-2, 34))
-    return on_card(clip(FACE, sky(SLATE) + flat(FACE, INK, .25) + at(bagua(92, PALE, .25), 0, -30) + ribbon
-                        + icon('lock', 0, -52, 84) + name_plate()) + rim('#9890a8'))
+    ribbon = (flat(box(-111, -2, 222, 36), INK, .7)
+              + each(lambda y: line(f'M-111,{y}H111', GOLD, 1, .6), (-2, 34)))
+    return on_card(clip(FACE, sky(NIGHT) + at(bagua(88, PALE, .4), 0, -52) + crags(NIGHT) + ribbon
+                        + glow(0, -52, 70, GOLD, .5) + icon('lock', 0, -52, 84) + name_plate())
+                   + rim('#9890a8'))
 
 
-cards.add('card_di', WIDTH, HEIGHT, lambda: on_card(clip(FACE, sky(SLATE) + at(bagua(84, PALE, .4), 0, -36))))
+cards.add('card_di', WIDTH, HEIGHT, lambda: hero_base(EMPTY) + on_card(at(bagua(76, OCHRE, .8), 0, -52)))
 for index, tone in enumerate(SKIES):
     cards.add(f'card_di_{index}', WIDTH, HEIGHT, partial(hero_base, tone))
 cards.add('kuang_gold', WIDTH, HEIGHT, partial(frame, QUALITY[5]))
 cards.add('kuang_green', WIDTH, HEIGHT, partial(frame, QUALITY[1]))
 cards.add('main_star', *rank_star(28))
-cards.add('bantoudi_wenzi', *piece(68, 32, edged(polygon('2,2 66,2 60,16 66,30 2,30'), enamel('#901820'), 1.4)))
+cards.add('bantoudi_wenzi',
+          *piece(68, 32, edged(polygon('2,2 66,2 60,16 66,30 2,30'), enamel('#901820'), 1.4)))
 cards.add('flag_has', *centred(104, 84, stamp('已拥有', GREEN, 20).at(-4, 0)))

@@ -1,10 +1,10 @@
 """The hub's bars and buttons. Their sizes fit the touch areas and tutorial frames of the hub's code."""
 from bake.declare import Atlas, picture
 from kit.icons import icon
-from kit.ink import CORAL, PLUM, RED, TEAL, at, both, box, each, gem, linear, title
-from kit.interface import (GREEN, INDIGO, arrow, band, button, edged, fill, lacquer, medallion, plaque,
-                           slot_frame, slot_ground, trough, well)
-from kit.ornaments import fret, gold_cloud
+from kit.ink import CORAL, GOLD, PLUM, RED, TEAL, at, both, box, each, gem, linear, title
+from kit.interface import (GREEN, INDIGO, arrow, band, button, corners, edged, fill, lacquer, medallion,
+                           plaque, slot_frame, slot_ground, trough, well)
+from kit.ornaments import bagua, fret, gold_cloud
 from kit.piece import centred, piece
 
 WIDTH = 1066
@@ -27,12 +27,13 @@ feature('btn_shengbing', 'heaven_sword', '神兵天降', PLUM, 84, 80, .9)
 
 for bottom in [('btn_b_juese', 'helmet', '角色'), ('btn_b_equip', 'cuirass', '装备'),
                ('btn_b_card', 'cards', '命格卡牌'), ('btn_b_huntming', 'compass', '神迹猎命'),
-               ('btn_b_rob', 'swords', '抢夺'), ('btn_b_zhaomu', 'wine', '招募'), ('btn_b_chip', 'shards', '碎片'),
-               ('btn_b_break', 'furnace', '分解'), ('btn_banghui', 'pennant', '帮会'),
-               ('btn_b_friend', 'friends', '好友'), ('btn_b_tujian', 'book', '图鉴'), ('btn_b_set', 'cog', '设置')]:
+               ('btn_b_rob', 'swords', '抢夺'), ('btn_b_zhaomu', 'wine', '招募'),
+               ('btn_b_chip', 'shards', '碎片'), ('btn_b_break', 'furnace', '分解'),
+               ('btn_banghui', 'pennant', '帮会'), ('btn_b_friend', 'friends', '好友'),
+               ('btn_b_tujian', 'book', '图鉴'), ('btn_b_set', 'cog', '设置')]:
     # The strip cuts off what rises above it, so these leave room for a counter ball.
-    hub.add(bottom[0], *centred(84, 80, medallion(*bottom[1:], INDIGO).at(0, 0, .93)))
-feature('btn_b_chat', 'chat', '聊天', TEAL, 70, 79, .91)
+    hub.add(bottom[0], *centred(84, 79, medallion(*bottom[1:], INDIGO).at(0, -.5, .9)))
+feature('btn_b_chat', 'chat', '聊天', TEAL, 70, 78, .9)
 feature('btn_b_bag', 'bag', '背包', TEAL, 70, 85, .91)
 
 hub.add('msg_xinjian', *medallion('letter', colour=RED, size=64))
@@ -40,7 +41,7 @@ hub.add('button_chong', *button('充值', RED, 86, 48))
 hub.add('button_shop', *button('商城', GREEN, 86, 48))
 hub.add('buttom_arrow', *arrow(30))
 hub.add('tiao_exp', *fill(130, 18))
-hub.add('main_head_kuang', *slot_frame(5, 60))
+hub.add('main_head_kuang', *slot_frame(5, 56))
 hub.add('main_buttom', *piece(WIDTH, 49, edged(box(-9, 3, WIDTH + 18, 60), lacquer(), 3)
                               + fret(0, 11, WIDTH, opacity=.25)))
 
@@ -52,15 +53,18 @@ def info_bar():
         return at(well(width, 25, radius=11.5).draw(), x, y) + icon(art, x + 7, y + 12, 31)
 
     board = edged('M96,10H970V60Q970,87 940,89H126Q96,87 96,60Z', lacquer(), 3)
-    beam = (edged('M62,-6H1004V8Q1002,22 984,24H82Q64,22 62,8Z', linear('#8c2028', '#581420'), 2)
-            + fret(96, 6, 874, opacity=.22) + each(lambda x: gem(x, 10, 4.5, '#3fb08a'), (80, 986)))
+    beam = (edged('M62,-6H1004V10Q1002,25 984,27H82Q64,25 62,10Z', linear('#701824', '#40101c'), 2)
+            + fret(96, 8, 874, opacity=.2) + each(lambda x: gem(x, 12, 4.5, '#3fb08a'), (80, 986)))
     return (at(both(at(gold_cloud(), 452, 58, .5)), WIDTH / 2, 0) + board + beam
-            + slot_ground(4, 56).at(140, 57) + title('等级', 315, 51, 17) + at(trough(130, 18).draw(), 295, 61)
-            + counter('ingot', 448, 30, 130) + counter('silver', 448, 59, 130)
-            + counter('peach', 602, 30, 136) + counter('swords', 602, 59, 136))
+            + slot_ground(4, 52).at(140, 58)
+            + title('等级', 315, 51, 17) + at(trough(130, 18).draw(), 295, 61)
+            + counter('ingot', 448, 31, 130) + counter('silver', 448, 59, 130)
+            + counter('peach', 602, 31, 136) + counter('swords', 602, 59, 136))
 
 
 picture('zhongzhanlibg', *band(520, 56).topped(icon('swords', -124, 0, 44) + title('总战力', -52, 10, 27)))
 
 # The event box borrows the tavern's atlas.
-Atlas('ui_zhaomu').add('zi_xiaoxi', *plaque('消息'))
+messages = Atlas('ui_zhaomu')
+messages.add('zi_xiaoxi', *plaque('消息'))
+messages.add('msg_trim', *piece(600, 420, at(bagua(150, GOLD, .06), 300, 210) + corners(9, 9, 582, 402, .6)))

@@ -81,6 +81,8 @@ void SingleButton::showRoundLight(std::string_view skin, Point offset, Point sca
     clip->setPosition(face().center() + offset);
     clip->setTouchable(false);
     roundLight_ = addChild(clip);
+    if (ball_)
+        ball_->bringToFront();
 }
 
 void SingleButton::showWhiteLight(std::string_view skin, double targetWhite)
@@ -99,6 +101,8 @@ void SingleButton::showWhiteLight(std::string_view skin, double targetWhite)
         light.setAlpha(light.alpha() + step);
     });
     whiteLight_ = light;
+    if (ball_)
+        ball_->bringToFront();
 }
 
 std::optional<Rect> SingleButton::getBtnBound() const

@@ -32,7 +32,6 @@ inline constexpr Notification<> SHOW_OL_REWARD{"RechargeMediator.SHOW_OL_REWARD"
 inline constexpr Notification<> UPDATE_OL_REWARD{"RechargeMediator.UPDATE_OL_REWARD"};
 /// The month card's state has arrived.
 inline constexpr Notification<> RESET_JUBAOPENG{"RechargeMediator.RESET_JUBAOPENG"};
-inline constexpr Notification<> SHOW_SALARY_FROM_CHALLENGE{"RechargeMediator.SHOW_SALARY_FROM_CHALLENGE"};
 /// The total topped up, and the claimed tiers, have arrived.
 inline constexpr Notification<> UPDATE_REBATE_VIEW{"RechargeMediator.UPDATE_REBATE_VIEW"};
 inline constexpr Notification<> RESET_LIJI_REWARD{"RechargeMediator.RESET_LIJI_REWARD"};

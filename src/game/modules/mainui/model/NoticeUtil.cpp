@@ -72,11 +72,11 @@ StaticRow rowOf(std::string_view table, const Json& id)
 
 string levelDesc(int level)
 {
-    static constexpr std::pair<int, const char*> TITLES[]{
+    static constexpr std::pair<int, const char*> levelDescDict[]{
         {40, "du_bu_wu_lin"},      {50, "wei_zhen_jiang_hu"}, {55, "ao_shi_tian_xia"},
         {60, "shei_yu_zheng_fen"}, {65, "wei_wo_du_zhun"},    {70, "wan_ren_zhi_shang"},
     };
-    for (const auto& [titled, key] : TITLES) {
+    for (const auto& [titled, key] : levelDescDict) {
         if (level == titled)
             return Lang::jj(key);
     }
@@ -86,8 +86,8 @@ string levelDesc(int level)
 
 string elementOf(int equipType)
 {
-    static constexpr std::array ELEMENTS{"金", "土", "木", "水", "火", "土"};
-    return equipType >= 1 && equipType <= std::ssize(ELEMENTS) ? ELEMENTS[equipType - 1] : "";
+    static constexpr std::array equipTypeMap{"金", "土", "木", "水", "火", "土"};
+    return equipType >= 1 && equipType <= std::ssize(equipTypeMap) ? equipTypeMap[equipType - 1] : "";
 }
 
 string cardKind(const StaticRow& card)

@@ -52,7 +52,7 @@ constexpr Entry TARGETS[]{
     {"BTN_JUESE", [](MainScreen& hub) { return widened(hub.getBottomButton(Bottom::Heroes), 5, 10); }},
     {"XUN_BAO_MAIN_BUTTON",
      [](MainScreen& hub) {
-         return framed(hub.getTopButton(Top::Exploration), {-15, -4, 90, 110});
+         return framed(hub.getBtnQiyu(), {-15, -4, 90, 110});
      }},
     {"BTN_FULI",
      [](MainScreen& hub) {

@@ -86,7 +86,7 @@ void exploration(MainScreen& screen)
 {
     if (globals().mainRoleLv() < EXPLORATION_LEVEL)
         return;
-    SingleButton& button = screen.getTopButton(Top::Exploration);
+    SingleButton& button = screen.getBtnQiyu();
     const int charges = dataProxy().xunbaoModel().currentNum;
     showRing(button, charges > 0);
     showPulse(button, charges > 0, 0.99);
@@ -104,7 +104,7 @@ void moneyTree(MainScreen& screen)
 {
     if (!FunManager::getInstance().isOpen(FunManager::MONEYTREE))
         return;
-    SingleButton& button = screen.getTopButton(Top::MoneyTree);
+    SingleButton& button = screen.getBtnZhaocai();
     const std::int64_t shakes = leftOf(SHAKES_A_DAY, dataProxy().moneytree_usenum);
     showPulse(button, shakes > 0, 0.75);
     showCount(button, shakes, 1.2, {-3, 2});
@@ -139,7 +139,7 @@ void monthCard(MainScreen& screen)
 {
     const RechargeModel& model = dataProxy().chargeModel();
     const bool isDone = model.isHadBuyMonthCard && model.isHadGetTodayFromJbp;
-    showRing(screen.getTopButton(Top::MonthCard), !isDone, {0, -5});
+    showRing(screen.getMonthCardBtn(), !isDone, {0, -5});
 }
 
 void fragments(MainScreen& screen)

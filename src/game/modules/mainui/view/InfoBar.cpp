@@ -8,16 +8,16 @@
 namespace tessarune {
 namespace {
 
-constexpr Rect HEAD{114, 31, 52, 52};
+constexpr Rect HEAD{116, 34, 48, 48};
 constexpr Rect NAME{174, 41, 118, 32};
 constexpr Rect LEVEL{340, 30, 84, 28};
 constexpr Point EXP_BAR{295, 61};
-constexpr Rect GOLD{476, 28, 98, 28};
+constexpr Rect GOLD{476, 29, 98, 28};
 constexpr Rect SILVER{476, 57, 98, 28};
-constexpr Rect STAMINA{630, 28, 104, 28};
+constexpr Rect STAMINA{630, 29, 104, 28};
 constexpr Rect POWER{630, 57, 104, 28};
-constexpr Point RECHARGE_CORNER{752, 30};
-constexpr Point SHOP_CENTER{902, 56};
+constexpr Point RECHARGE_CORNER{752, 32};
+constexpr Point SHOP_CENTER{902, 58};
 constexpr double BUTTON_SCALE = 1.1;
 
 // Where the board takes touches. The last two forgive a near miss of the buttons.

@@ -142,11 +142,11 @@ void MainScreen::drawAttention()
         infoBar_->startShopPulse();
         delayCall(*this, ATTENTION_TIME, [this] {
             infoBar_->stopShopPulse();
-            getTopButton(Top::Lottery).hideRoundLight();
+            getBtnTaiyi().hideRoundLight();
         });
     }
     if (tossCoin() || globals().mainRoleLv() < LOTTERY_ALWAYS_LIT_BELOW)
-        HubMarks::showRing(getTopButton(Top::Lottery), true, {0, -5});
+        HubMarks::showRing(getBtnTaiyi(), true, {0, -5});
 }
 
 SingleButton& MainScreen::getTopButton(hub::Top which) const
@@ -183,8 +183,8 @@ void MainScreen::updateCards()
 /// These reach into the carousel, which would take their touches.
 void MainScreen::raiseSideButtons()
 {
-    getTopButton(Top::MonthCard).bringToFront();
-    getTopButton(Top::Lottery).bringToFront();
+    getMonthCardBtn().bringToFront();
+    getBtnTaiyi().bringToFront();
     if (letter_)
         letter_->bringToFront();
 }
@@ -205,7 +205,7 @@ void MainScreen::updateOlrewardBtn()
     const RechargeModel& model = dataProxy().chargeModel();
     const bool isOffered = static_cast<bool>(model.onLineReward);
     const bool isReady = model.olNextRewardTime == 0;
-    SingleButton& button = getTopButton(Top::OnlineReward);
+    SingleButton& button = getOlRewardBtn();
     showOlrewardSlot(isOffered);
     HubMarks::showRing(button, isOffered && isReady);
 
@@ -222,11 +222,11 @@ void MainScreen::updateOlrewardBtn()
 
 void MainScreen::showOlrewardSlot(bool shown)
 {
-    SingleButton& button = getTopButton(Top::OnlineReward);
+    SingleButton& button = getOlRewardBtn();
     if (shown && !button.visible())
         button.setPosition(HOME + OL_REWARD_NUDGE);
     button.setVisible(shown);
-    getTopButton(Top::MonthCard).setPosition(shown ? button.position() + MONTH_CARD_DROP : HOME);
+    getMonthCardBtn().setPosition(shown ? button.position() + MONTH_CARD_DROP : HOME);
 }
 
 void MainScreen::countDownOlreward()

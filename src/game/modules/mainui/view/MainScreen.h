@@ -29,6 +29,11 @@ public:
 
     SingleButton& getTopButton(hub::Top which) const;
     SingleButton& getBottomButton(hub::Bottom which) const;
+    SingleButton& getBtnQiyu() const { return getTopButton(hub::Top::Exploration); }
+    SingleButton& getBtnZhaocai() const { return getTopButton(hub::Top::MoneyTree); }
+    SingleButton& getOlRewardBtn() const { return getTopButton(hub::Top::OnlineReward); }
+    SingleButton& getMonthCardBtn() const { return getTopButton(hub::Top::MonthCard); }
+    SingleButton& getBtnTaiyi() const { return getTopButton(hub::Top::Lottery); }
     SingleButton& btnChat() const { return *btnChat_; }
     SingleButton& btnBag() const { return *btnBag_; }
     SingleButton& btnShop() const;

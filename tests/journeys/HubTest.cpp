@@ -1,0 +1,432 @@
+#include "game/global/Kit.h"
+#include "game/modules/challenge/model/ChallengeModel.h"
+#include "game/modules/chat/Notifications.h"
+#include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/fragment/model/FragmentModel.h"
+#include "game/modules/guide/model/GuideModel.h"
+#include "game/modules/mainui/Notifications.h"
+#include "game/modules/mainui/view/CardViewArea.h"
+#include "game/modules/mainui/view/HeroCard.h"
+#include "game/modules/mainui/view/MainScreen.h"
+#include "game/modules/recharge/Notifications.h"
+#include "game/modules/recharge/model/RechargeModel.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "game/modules/task/model/BountyModel.h"
+#include "game/modules/treasurehunt/model/TreasurehuntModel.h"
+#include "game/modules/worldboss/model/WorldBossModel.h"
+#include "game/modules/yuepao/model/YuePaoModel.h"
+#include "platform/bus/Facade.h"
+#include "platform/formats/Convert.h"
+#include "platform/storage/LocalStore.h"
+#include "protocol/news.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using hub::Bottom;
+using hub::Top;
+using server::Currency;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr Point FRONT_CARD{533, 360};
+
+class Hub : public Journey {
+protected:
+    /// A veteran, once the start-up requests have been answered.
+    void enterAndSettle()
+    {
+        enter(RealmKind::Veteran);
+        wait(3s);
+        Facade::getInstance().on(Facade::DELIVERED, listening_,
+                                 [this](std::string_view name) { heard_.emplace_back(name); });
+    }
+
+    static MainScreen& screen()
+    {
+        return dynamic_cast<MainScreen&>(*layers().getMainUiLayer().children().at(0));
+    }
+
+    static void rebuild()
+    {
+        sendNotification(mainui::HIDEMAINUILAYER);
+        sendNotification(mainui::BACK_TO_MAIN);
+    }
+
+    void becomeLevel(int level)
+    {
+        arrange([level](server::Turn& turn) { turn.player.main().level = level; });
+        waitUntil([level] { return globals().mainRoleLv() == level; });
+    }
+
+    /// A button's marks in words: "ring", "pulse" and the ball's number.
+    static std::string marksOf(const Node& button)
+    {
+        std::string ring, pulse, count;
+        for (const auto& child : button.children()) {
+            if (dynamic_cast<FrameClip*>(child.get()))
+                ring += "ring ";
+            else if (child->shownPicture() == "btnLight3")
+                pulse += "pulse ";
+            else if (child->childCount() > 0 && child->children().front()->shownPicture() == "tip_ball_red")
+                count += child->children().back()->shownText();
+        }
+        return trim(ring + pulse + count);
+    }
+    static std::string marksOf(Top which) { return marksOf(screen().getTopButton(which)); }
+    static std::string marksOf(Bottom which) { return marksOf(screen().getBottomButton(which)); }
+
+    static int frontHero()
+    {
+        return dynamic_cast<HeroCard&>(*screen().getCardView()->children().back()).modelId();
+    }
+
+    std::vector<std::string> heard_;
+    Scope listening_;
+};
+
+TEST_F(Hub, TheStartUpRequestsLeaveAtTheirTimes)
+{
+    std::map<MessageCode, std::int64_t> leftAt;
+    waitUntil([this] { return isShown("btnEntergame"); });
+    runtime().on(Runtime::FRAME, listening_, [&] {
+        for (const MessageCode code : sentCodes())
+            leftAt.try_emplace(code, millis());
+    });
+    enter(RealmKind::Veteran);
+    wait(3s);
+
+    const std::pair<MessageCode, int> expected[]{{2473, 0},    {2702, 300},  {2491, 600},  {2003, 1000},
+                                                 {2588, 1500}, {2044, 2000}, {2130, 2500}, {2105, 3000}};
+    for (const auto& [code, delay] : expected)
+        EXPECT_NEAR(leftAt[code] - leftAt.at(2010), delay, 50) << code;
+    shot("hub");
+
+    forgetTraffic();
+    rebuild();
+    wait(28s);
+    EXPECT_THAT(sentCodes(), ElementsAre(2170));
+    listening_.reset();
+}
+
+TEST_F(Hub, ANewcomerAsksOnlyForWhatIsOpen)
+{
+    enter(RealmKind::New);
+    wait(3s);
+    EXPECT_THAT(sentCodes(), testing::IsSupersetOf({2010, 2702, 2491, 2003}));
+    EXPECT_THAT(sentCodes(), Not(Contains(testing::AnyOf(2588, 2044, 2130, 2105))));
+    for (const char* lock : {"2级开启", "6级开启", "20级开启", "30级开启"})
+        sees(lock);
+    EXPECT_EQ(marksOf(Top::Lottery), "ring");
+    shot("hub_newcomer");
+}
+
+TEST_F(Hub, AClosedFeatureNamesItsLevel)
+{
+    enterAndSettle();
+    becomeLevel(3);
+    BasePanel::setCurrentGoto("elsewhere");
+
+    tap("btn_jingjichang");
+    sees("竞技场，在主将8级开放");
+    tap("btn_b_rob");
+    sees("碎片抢夺，在主将15级开放");
+    EXPECT_THAT(heard_, Not(Contains("AbstractChallengeMediatorSHOW")));
+    EXPECT_EQ(BasePanel::CURRENT_GOTO(), "elsewhere");
+}
+
+TEST_F(Hub, ADragOnTheStripOpensNothing)
+{
+    enterAndSettle();
+    const Rect before = boundsOf("btn_b_card");
+    heard_.clear();
+
+    drag(before.center(), before.center() - Point(40, 0));
+    wait(1s);
+    EXPECT_LT(boundsOf("btn_b_zhaomu").x, before.x + 3 * 113 - 10);
+    EXPECT_THAT(heard_, IsEmpty());
+
+    tap("btn_b_set");
+    sees("背景音乐设置：");
+}
+
+TEST_F(Hub, TheInfoBarExplainsItself)
+{
+    enterAndSettle();
+    arrange([](server::Turn& turn) {
+        turn.player[Currency::Silver] = 150000;
+        turn.player[Currency::Gold] = 123456;
+        turn.player[Currency::Stamina] = 150;
+        turn.player.main().exp = 340;
+    });
+    for (const char* text : {"15万", "123456", "150/100"})
+        sees(text);
+
+    tapAt({500, 50});
+    sees("元宝：123456\n银两：150000");
+    tapAt({350, 60});
+    sees(fmt::format("等级：60\n经验：340/{}", CommonUtil::getLevelMaxExp(60)));
+}
+
+TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)
+{
+    enterAndSettle();
+    const auto heroes = CommonUtil::getHeroList();
+    EXPECT_EQ(frontHero(), heroes[0]->modelId);
+
+    const auto stroke = [this](Point from, Point way) {
+        driver().touch(TouchPhase::Began, from);
+        driver().touch(TouchPhase::Ended, from + way);
+    };
+    stroke(FRONT_CARD, {-21, 0});
+    stroke(FRONT_CARD, {-21, 0});
+    wait(0.5s);
+    EXPECT_EQ(frontHero(), heroes[1]->modelId);
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        stroke(FRONT_CARD, {60, 0});
+        wait(0.5s);
+    }
+    EXPECT_EQ(frontHero(), heroes.at(8)->modelId);
+    shot("hub_turned");
+
+    stroke(FRONT_CARD, {0, 41});
+    stroke({45 + 200, 197 + 295}, {});
+    EXPECT_THAT(heard_, Not(Contains("FightsetMediator.SHOW")));
+    stroke({45 + 420, 197 + 295}, {-20, 0});
+    EXPECT_THAT(heard_, Contains("FightsetMediator.SHOW"));
+}
+
+TEST_F(Hub, EveryMarkIsBackAfterARebuild)
+{
+    enterAndSettle();
+    arrange([](server::Turn& turn) {
+        turn.player[Currency::Stamina] = 600;
+        std::erase_if(turn.player.cards, [](const server::Card& card) { return card.modelId > 31000; });
+        turn.gainCard(31003, 4);
+    });
+    sees("600/100");
+    DataModelProxy& data = dataProxy();
+    data.xunbaoModel().currentNum = 7;
+    data.moneytree_usenum = 8;
+    data.worldBossModel().state = 2;
+    data.yuepaoModel().yuepaoNum = 1;
+    data.bountyModel().currentTuneNum = 4;
+    data.challengeModel().fightNum = 6;
+    data.chargeModel().isHadBuyMonthCard = true;
+    data.chargeModel().isHadGetTodayFromJbp = false;
+    data.fragmentModel().currentNum = 11;
+    const auto equipment = FragmentModel::makeChipVo(41140);
+    equipment->value = equipment->max;
+    data.fragmentModel().chipList = {equipment};
+    sendNotification(mainui::UPDATE_BTN_FRIEND, true);
+    sendNotification(chat::SHOW_BTN_CHAT_TIP, true);
+
+    const auto marks = [] {
+        return std::vector{marksOf(Top::Stages),     marksOf(Top::Exploration),   marksOf(Top::Welfare),
+                           marksOf(Top::MoneyTree),  marksOf(Top::Daily),         marksOf(Top::Arena),
+                           marksOf(Top::MonthCard),  marksOf(Bottom::Equipment),  marksOf(Bottom::Robbing),
+                           marksOf(Bottom::Friends), marksOf(screen().btnChat()), marksOf(screen().btnBag())};
+    };
+    rebuild();
+    EXPECT_THAT(marks(),
+                ElementsAre("ring pulse 99", "ring pulse 7", "ring pulse", "pulse 42", "ring pulse 6", "9",
+                            "ring", "pulse 1", "pulse 11", "pulse 1", "pulse 1", "1"));
+    wait(0.5s);
+    shot("hub_marks");
+    EXPECT_LE(driver().stats().drawCalls, 40u);
+
+    // Each goes on its own notification.
+    globals().tili = 4;
+    data.xunbaoModel().currentNum = 0;
+    data.moneytree_usenum = 50;
+    data.worldBossModel().state = 0;
+    data.yuepaoModel().yuepaoNum = 3;
+    data.bountyModel().currentTuneNum = 0;
+    data.challengeModel().fightNum = 15;
+    data.chargeModel().isHadGetTodayFromJbp = true;
+    data.fragmentModel().currentNum = 0;
+    data.fragmentModel().chipList.clear();
+    data.skillList.clear();
+    for (const char* name :
+         {"MainUIMediator.TILI_SHOW_UPDATE", "MainUIMediator.UPDATE_XUNBAO_ICON", "MoneyTreeMediatorUPDATE",
+          "MainUIMediator.UPDATE_MOYU_SPECIAL", "MainUIMediator.UPDATE_DAILY_BTN_TIP",
+          "AbstractChallengeMediatorUPDATE_CONTENT", "RechargeMediator.RESET_JUBAOPENG",
+          "FragmentMedtiaor.UPDATE_NUM", "MainUIMediator.UPDATE_BTN_FRIEND", "ChatMediator.SHOW_BTN_CHAT_TIP",
+          "MainUIMediator.UPDATE_BAG_BTN_TIP"})
+        sendNotificationNamed(name);
+    EXPECT_THAT(marks(), ElementsAre("ring", "", "ring pulse", "", "", "", "", "", "", "", "", ""));
+}
+
+TEST_F(Hub, TheOnlineRewardCountsDownLightsUpAndGivesWay)
+{
+    enterAndSettle();
+    RechargeModel& model = dataProxy().chargeModel();
+    model.onLineReward = resources().getStaticData("levelup", 1); // The hub only asks whether there is a row.
+    model.olNextRewardTime = 3;
+    model.olReciveTimer = millis();
+    sendNotification(recharge::UPDATE_OL_REWARD);
+    sees("00:00:02");
+    shot("hub_countdown");
+    EXPECT_EQ(marksOf(Top::OnlineReward), "");
+    EXPECT_EQ(screen().getTopButton(Top::MonthCard).position(), Point(26, 200));
+
+    doesNotSee("00:00:0");
+    EXPECT_EQ(marksOf(Top::OnlineReward), "ring");
+
+    model.onLineReward = {};
+    sendNotification(recharge::UPDATE_OL_REWARD);
+    doesNotSee("btn_reward_ol");
+    EXPECT_EQ(screen().getTopButton(Top::MonthCard).position(), Point(36, 97));
+}
+
+TEST_F(Hub, TheTutorialFramesHoldTheirControlsAndEndWithTheHub)
+{
+    enterAndSettle();
+    const GuideModel& guide = dataProxy().guideModel();
+    for (const char* key : {"BTN_GUANKA", "BTN_JUESE", "XUN_BAO_MAIN_BUTTON", "BTN_FULI", "BTN_BAG"}) {
+        const Rect control = guide.getItem(key)->getTarget(key, "")->stageBounds();
+        EXPECT_EQ(guide.getItem(key)->getTargetRect(key, "").value().intersection(control), control) << key;
+    }
+    EXPECT_FALSE(guide.getItem("BTN_ZHAOMU")->getTargetRect("BTN_ZHAOMU", ""));
+
+    sendNotification(mainui::HIDEMAINUILAYER);
+    EXPECT_FALSE(guide.getItem("HERO_CARD_AREA"));
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_main_atlas"));
+}
+
+TEST_F(Hub, AChangeOfPowerIsShownButNotDuringABattle)
+{
+    enterAndSettle();
+    const auto changePower = [](int by) {
+        dataProxy().mainRoleVo->power += by;
+        sendNotification(mainui::POWER_SHOW_UPDATE, true);
+    };
+    sendNotification(mainui::POWER_SHOW_UPDATE, false);
+    fightConfig().beginFight();
+    changePower(200);
+    EXPECT_FALSE(isShown("zhongzhanlibg"));
+    EXPECT_TRUE(globals().tempMemory.powerUpdate);
+
+    fightConfig().endFight();
+    changePower(0);
+    wait(0.5s);
+    EXPECT_TRUE(isShown("zhongzhanlibg"));
+    shot("hub_power");
+    changePower(1);
+    wait(1.6s);
+    EXPECT_EQ(countOf("zhongzhanlibg"), 1u);
+    doesNotSee("zhongzhanlibg", 0.3s);
+
+    changePower(-100);
+    sees("战力下降：-100");
+}
+
+TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
+{
+    enterAndSettle();
+    recv(protocol::BroadcastNotice{protocol::NoticeType::HeroObtained, R"({"n":"无名","a1":4})"});
+    recv(protocol::BroadcastNotice{protocol::NoticeType::HeroRecruited, R"({"n":"<u>甲","a1":1010})"});
+    recv(protocol::BroadcastNotice{protocol::NoticeType::TowerFloor, R"({"n":"乙","a1":9})"});
+    sees("恭喜<u>甲", 0.5s);
+    wait(6.5s);
+    shot("hub_ticker");
+    EXPECT_FALSE(isShown("通天塔第9层"));
+    sees("恭喜乙通过了通天塔第9层", 1.5s);
+    doesNotSee("通天塔第9层", 8s);
+}
+
+TEST_F(Hub, TheLetterBoxForgetsOnlyWhatItListed)
+{
+    enterAndSettle();
+    recv(protocol::EventMessages{{R"({"type":2,"a1":35,"a3":"申公豹","a4":59})", "", "{", R"("<u>text")",
+                                  R"({"type":5,"a1":40000,"a2":1,"a4":"土行孙","a5":61,"a6":1})",
+                                  R"({"type":7,"a1":120})"}});
+    tap("msg_xinjian");
+    sees("【护送事件】申公豹成功劫走了你35点声望");
+    sees("声望×120");
+    shot("hub_messages");
+
+    rebuild();
+    doesNotSee("申公豹成功");
+    EXPECT_EQ(marksOf(*screen().children().back()), "3");
+
+    tap("msg_xinjian");
+    recv(protocol::EventMessages{{R"({"type":7,"a1":77})"}});
+    tap("buttonBack");
+    tap("msg_xinjian");
+    sees("声望×77");
+    EXPECT_FALSE(isShown("声望×120"));
+    tap("buttonBack");
+    doesNotSee("msg_xinjian");
+}
+
+TEST_F(Hub, MusicStaysOffAfterARestart)
+{
+    enterAndSettle();
+    ASSERT_TRUE(globals().bgSoundChannel);
+    tap("btn_b_set");
+    tapBeside("zi_guan", "背景音乐");
+    tapBeside("zi_guan", "背景音乐");
+    EXPECT_FALSE(globals().bgSoundChannel);
+    shot("settings");
+    EXPECT_EQ(LocalStore::named("GameSetInfo").text("music"), "false");
+
+    restart();
+    enter(RealmKind::Veteran);
+    EXPECT_FALSE(globals().bgSoundChannel);
+    EXPECT_TRUE(config().soundIsOn && config().fightShowName);
+    tap("btn_b_set");
+    tapBeside("zi_kai", "背景音乐");
+    EXPECT_TRUE(globals().bgSoundChannel);
+}
+
+TEST_F(Hub, TheContactBoxBlocksTheSettingsUntilAClickBesideIt)
+{
+    enterAndSettle();
+    tap("btn_b_set");
+    const Point back = boundsOf("buttonBack").center();
+    tap("联系GM");
+    tapAt(SCREEN.center());
+    sees("GM 邮箱 ：gm@");
+    shot("settings_contact");
+
+    tapAt(back);
+    doesNotSee("GM 邮箱");
+    sees("背景音乐设置：");
+    tapAt(back);
+    doesNotSee("背景音乐设置：");
+}
+
+TEST_F(Hub, ChangingAccountLeadsToACleanSecondLogin)
+{
+    enter(RealmKind::Veteran);
+    sendNotification(chat::SHOW_BTN_CHAT_TIP, true);
+    sendNotification(mainui::UPDATE_BTN_FRIEND, true);
+    sendNotification(mainui::UPDATE_NOTICE, "旧消息");
+    tap("btn_b_set");
+    tap("更换账号");
+    tap("取消");
+    tap("更换账号");
+    sees("确定要更换账号吗？");
+    tap("确定");
+    sees("btnEntergame");
+    EXPECT_FALSE(isShown("旧消息") || isShown("mian_up"));
+
+    forgetTraffic();
+    enter(RealmKind::New);
+    wait(3s);
+    EXPECT_EQ(std::ranges::count(sentCodes(), 2010), 1);
+    EXPECT_THAT(sentCodes(), Not(Contains(2105)));
+    rebuild();
+    EXPECT_EQ(marksOf(Bottom::Friends), "");
+    sendNotification(mainui::POWER_SHOW_UPDATE, true);
+    wait(0.5s);
+    EXPECT_FALSE(isShown("战力下降"));
+}
+
+} // namespace
+} // namespace tessarune
