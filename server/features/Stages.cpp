@@ -98,6 +98,7 @@ void sweep(Turn& turn, const protocol::SweepStage& request)
         answer.results.push_back(sweepResult(turn.player, spoils));
         win(turn, stage, spoils);
     }
+    turn.announce({STAGES_VIEWED});
     turn.reply(answer);
 }
 

@@ -10,7 +10,7 @@ class Turn;
 // The kinds of `Deed` that the stages announce.
 /// In a battle or by a sweep; the subject is the stage.
 inline constexpr std::string_view STAGE_WON = "stage won";
-/// The client's stage screen has opened, as it does after each of its battles.
+/// The player is on the stage screen: it has opened, as after each of its battles, or a sweep was made.
 inline constexpr std::string_view STAGES_VIEWED = "stages viewed";
 
 bool hasPassedStage(Turn& turn, int stageId);

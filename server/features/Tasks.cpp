@@ -22,9 +22,7 @@ struct Chain {
     static constexpr char KEY[] = "tasks";
     /// How many rows of "task" have been handed in.
     int handedIn = 0;
-    /// The client has heard that the current one is finished.
-    bool told = false;
-    void fields(auto& io) { io(handedIn, told); }
+    void fields(auto& io) { io(handedIn); }
 };
 
 /// Null at the end of the chain.
@@ -57,7 +55,7 @@ void tellCurrent(Turn& turn)
 void tellIfFinished(Turn& turn)
 {
     const Row* task = currentTask(turn);
-    if (task && isFinished(turn, *task) && !std::exchange(turn.state<Chain>().told, true))
+    if (task && isFinished(turn, *task))
         turn.send(protocol::TaskStateUpdate{task->id(), task->id(), FINISHED});
 }
 
@@ -65,14 +63,13 @@ void handIn(Turn& turn, const protocol::HandInTask& request)
 {
     const Row& task = turn.tables.row("task", request.taskId);
     const Row* current = currentTask(turn);
-    // The reminder below can make a client hand the same task in twice, which is no fault of its player.
+    // Two reports in quick succession make a client hand a task in twice, which is no fault of its player.
     if (!current || task.id() < current->id())
         return turn.send(protocol::TaskRemoved{task.id()});
     require(&task == current && isFinished(turn, task), TASK_NOT_DONE);
 
     grantTaskReward(turn, task);
-    Chain& chain = turn.state<Chain>();
-    chain = {.handedIn = chain.handedIn + 1};
+    ++turn.state<Chain>().handedIn;
     if (const Row* next = currentTask(turn))
         turn.reply(protocol::TaskStateUpdate{task.id(), next->id(), UNFINISHED});
     else
@@ -80,12 +77,10 @@ void handIn(Turn& turn, const protocol::HandInTask& request)
     tellIfFinished(turn);
 }
 
+/// A client does not hand in what it hears of during a battle, so it is told once it is back at the stages.
 void onDeed(Turn& turn, const Deed& deed)
 {
-    // A client does not hand in what it hears of during a battle, so it is reminded once it is back.
     if (deed.kind == STAGES_VIEWED)
-        turn.state<Chain>().told = false;
-    if (deed.kind == STAGES_VIEWED || deed.kind == STAGE_WON || deed.kind == Deed::LEVEL_REACHED)
         tellIfFinished(turn);
 }
 

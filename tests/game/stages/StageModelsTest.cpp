@@ -1,0 +1,144 @@
+#include "game/global/manager/ResManager.h"
+#include "game/modules/abyss/model/AbyssModel.h"
+#include "game/modules/challenge/model/ChallengeModel.h"
+#include "game/modules/instance/model/GuanKaModel.h"
+#include "game/modules/instance/view/GuankaRewardPanel.h"
+#include "game/modules/task/model/TaskUtil.h"
+#include "tests/support/KitTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+class StageModels : public KitTest {
+protected:
+    StageModels() { useBakedTables(); }
+
+    static std::vector<int> ids(const GuankaList& stages)
+    {
+        std::vector<int> list;
+        for (const auto& stage : stages)
+            list.push_back(stage->id);
+        return list;
+    }
+
+    static void passChapter(GuanKaModel& model, int chapter)
+    {
+        HashMap<int, int> stars;
+        for (const auto& stage : model.getChapterAllFuben(chapter))
+            stars.put(stage->id, 3);
+        model.setStarMap(stars);
+    }
+};
+
+TEST_F(StageModels, AChapterOffersItsPassedStagesAndTheFirstThatIsNot)
+{
+    GuanKaModel model;
+    EXPECT_THAT(ids(model.getChapterCanFightGuankaArr(1)), ElementsAre(10101));
+
+    model.setStarMap({{10101, 1}, {10102, 0}, {10103, 2}, {99, 3}});
+    EXPECT_THAT(ids(model.getChapterCanFightGuankaArr(1)), ElementsAre(10101, 10103, 10102));
+
+    passChapter(model, 1);
+    EXPECT_THAT(model.getChapterCanFightGuankaArr(1), SizeIs(9));
+    EXPECT_THAT(model.getChapterCanFightGuankaArr(77), IsEmpty());
+    EXPECT_TRUE(model.canGetStarReward(1, false));
+    EXPECT_FALSE(model.canGetStarReward(1, true));
+    EXPECT_FALSE(model.canGetStarReward(77, false));
+}
+
+TEST_F(StageModels, TheArrivedChapterFollowsTheHighestPassedOfItsKind)
+{
+    GuanKaModel model;
+    EXPECT_EQ(model.getCurrentGetedChapter(), 1);
+    passChapter(model, 3);
+    EXPECT_EQ(model.getCurrentGetedChapter(), 4);
+    passChapter(model, 9);
+    EXPECT_EQ(model.getCurrentGetedChapter(), 9);
+    EXPECT_EQ(model.getCurrentGetedChapter(true), 1);
+
+    model.setStarMap({});
+    EXPECT_EQ(model.getGuanKaVoById(10301)->stars, 3);
+    EXPECT_EQ(model.getGuanKaVoById(20201)->chapter(), 2);
+    EXPECT_EQ(model.getGuanKaVoById(20201)->getRealChpaterValue(), 1002);
+}
+
+TEST_F(StageModels, DropListsAreReadWithoutTheirChances)
+{
+    useTable("drops", {"id,rewardExp,rewardSilver,rewardGold,dropHun,rewardSkills,rewardSkillClipsList",
+                       "1,60,500,5:100|20:50,,7:10||9:5,"});
+
+    EXPECT_THAT(RewardVo::makeRewardVo(resources().getStaticData("drops", 1)),
+                FieldsAre(60, 500, 20, 0, ElementsAre(7, 9), IsEmpty()));
+}
+
+TEST_F(StageModels, NumbersBeyondTheNumeralsShowAsDigits)
+{
+    GuankaVo stage;
+    stage.name = "河";
+    for (const auto& [index, name] : {std::pair{0, "河·一"}, {9, "河·九"}, {12, "河·12"}}) {
+        stage.subIndex = index;
+        EXPECT_EQ(stage.getGuankaName(), name);
+    }
+    for (const auto& [floor, numeral] :
+         {std::pair{1, "一"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {31, "31"}})
+        EXPECT_EQ(AbyssModel::getCengName(floor), std::string("通天塔第") + numeral + "层");
+}
+
+TEST_F(StageModels, ASweepIsLimitedByStaminaAndByTheDay)
+{
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(100, 5, 10), 5);
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(12, 5, 10), 2);
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(30, 6, 1), 1);
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(0, 0, 10), 5);
+}
+
+TEST_F(StageModels, TheClimbFollowsFromTheLastPassedPoint)
+{
+    const struct {
+        int lastPassed, passed, floor;
+    } cases[] = {{0, 0, 1}, {16000, 1, 1}, {16009, 10, 2}, {16079, 80, 8}, {INT_MAX, 80, 8}};
+    AbyssModel model;
+    for (const auto& [lastPassed, passed, floor] : cases) {
+        model.currentPointId = lastPassed;
+        EXPECT_EQ(model.getPointPassedNum(), passed) << lastPassed;
+        EXPECT_EQ(model.getCurrentArrivedCeng(), floor) << lastPassed;
+    }
+
+    // The first point has not been passed while the whole first floor still stands.
+    model.currentPointId = 16000;
+    for (const auto& point : model.getCengPoint(1))
+        point->isVisible = true;
+    EXPECT_EQ(model.getPointState(*model.getPoint(16000)), AbyssModel::STATE_OPEN);
+    EXPECT_EQ(model.getPointState(*model.getPoint(16001)), AbyssModel::STATE_CLOSE);
+    EXPECT_EQ(model.currentPointId, 0);
+}
+
+TEST_F(StageModels, ADefenceReportHasTwoDigitMinutesAndAnEscapedName)
+{
+    const LocalTime when{.year = 2026, .month = 3, .day = 4, .hour = 9, .minute = 5};
+    const ChallengeReportVo report{1, PlayerText("<b>甲"), 2, 35, when.toEpochMillis()};
+
+    EXPECT_THAT(report.toString(),
+                AllOf(StartsWith("3月4日9:05，"), HasSubstr("&lt;b&gt;甲"), EndsWith("排名降至35名")));
+}
+
+TEST_F(StageModels, ATaskNamesItsStageOrItsPerson)
+{
+    TaskVo task;
+    TaskUtil::readModelData(12000, task);
+    ASSERT_TRUE(task.finishCondition.fuben);
+    EXPECT_THAT(*task.finishCondition.fuben, FieldsAre(10103, "野猪林", 1, _, false));
+    EXPECT_THAT(task.reward, SizeIs(6));
+
+    TaskUtil::readModelData(12003, task);
+    EXPECT_FALSE(task.finishCondition.fuben);
+    ASSERT_TRUE(task.finishCondition.dialog);
+    EXPECT_EQ(task.finishCondition.dialog->npcName, "李靖");
+}
+
+} // namespace
+} // namespace tessarune
