@@ -188,6 +188,14 @@ void Journey::fillIn(std::size_t index, std::string_view text, Caller caller)
     driver_.type(text);
 }
 
+void Journey::finishBattle(Caller caller)
+{
+    waitUntil([this] { return isShown("跳过") || isShown("btnContinue"); }, 3 * PATIENCE, caller);
+    if (isShown("跳过"))
+        tap("跳过", caller);
+    tap("btnContinue", caller);
+}
+
 void Journey::sees(std::string_view part, Seconds patience, Caller caller)
 {
     if (!driver_.waitUntil([&] { return isShown(part); }, patience))

@@ -58,6 +58,8 @@ protected:
     void drag(Point from, Point to);
     /// Replaces the text of an input field, counted from 0 in reading order.
     void fillIn(std::size_t index, std::string_view text, Caller caller = Caller::current());
+    /// Skips the battle that has been launched, and continues from its result.
+    void finishBattle(Caller caller = Caller::current());
 
     // Looking, for part of a text or a picture's whole name. What lies behind an open screen counts too.
 
