@@ -3,6 +3,7 @@
 #include "platform/bus/Notification.h"
 
 #include <string>
+#include <vector>
 
 namespace tessarune {
 class RoleVo;
@@ -31,5 +32,32 @@ inline constexpr Notification<> SAVE_OLD_EXP{"PropsChangeCommandSAVE_OLD_EXP"};
 inline constexpr Notification<std::string, std::string> EQUIP_UPGREADED{"WuxingMediator.EQUIP_UPGREADED"};
 inline constexpr Notification<> SHOW_ROLEINFO{"RoleInfoMediator.SHOW_ROLEINFO"};
 inline constexpr Notification<std::shared_ptr<RoleVo>> SHOW_MY_HERO_POP{"RoleInfoMediator.SHOW_MY_HERO_POP"};
+
+inline constexpr Notification<> HIDE_ROLEINFO{"RoleInfoMediator.HIDE_ROLEINFO"};
+/// The hero models of a multiple draw.
+inline constexpr Notification<std::vector<int>> NEW_TEN_HERO{"RoleInfoMediator.NEW_TEN_HERO"};
+
+/// A hero model to preview.
+struct HeroTip {
+    int modelId = 0;
+    /// Closing the tip frees its pictures.
+    bool isDisposeImg = false;
+};
+inline constexpr Notification<HeroTip> SHOW_HERO_TIP{"RoleInfoMediator.SHOW_HERO_TIP"};
+
+inline constexpr Notification<std::shared_ptr<RoleVo>> SHOW_HERO_UPGRADE{
+    "RoleInfoMediator.SHOW_HERO_UPGRADE"};
+inline constexpr Notification<std::shared_ptr<RoleVo>> SHOW_HERO_FENGSHENG{
+    "RoleInfoMediator.SHOW_HERO_FENGSHENG"};
+/// Absorbing souls, for the hero with this uid.
+inline constexpr Notification<std::string> SHOW_CHI_HUN{"RoleInfoMediator.SHOW_CHI_HUN"};
+/// Buying souls.
+inline constexpr Notification<> SHOW_SO_HUN{"RoleInfoMediator.SHOW_SO_HUN"};
+
+/// The star map of the character with this uid.
+inline constexpr Notification<std::string> SHOW_XIU_XIAN{"StarMediatorSHOW_XIU_XIAN"};
+inline constexpr Notification<> XIU_XIAN_UPDATE{"StarMediatorXIU_XIAN_UPDATE"};
+/// A point has been lit.
+inline constexpr Notification<> XIU_XIAN_RUNTO{"StarMediatorXIU_XIAN_RUNTO"};
 
 } // namespace tessarune::roleinfo

@@ -5,6 +5,7 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/HtmlTool.h"
 #include "platform/formats/Convert.h"
+#include "platform/runtime/Timers.h"
 #include "platform/runtime/Trace.h"
 
 #include <algorithm>
@@ -134,6 +135,11 @@ std::vector<SoulObj> JiuguanModel::getSoulObjArr(std::size_t limit) const
             list.push_back({key, 1});
     }
     return list;
+}
+
+std::int64_t JiuguanModel::secondsLeft() const
+{
+    return (std::int64_t{remainTime} * 1000 - (millis() - receiveTimer)) / 1000;
 }
 
 int JiuguanModel::getHeroRecuitNeed(int modelId) const

@@ -35,6 +35,8 @@ public:
     /// One entry for each soul held, green first, cut off after `limit`: the counts are the server's.
     std::vector<SoulObj> getSoulObjArr(std::size_t limit = 10000) const;
 
+    /// To the automatic refresh, cut toward zero: it turns negative a whole second after the time is up.
+    std::int64_t secondsLeft() const;
     /// The price in reputation.
     int getHeroRecuitNeed(int modelId) const;
     /// The grade of the owned character of that model, or -1.
