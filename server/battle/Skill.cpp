@@ -8,7 +8,6 @@ namespace tessarune::server {
 
 namespace {
 
-constexpr int MAGIC_JOB = 5;
 constexpr int PHYSICAL_ATTACK_ROW = 5001;
 constexpr int MAGIC_ATTACK_ROW = 5002;
 // The column "attriType".
@@ -44,7 +43,7 @@ Unit* nearest(const Unit& user, const std::vector<Unit*>& units)
 
 Skill Skill::normalAttack(const Tables& tables, const Fighter& fighter)
 {
-    Skill skill = byId(tables, fighter.job == MAGIC_JOB ? MAGIC_ATTACK_ROW : PHYSICAL_ATTACK_ROW);
+    Skill skill = byId(tables, fighter.usesMagic() ? MAGIC_ATTACK_ROW : PHYSICAL_ATTACK_ROW);
     skill.id = NORMAL_ATTACK;
     skill.buff = nullptr;
     return skill;

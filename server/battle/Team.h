@@ -11,6 +11,8 @@ namespace tessarune::server {
 class Realm;
 
 struct Fighter {
+    bool usesMagic() const { return job == 5; }
+
     /// Unique within one battle.
     std::string uid;
     std::string name;

@@ -14,6 +14,14 @@ constexpr std::pair<int, Attribute> BUFF_CODES[] = {
     {6, Dodge},          {13, Hit},        {16, PhysicalDefense}, {16, MagicDefense}, {17, Speed},
 };
 
+/// The client has no word for both attacks, so such a talent is announced by the fighter's own.
+std::string announcedDebut(const Fighter& fighter)
+{
+    const Attribute own = fighter.usesMagic() ? MagicAttack : PhysicalAttack;
+    return replaceFirst(fighter.debut, fmt::format(":{}:", static_cast<int>(Attack)),
+                        fmt::format(":{}:", static_cast<int>(own)));
+}
+
 } // namespace
 
 Buff::Buff(const Row& row, int casterAttack) : id(row.id()), kind(Kind{row.integer("buffType")})
@@ -64,7 +72,7 @@ Json Unit::entry() const
     if (!isBeast)
         entry.set("postion", fighter.place);
     if (!fighter.debut.empty())
-        entry.set("debut", fighter.debut);
+        entry.set("debut", announcedDebut(fighter));
     return entry;
 }
 

@@ -62,6 +62,7 @@ def motes(colour, count=40):
 
 
 @field('90001')
+@field('90101')
 def peach_orchard():
     """The hills of Western Qi in spring."""
     return (distance(SPRING, (820, 140, 40), 2) + at(crane(), 690, 140, .5, -8)

@@ -7,6 +7,7 @@
 #include "game/global/manager/WaitingManager.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/createrole/Notifications.h"
+#include "game/modules/fight/model/FightConst.h"
 #include "game/modules/login/Notifications.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -52,6 +53,7 @@ void ReStartGameCommand::clearOhter()
     waiting().hideLazyLoading();
     sendNotification(login::DESTORY_ALL);
     layers().clearAll();
+    FightConst::clearYingziList();
     resources().dispose();
     sendNotification(login::HIDE_LOGIN);
     sendNotification(createrole::HIDE_CREATE);

@@ -13,6 +13,11 @@
 #include "game/modules/engine/EngineMediator.h"
 #include "game/modules/fairyland/FairylandMediator.h"
 #include "game/modules/fairyland/command/FairylandCommand.h"
+#include "game/modules/fight/FightMediator.h"
+#include "game/modules/fight/command/FightCommand.h"
+#include "game/modules/fightend/FightEndMediator.h"
+#include "game/modules/fightset/FightsetMediator.h"
+#include "game/modules/fightset/command/FightsetCommand.h"
 #include "game/modules/general/command/ErrorTipCommand.h"
 #include "game/modules/general/command/GameResetCommand.h"
 #include "game/modules/general/command/KeyValuePropCommand.h"
@@ -91,6 +96,8 @@ void registerCmds()
     regCmd<OtherRoleRemoveScenceCommand>({4023});
     regCmd<OtherRoleMoveCommand>({4024});
     regCmd<MainRoleScenceChangeCommand>({4025});
+    regCmd<FightCommand>({4026, 4027, 4455});
+    regCmd<FightsetCommand>({4028});
     regCmd<InitEquipCommand>({4030});
     regCmd<EquipUpCommand>({4031});
     regCmd<TaskCommand>({4040, 4041, 4042, 4444});
@@ -100,10 +107,10 @@ void registerCmds()
     regCmd<InstanceCommand>({4078, 4079, 4080, 4350, 4704, 4705});
     regCmd<GuideCommand>({4085, 4086, 4715});
     regCmd<NoticeCommand>({4125, 4447});
-    regCmd<LoginStateCommand>({4700});
     regCmd<AbyssCommand>({4130, 4131});
     regCmd<FairylandCommand>({4136});
     regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
+    regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
@@ -123,6 +130,9 @@ void registerMediators()
     regMediator<SceneMediator>();
     regMediator<ChallengeMediator>();
     regMediator<AbyssMediator>();
+    regMediator<FightEndMediator>();
+    regMediator<FightMediator>();
+    regMediator<FightsetMediator>();
     regMediator<GuideMediator>();
     regMediator<InstanceMediator>();
     regMediator<MainLoaderMediator>();

@@ -1,0 +1,38 @@
+#include "game/modules/fight/view/FightSkillReport.h"
+
+#include "game/global/Kit.h"
+
+namespace tessarune {
+
+namespace {
+
+constexpr Point DEFAULT_CENTER{SCREEN.width / 2, 60};
+constexpr double ABOVE_FEET = 160;
+constexpr Rect NAME_BOX{-128 - 12, -32, 256, 64};
+constexpr Rgb NAME_COLOR = 0xFFF0B8;
+constexpr Rgb NAME_GLOW = 0x4A0810;
+
+} // namespace
+
+Ref<Node> FightSkillReport::reportSkillName(int skillId, std::optional<Point> posPoint)
+{
+    const StaticRow skill = skillId == 0 ? StaticRow() : CommonUtil::getSkillObj(skillId);
+    if (!skill)
+        return nullptr;
+    return layers().getTipsLayer().add<FightSkillReport>(skill.text("name"), posPoint);
+}
+
+FightSkillReport::FightSkillReport(std::string name, std::optional<Point> posPoint)
+{
+    setTouchable(false);
+    Icon& ground = add<Icon>("skillReportDi");
+    ground.centerPivot();
+    ground.setScale(0.8);
+    ground.setAlpha(0.8);
+    createTf(*this, NAME_BOX, std::move(name), {.size = 30, .color = NAME_COLOR, .isHtml = false})
+        .setFilter(TextFilter::glow(NAME_GLOW, 6));
+    setPosition(posPoint ? *posPoint - Point{0, ground.height() + ABOVE_FEET} : DEFAULT_CENTER);
+    delayCall(*this, 1.1s, [this] { dispose(); });
+}
+
+} // namespace tessarune

@@ -1,0 +1,16 @@
+#include "game/modules/fight/view/FloorEffect.h"
+
+#include "game/modules/fight/model/FightConst.h"
+
+namespace tessarune {
+
+void FloorEffect::skilEffect(int effectId, Point where, int facing)
+{
+    setPosition(where);
+    on(SKILLEFFECTMC_END, *this, [this] { dispose(); });
+    const double scale = FightConst::getSkillAvatarSacle(effectId, true);
+    announceSkillClip(*this, addSkillClip(*this, effectId, facing, scale, "全屏特效 找不到特效，id="),
+                      effectId);
+}
+
+} // namespace tessarune
