@@ -36,4 +36,4 @@ daily.add('daily_treasure', *centred(300, 340, sunburst(270).at(0, 34) + icon('o
 
 bounty.add('bounty_cell_di_1', *order_card('#a82c28', lit=True))
 bounty.add('bounty_cell_di_2', *order_card('#284878'))
-bounty.add('icon_yijie', *stamp('已接', size=20))
+bounty.add('icon_yijie', *stamp('已接', size=16))

@@ -14,7 +14,7 @@ constexpr double WIDTH = 196;
 constexpr Point STARS{WIDTH / 2, 76};
 constexpr double STAR_STEP = 27;
 constexpr int MOST_STARS = 7;
-constexpr Rect DESCRIPTION{28, 108, 140, 150};
+constexpr Rect DESCRIPTION{20, 120, 160, 100};
 constexpr Point REWARDS{26, 231};
 constexpr double REWARD_STEP = 36;
 constexpr Rect REWARD_ICON{0, 0, 48, 34};
@@ -67,8 +67,8 @@ BountyCell::BountyCell()
     button_->centerX(WIDTH / 2);
 
     taken_ = &add();
-    taken_->add<Icon>("icon_yijie").centerAt({WIDTH / 2 + 48, BUTTON_TOP - 18});
-    owner_ = &createTf(*taken_, {16, BUTTON_TOP + 4, WIDTH - 32, 58});
+    taken_->add<Icon>("icon_yijie").centerAt({WIDTH / 2, BUTTON_TOP + 13});
+    owner_ = &createTf(*taken_, {10, BUTTON_TOP + 32, WIDTH - 20, 24}, {}, {.isFilter = true});
     taken_->setVisible(false);
 }
 
@@ -106,7 +106,7 @@ void BountyCell::showOwnership()
     button_->setText(onOffer ? "接令" : "去做任务");
     button_->setFontColor(onOffer ? WHITE : GameDefaultTheme::YELLOW_NORMAL);
     taken_->setVisible(isAnothers);
-    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "<br>正在做这个任务");
+    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "正在做这个任务");
 }
 
 void BountyCell::onButton()

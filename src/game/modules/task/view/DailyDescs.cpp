@@ -11,12 +11,12 @@ namespace {
 
 constexpr double LEFT = 54;
 constexpr Rect DESCRIPTION{LEFT, 278, 820, 180};
-constexpr Point FIGURE{776, 200};
-constexpr Point BUTTON{690, 474};
+constexpr Point FIGURE{764, 200};
+constexpr Point BUTTON{670, 474};
 constexpr Rgb HIGHLIGHT = 0xF6F289;
 constexpr TextOptions LABEL{.size = 24, .hAlign = HAlign::Left, .isFilter = true};
 /// The text keeps clear of the figure, which overlaps the bar's right end.
-constexpr Rect DESCRIPTION_TEXT{LEFT + 20, 294, 740, 150};
+constexpr Rect DESCRIPTION_TEXT{LEFT + 20, 294, 690, 150};
 
 constexpr char BOSS_HOURS[] = "每天13:00-13:30，20:00-20:30";
 constexpr int BOSS_IDLE = 0;

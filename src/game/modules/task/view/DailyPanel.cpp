@@ -44,7 +44,7 @@ void DailyPanel::initUi()
 {
     resources().hold(*this, "ui_daily");
     BasePanel::initUi();
-    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.5);
+    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.25);
     contentArea_ = &add();
     glow_ = &add<Icon>("btnsub_guang");
     glow_->setTouchable(false);

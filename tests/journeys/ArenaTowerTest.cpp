@@ -1,0 +1,128 @@
+#include "protocol/arena.h"
+#include "protocol/tower.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using server::Currency;
+
+class ArenaJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        tap("btn_jingjichang");
+        waitUntil([this] { return countOf("jj_kuang_gold") == 1; });
+    }
+
+    /// The server counts these fights, but the client is spared their replays.
+    void useUpFreeFights()
+    {
+        const auto nearby = received<protocol::ArenaInfo>().back().nearby;
+        const protocol::Body request = protocol::encode(protocol::ChallengePlayer{nearby.back().uid});
+        restartAfter([&](server::Turn& turn) {
+            for (int count = 0; count < 15; ++count)
+                (*turn.realm.rules().handlerOf(protocol::ChallengePlayer::code))(turn, request);
+        });
+    }
+
+    void restartAfter(const std::function<void(server::Turn&)>& offline)
+    {
+        server::Realm& home = realm();
+        const std::string role = uid();
+        driver().disconnect();
+        waitUntil([&] { return !home.isOnline(role); });
+        home.act(role, offline);
+        restart();
+        enter(RealmKind::Veteran);
+    }
+};
+
+TEST_F(ArenaJourney, AVictoryTakesTheRivalsRank)
+{
+    arrange([](server::Turn& turn) {
+        for (server::Hero& hero : turn.player.heroes)
+            hero.level = 100;
+    });
+    wait(5s);
+    sees("15/15");
+    sees("挑战了你");
+    shot("arena");
+
+    tapBeside("挑战", "第14名");
+    finishBattle();
+    sees("14/15");
+    EXPECT_EQ(received<protocol::ArenaInfo>().back().rank, 14);
+    EXPECT_NEAR(boundsOf("自己").center().x, boundsOf("第14名").center().x, 2);
+
+    drag({900, 300}, {100, 300});
+    wait(3s);
+    shot("arena-top-ten");
+}
+
+TEST_F(ArenaJourney, TheSixteenthFightIsPaidFor)
+{
+    useUpFreeFights();
+    tap("btn_jingjichang");
+    sees("挑战一次需要消耗：");
+
+    arrange([](server::Turn& turn) { turn.player[Currency::Gold] = 9; });
+    tap("挑战");
+    sees("确定扣除10元宝来挑战吗");
+    tap("确定");
+    sees("元宝不足！");
+    EXPECT_THAT(sent<protocol::ChallengePlayer>(), IsEmpty());
+
+    arrange([](server::Turn& turn) { turn.player[Currency::Gold] = 10; });
+    tap("挑战");
+    tap("确定");
+    finishBattle();
+    EXPECT_EQ(player()[Currency::Gold], 0);
+}
+
+class TowerJourney : public Journey {
+protected:
+    void climb(std::initializer_list<const char*> points)
+    {
+        for (const char* point : points) {
+            tap(point);
+            finishBattle();
+            wait(1s);
+        }
+    }
+};
+
+TEST_F(TowerJourney, AClimbWithAFreeAndAPaidReset)
+{
+    enter(RealmKind::Veteran);
+    tap("btn_tongtianta");
+    tap("免费重置");
+    sees("不需要重置，没有战胜的关卡");
+    tap("1-2");
+    EXPECT_THAT(sent<protocol::FightTowerPoint>(), IsEmpty());
+
+    climb({"1-1", "1-2"});
+    EXPECT_EQ(countOf("t_cell_passed"), 2u);
+    shot("tower");
+    tap("免费重置");
+    doesNotSee("t_cell_passed");
+
+    climb({"1-1", "1-2"});
+    const int gold = player()[Currency::Gold];
+    tap("元宝重置");
+    sees("本次重置2个关卡，需消耗40元宝");
+    tap("确定");
+    doesNotSee("t_cell_passed");
+    EXPECT_EQ(player()[Currency::Gold], gold - 40);
+
+    arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 77; });
+    sees("体力：77/100");
+    recv(protocol::TowerInfo{1, 2, {}, 16025});
+    sees("3-7");
+}
+
+} // namespace
+} // namespace tessarune

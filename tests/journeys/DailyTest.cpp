@@ -1,0 +1,136 @@
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/task/model/BountyModel.h"
+#include "game/modules/worldboss/Notifications.h"
+#include "game/modules/worldboss/model/WorldBossModel.h"
+#include "platform/runtime/Timers.h"
+#include "protocol/stages.h"
+#include "protocol/tasks.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+class DailyJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        wait(4s);
+    }
+
+    void openBounties()
+    {
+        tap("btn_richang");
+        tap("btnsub_xuan");
+        sees("5/5");
+    }
+
+    /// The first order on offer of that finish type.
+    std::shared_ptr<BountyVo> orderOf(int finishType)
+    {
+        for (const auto& order : dataProxy().bountyModel().getTaskList()) {
+            if (order->finishType == finishType && order->ownId == "0")
+                return order;
+        }
+        throw std::logic_error("no such order is on offer");
+    }
+};
+
+TEST_F(DailyJourney, AStageOrderIsTakenWorkedOffAndPaid)
+{
+    openBounties();
+    sees("正在做这个任务");
+    const auto order = orderOf(2);
+    const std::string place = order->finishCondition.fuben->fubenName;
+
+    tapBeside("接令", place);
+    sees("成功接受悬赏令:" + order->name);
+    sees("4/5");
+    wait(3s);
+    shot("bounties");
+
+    tap("去做任务");
+    doesNotSee("可接数量");
+    wait(1s);
+    const int silver = player()[server::Currency::Silver];
+    tap("BTN_GUANKA_TIAO_FIGHT");
+    finishBattle();
+
+    EXPECT_EQ(lastSent<protocol::FightStage>().stageId, order->finishVars[1]);
+    EXPECT_THAT(received<protocol::BountyLeft>(), ElementsAre(FieldsAre(order->uid)));
+    EXPECT_FALSE(dataProxy().bountyModel().getTask(order->uid));
+    EXPECT_GT(player()[server::Currency::Silver], silver + order->reward.front().second);
+}
+
+TEST_F(DailyJourney, CardsFollowTheServersMessages)
+{
+    openBounties();
+    for (const auto& order : dataProxy().bountyModel().getTaskList())
+        recv(protocol::BountyLeft{order->uid});
+    recv(protocol::BountyOffer{90, 3, {}});
+    sees("本时段已经没有可接的悬赏令了");
+
+    const protocol::BountyOwner other{"someone", PlayerText("<i>甲"), 45};
+    recv(protocol::BountyOffer{
+        90, 3, {{"theirs", 7, 0, other}, {"mine", 9, 0, {uid(), PlayerText("我"), 60}}}});
+    sees("01:30");
+    sees("<i>甲");
+    EXPECT_FALSE(isShown("本时段已经没有可接的悬赏令了"));
+    EXPECT_LT(boundsOf("去做任务").x, boundsOf("icon_yijie").x);
+    wait(95s);
+    sees("00:00");
+
+    tap("去做任务");
+    sees("我的排名");
+}
+
+TEST_F(DailyJourney, TheTabsDescribeTheirActivitiesAndRespectTheLevel)
+{
+    arrange([](server::Turn& turn) { turn.player.main().level = 24; });
+    forgetTraffic();
+    tap("btn_richang");
+    sees("状态：还未开始");
+    shot("daily-boss");
+    tap("进入");
+    sees("世界BOSS还没有开始");
+
+    tap("btnsub_xuan");
+    sees("25级");
+    EXPECT_THAT(sent<protocol::AskBounties>(), IsEmpty());
+    wait(4s);
+    tap("btnsub_husong");
+    sees("开始护送");
+    shot("daily-escort");
+    tap("btnsub_baoxiang");
+    sees("宝箱争夺战");
+    shot("daily-boxes");
+    tap("buttonBack");
+    sees("btn_richang");
+}
+
+TEST_F(DailyJourney, TheBossCountdownStaysOnItsLineAtZero)
+{
+    tap("btn_richang");
+    WorldBossModel& boss = dataProxy().worldBossModel();
+    boss.state = 1;
+    boss.countDown = 125;
+    boss.cdStartTimer = millis();
+    sendNotification(worldboss::WORLD_BOSS_ENTRY_UPDATE);
+    sees("BOSS战还有02:05开始");
+
+    wait(30s);
+    tap("进入");
+    sees("01:35后开始");
+    wait(100s);
+    sees("BOSS战还有00:00开始");
+
+    boss.state = 2;
+    sendNotification(worldboss::WORLD_BOSS_ENTRY_UPDATE);
+    sees("状态：正在战斗中");
+}
+
+} // namespace
+} // namespace tessarune

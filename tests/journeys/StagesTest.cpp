@@ -1,0 +1,216 @@
+#include "protocol/stages.h"
+#include "game/global/common/Globals.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/guide/model/GuideModel.h"
+#include "game/modules/instance/Notifications.h"
+#include "game/modules/task/model/TaskModel.h"
+#include "protocol/tasks.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using server::Currency;
+
+class StagesJourney : public Journey {
+protected:
+    void SetUp() override { enter(RealmKind::Veteran); }
+
+    void openStages()
+    {
+        wait(1s);
+        tap("BTN_GUANKA");
+        wait(1s);
+    }
+
+    void fight(std::string_view stage)
+    {
+        tapBeside("btn_fight_gk", stage);
+        finishBattle();
+        wait(1s);
+    }
+
+    /// Whether the tutorial's finger would point at this stage's button.
+    bool isLit(std::string_view stage)
+    {
+        const char* key = "GUANKA_TIAO_DETAIL";
+        const auto tile = dataProxy().guideModel().getItem(key)->getTargetRect(key, {});
+        return tile && tile->contains(boundsOf(stage).center());
+    }
+
+    void setLevels(int level)
+    {
+        arrange([level](server::Turn& turn) {
+            for (server::Hero& hero : turn.player.heroes)
+                hero.level = level;
+        });
+    }
+};
+
+TEST_F(StagesJourney, AVictoryLightsTheNextStage)
+{
+    openStages();
+    EXPECT_TRUE(isLit("绝龙峰·一"));
+    EXPECT_EQ(countOf("绝龙峰·二"), 0u);
+    shot("stages");
+
+    tap("BTN_GUANKA_TIAO_FIGHT");
+    finishBattle();
+    wait(1s);
+    EXPECT_THAT(sent<protocol::FightStage>(), ElementsAre(FieldsAre(10707)));
+    EXPECT_TRUE(isLit("绝龙峰·二"));
+    sees("体力：95/100");
+
+    tap("BTN_BACK_GUANKA");
+    doesNotSee("zi_guanka");
+    EXPECT_EQ(globals().currentChapter, 1);
+}
+
+TEST_F(StagesJourney, AReplayedStageReturnsToItsOwnChapterAndTab)
+{
+    openStages();
+    tap("精英");
+    sees("珊瑚礁·一");
+    shot("stages-elite");
+    tap("1.陈塘关");
+    fight("野猪林·二");
+
+    EXPECT_EQ(lastSent<protocol::FightStage>().stageId, 20102);
+    tap("野猪林·二");
+    sees("1/5");
+    sees("guanka_di_3");
+}
+
+TEST_F(StagesJourney, TheEliteTabOpensAtLevelForty)
+{
+    setLevels(39);
+    openStages();
+    tap("精英");
+    sees("精英关卡在40级后开放");
+    EXPECT_TRUE(isShown("绝龙峰·一"));
+
+    setLevels(40);
+    tap("精英");
+    doesNotSee("绝龙峰·一");
+}
+
+TEST_F(StagesJourney, SweepingUntilTheDailyLimit)
+{
+    arrange([](server::Turn& turn) {
+        turn.player.main().exp = turn.tables.row("levelup", 61).integer("exp") - 1;
+    });
+    openStages();
+    tap("绝龙峰·一");
+    sees("消耗体力");
+    EXPECT_FALSE(isShown("扫荡5次"));
+
+    for (const char* count : {"0/10", "5/10"}) {
+        tap("火云洞·三");
+        sees(count);
+        shot("stage-detail");
+        tap("扫荡5次");
+        sees("挂机中...");
+        sees("扫荡结果：");
+        EXPECT_EQ(countOf("第5次战斗胜利！"), 1u);
+        EXPECT_EQ(isShown("升级到第61级"), count[0] == '0');
+        shot(fmt::format("sweep-{}", count[0]));
+        tap("buttonBack");
+    }
+    sees("体力：50/100");
+
+    tap("火云洞·三");
+    tap("扫荡5次");
+    sees("关卡战斗次数达到上限");
+    EXPECT_THAT(sent<protocol::SweepStage>(), ElementsAre(FieldsAre(10706, 5), FieldsAre(10706, 5)));
+}
+
+TEST_F(StagesJourney, TheSweepResultDoesNotOutliveTheLogin)
+{
+    openStages();
+    tap("火云洞·三");
+    tap("扫荡5次");
+    sees("挂机中...");
+    driver().disconnect();
+    wait(3s);
+
+    EXPECT_FALSE(isShown("扫荡结果"));
+    EXPECT_FALSE(isShown("挂机中..."));
+}
+
+TEST_F(StagesJourney, WithoutStaminaNothingIsSentAndTwoPressesSendOnce)
+{
+    openStages();
+    arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 4; });
+    tap("BTN_GUANKA_TIAO_FIGHT");
+    wait(1s);
+    EXPECT_THAT(sent<protocol::FightStage>(), IsEmpty());
+
+    arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 50; });
+    sendNotification(instance::REDAY_TO_FIGHT, 10101);
+    sendNotification(instance::REDAY_TO_FIGHT, 10101);
+    wait(1s);
+    EXPECT_THAT(sent<protocol::FightStage>(), SizeIs(1));
+}
+
+TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
+{
+    const int gold = player()[Currency::Gold];
+    openStages();
+    tap("1.陈塘关");
+    tap("全三星通关奖励");
+    sees("(本章所有关卡3星过关)");
+    wait(1s);
+    shot("star-reward-preview");
+
+    tap("btn_get_gk");
+    sees("xunbao_guang");
+    EXPECT_FALSE(isShown("确定"));
+    sees("确定");
+    shot("star-reward");
+    tap("BTN_STAR_REWARD_RESPONSE");
+    sees("已领取");
+    EXPECT_EQ(player()[Currency::Gold], gold + 100);
+}
+
+TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
+{
+    openStages();
+    tap("2.东海龙宫");
+    EXPECT_EQ(countOf("8/9"), 1u);
+    fight("水晶宫·三");
+
+    sees("现在就领取奖励吗？");
+    shot("star-reward-offer");
+    tap("确定");
+    sees("声望×400");
+    EXPECT_THAT(sent<protocol::ClaimStarReward>(), ElementsAre(FieldsAre(2)));
+}
+
+TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)
+{
+    setLevels(90);
+    openStages();
+    const int task = dataProxy().taskModel().currentMainTaskId;
+    fight("绝龙峰·一");
+    fight("绝龙峰·二");
+    EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
+    fight("绝龙峰·三");
+    wait(3s);
+
+    // The boss, then the report and the level that close the chapter.
+    EXPECT_THAT(sent<protocol::HandInTask>(),
+                ElementsAre(FieldsAre(task), FieldsAre(task + 1), FieldsAre(task + 2)));
+    EXPECT_EQ(dataProxy().taskModel().currentMainTaskId, task + 3);
+    EXPECT_TRUE(isLit("轩辕坟·一"));
+    shot("stages-new-chapter");
+
+    forgetTraffic();
+    recv(protocol::TaskStateUpdate{task + 3, task + 3, 2});
+    wait(1s);
+    EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
+}
+
+} // namespace
+} // namespace tessarune
