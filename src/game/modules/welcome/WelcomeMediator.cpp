@@ -7,6 +7,7 @@
 #include "game/global/manager/LayerManager.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/manager/WaitingManager.h"
+#include "game/modules/friends/view/FriendMenu.h"
 #include "game/modules/login/Notifications.h"
 #include "game/modules/login/view/LoginBackground.h"
 #include "game/modules/welcome/Notifications.h"
@@ -33,6 +34,7 @@ void openLogin()
 {
     waiting().hideLazyLoading();
     GameDefaultTheme::init();
+    FriendMenu::initContent();
     sendNotification(login::SHOW_LOGIN_PANEL);
 }
 
