@@ -83,6 +83,15 @@ TEST_F(ArenaJourney, TheSixteenthFightIsPaidFor)
     EXPECT_EQ(player()[Currency::Gold], 0);
 }
 
+TEST_F(ArenaJourney, AHeadOpensThePlayerMenuUnlessItIsOnesOwn)
+{
+    const Point aboveTheRank{0, -60};
+    tapAt(boundsOf("第24名").center() + aboveTheRank);
+    sees("这是自己");
+    tapAt(boundsOf("第14名").center() + aboveTheRank);
+    sees("好友");
+}
+
 class TowerJourney : public Journey {
 protected:
     void climb(std::initializer_list<const char*> points)

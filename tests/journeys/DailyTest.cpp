@@ -42,7 +42,7 @@ protected:
 TEST_F(DailyJourney, AStageOrderIsTakenWorkedOffAndPaid)
 {
     openBounties();
-    sees("正在做这个任务");
+    EXPECT_EQ(countOf("icon_yijie"), 1u);
     const auto order = orderOf(2);
     const std::string place = order->finishCondition.fuben->fubenName;
 
@@ -77,7 +77,7 @@ TEST_F(DailyJourney, CardsFollowTheServersMessages)
     recv(protocol::BountyOffer{
         90, 3, {{"theirs", 7, 0, other}, {"mine", 9, 0, {uid(), PlayerText("我"), 60}}}});
     sees("01:30");
-    sees("<i>甲");
+    sees("<i>甲正在做这个任务");
     EXPECT_FALSE(isShown("本时段已经没有可接的悬赏令了"));
     EXPECT_LT(boundsOf("去做任务").x, boundsOf("icon_yijie").x);
     wait(95s);

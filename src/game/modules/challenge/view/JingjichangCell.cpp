@@ -7,6 +7,7 @@
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fightend/Notifications.h"
 #include "game/modules/fightend/model/ResultContinueHelper.h"
+#include "game/modules/friends/view/FriendMenu.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/arena.h"
 
@@ -108,6 +109,7 @@ void JingjichangCell::addHead(const RankerVo& vo, bool isOwn)
             return;
         if (isOwn)
             return simpleTip("这是自己", {.posPoint = touch.position + Point(20, 20)});
+        FriendMenu::getInstance().show(FriendMenu::MENU_NEAR, touch.position.x, touch.position.y, uid);
     });
 }
 
