@@ -3,6 +3,8 @@
 #include "server/battle/Simulator.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/formats/Convert.h"
 #include "platform/runtime/Random.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

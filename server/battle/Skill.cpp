@@ -4,6 +4,8 @@
 #include "platform/runtime/Random.h"
 #include "server/world/Refusal.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "server/world/Realm.h"
 #include "server/world/Refusal.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

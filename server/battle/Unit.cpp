@@ -2,6 +2,8 @@
 
 #include "platform/formats/Convert.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "protocol/formation.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {
@@ -52,6 +54,8 @@ void placeHero(Turn& turn, const protocol::PlaceHero& request)
     // The client is answered even when nothing has changed.
     if (Mirror* mirror = turn.realm.mirrorOf(turn.player.uid))
         mirror->places.clear();
+    turn.sync();
+    turn.syncFormation();
 }
 
 } // namespace

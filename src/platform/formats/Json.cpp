@@ -229,6 +229,11 @@ Json& Json::push(Json value)
     return *this;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Not defaulted: on this recursive type, that crashes Clang 14.
+bool Json::operator==(const Json& other) const
+{
+    return kind_ == other.kind_ && scalar_ == other.scalar_ && items_ == other.items_ &&
+           members_ == other.members_;
+}
 
 } // namespace tessarune

@@ -85,11 +85,11 @@ def blaze(time):
     ball = at(glow(0, -14, 44, FIRE, .9) + flame(FIRE, '#fff4b0', 0), -150 + 150 * flight, CHEST - 40 + 40 * flight,
               1.3, -72) if flight < 1 else ''
     growth = .4 + .6 * ease(bloom * 3)
-    petals = [(side * x, y, scale * growth) for x, y, scale in ((52, -4, 2.3), (66, 4, 1.7), (40, 14, 1.15),
-                                                                (15, 20, .85)) for side in (-1, 1)]
-    lotus = at(glow(0, -30, 120, FIRE, .45) + tongues(time, petals) + embers(time, HOLY, 190, 210, 13),
+    petals = [(side * x, y, scale * growth) for x, y, scale in ((60, -4, 1.9), (72, 6, 1.3), (42, 16, .9),
+                                                                (15, 22, .65)) for side in (-1, 1)]
+    lotus = at(glow(0, -10, 120, FIRE, .3) + tongues(time, petals) + embers(time, HOLY, 190, 210, 13),
                opacity=swell(bloom))
-    return seal(time, FIRE, 92) + ball + lotus + playing(burst(FIRE, 190), during(time, .24, .6), y=CHEST)
+    return seal(time, FIRE, 92) + ball + lotus
 
 
 @skill(8022)
@@ -178,9 +178,9 @@ def five_lights(time):
     """Five coloured rays sweep down like a peacock's tail."""
     def ray(index, colour):
         age = during(time, index * .04, 1)
-        length = 250 * ease(age * 2.4)
-        paint = linear((0, colour, 0), (.3, colour, .85), (.8, light(colour, .6), .5), (1, WHITE, .1))
-        return at(flat(polygon([(-24, -length), (24, -length), (5, 0), (-5, 0)]), paint)
+        length = 205 * ease(age * 2.4)
+        paint = linear((0, colour, 0), (.25, colour, .8), (.7, light(colour, .6), .3), (1, WHITE, .1))
+        return at(flat(polygon([(-17, -length), (17, -length), (5, 0), (-5, 0)]), paint)
                   + glow(0, -length * .8, 24, colour, .9) + spark(0, -length * .8, 17),
                   0, 8, turn=(index - 2) * 19 * ease(age * 2), opacity=swell(age))
 
@@ -194,8 +194,8 @@ def arcane_burst(time):
     closing = during(time, 0, .42)
     sigil = at(glow(0, 0, 80, VIOLET, .5) + shining(oval(0, 0, 74), VIOLET, 3) + bagua(68, light(VIOLET, .7)),
                0, CHEST, 1.5 - closing, time * 260, opacity=min(1, closing * 3)) if closing < 1 else ''
-    return (seal(time, VIOLET) + sigil + playing(burst(VIOLET, 290), during(time, .34, 1), y=CHEST)
-            + playing(shockwave(PINK, 270, squash=1), during(time, .4, 1), y=CHEST))
+    return (seal(time, VIOLET) + sigil + playing(burst(VIOLET, 230), during(time, .34, .85), y=CHEST)
+            + playing(shockwave(PINK, 220, squash=1), during(time, .4, 1), y=CHEST))
 
 
 @skill(8029)
@@ -209,8 +209,7 @@ def fox_fire(time):
 
     flare = during(time, .32, 1)
     ring = tongues(time, [(-52, 6, 1.5), (52, 6, 1.5), (-22, 18, .8), (22, 18, .8)], POISON, '#ffc8f0')
-    return (seal(time, PINK) + at(ring, opacity=swell(flare)) + at(each(circling, range(5)), opacity=swell(time))
-            + playing(burst(PINK, 200), during(time, .34, .8), y=CHEST))
+    return seal(time, PINK) + at(ring, opacity=swell(flare)) + at(each(circling, range(5)), opacity=swell(time))
 
 
 @skill(8030)

@@ -1,6 +1,6 @@
 """The formation screen."""
 from bake.declare import Atlas, picture
-from kit.buildings import palisade, tent, war_banner
+from kit.buildings import palisade, tent
 from kit.icons import icon
 from kit.ink import AZURE, GOLD, INK, PALE, RED, at, box, each, flat, glow, line, linear, tint
 from kit.interface import (GREEN, band, button, edged, frame, panel, pedestal, plaque, plate, scene_card,
@@ -37,9 +37,7 @@ def stage():
 
 
 def backdrop():
-    banners = each(lambda x: at(war_banner(AZURE, '阵'), x, 240, .8), (18, 1048))
-    return (landscape(1066, 640, MOONLIT, front=banners, floor=paving) + vignette(1066, 640, .7) + board()
-            + stage())
+    return landscape(1066, 640, MOONLIT, floor=paving) + vignette(1066, 640, .7) + board() + stage()
 
 
 picture('buzhengdi', 1066, 640, backdrop, density=1.5, opaque=True)

@@ -1,11 +1,30 @@
 #include "game/global/ui/ProgressBar.h"
 
+#include "platform/display/Painter.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace tessarune {
 
-SimpleProgressBar::SimpleProgressBar(std::string_view barName) : bar_(add<Icon>(barName)) {}
+namespace {
+
+/// Draws only what its parent's clip lets through, so that it needs no draw call of its own.
+class BarPicture : public Icon {
+public:
+    using Icon::Icon;
+
+protected:
+    void paint(Painter& painter) override
+    {
+        const Rect shown = parent()->clip().value_or(Rect({}, texture().size()));
+        painter.drawPart(texture(), shown, shown, tint());
+    }
+};
+
+} // namespace
+
+SimpleProgressBar::SimpleProgressBar(std::string_view barName) : bar_(add<BarPicture>(barName)) {}
 
 void SimpleProgressBar::update(double value, double max)
 {

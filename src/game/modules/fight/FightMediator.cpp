@@ -12,6 +12,8 @@
 #include "game/modules/fightend/Notifications.h"
 #include "platform/animation/Tween.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
@@ -90,14 +92,14 @@ void FightMediator::fightHandler(const Json& json)
 /// Frees what is no longer needed before making the rest; what both battles need stays loaded.
 void FightMediator::loadAssets(const FightReport& report)
 {
-    std::set<std::string> needed = report.assetMap;
+    std::set<std::string> needed = report.assetMap();
     needed.insert({bgName_, "zi_number", "beAttacked", "ui_fight"});
     if (report.ahg || report.dhg)
         needed.insert("nvpu_jiaodi");
 
     std::erase_if(assetMap_, [&](const std::string& name) { return needed.contains(name); });
     release(std::exchange(assetMap_, needed));
-    release(std::exchange(skillAvatarMap_, report.skillAvatarMap));
+    release(std::exchange(skillAvatarMap_, report.skillAvatarMap()));
     resources().makeTexture("number_normal");
     for (const std::string& name : assetMap_)
         resources().makeTexture(name);
@@ -157,6 +159,8 @@ void FightMediator::dispose()
     release(std::exchange(assetMap_, {}));
     disposeSomeForEnd();
     skillAvatarMap_.clear();
+    // The shared shadow would keep the whole of its atlas in memory.
+    FightConst::clearYingziList();
     MobilePayUtil::getInstance().setShowNdToolBar(true);
 }
 

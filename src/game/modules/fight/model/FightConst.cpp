@@ -5,6 +5,8 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "platform/formats/Convert.h"
 
+#include <algorithm>
+
 namespace tessarune::FightConst {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "game/modules/fight/model/FightConst.h"
 #include "platform/formats/Json.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
@@ -68,6 +70,16 @@ void parseTurn(const Json& action, FightActionVo& step)
         step.targetRemoveBuffs.push_back(buffId.integer());
 }
 
+void parseAttack(const Json& action, FightActionVo& step)
+{
+    step.useSkillId = action[SKILL_ID].integer();
+    step.attackType = step.useSkillId == NORMAL_ATTACK ? "A" : "M";
+    for (const Json& entry : action[BE_ATTACKED_LIST].items())
+        step.beAttackedList.push_back(parseHit(entry));
+    for (const auto& [uid, buffId] : action[BUFF_ADD].members())
+        step.addBuff.push_back({uid, buffId.integer()});
+}
+
 } // namespace
 
 FightReport::FightReport(const Json& report)
@@ -85,6 +97,30 @@ bool FightReport::hasBoss(const Json& report)
 {
     return std::ranges::any_of(report["init"]["atk"].items(), isBossEntry) ||
            std::ranges::any_of(report["init"]["def"].items(), isBossEntry);
+}
+
+std::set<std::string> FightReport::assetMap() const
+{
+    std::set<std::string> atlases;
+    for (const auto& role : initRoleArr.value_or(Roles()))
+        atlases.insert(std::to_string(role->getAvatarId()));
+    for (const FightActionVo& step : roundArray) {
+        if (const int effectId = step.useSkillAvatarId().value_or(0); effectId > 0)
+            atlases.insert(std::to_string(effectId));
+    }
+    return atlases;
+}
+
+std::set<std::string> FightReport::skillAvatarMap() const
+{
+    std::set<std::string> atlases;
+    for (const FightActionVo& step : roundArray) {
+        for (const FightActionVo::Change& added : step.addBuff) {
+            if (const StaticRow buff = resources().getStaticData("buffer", added.value))
+                atlases.insert(buff.text("avatarId"));
+        }
+    }
+    return atlases;
 }
 
 void FightReport::initHeroArrs(const Json& init)
@@ -128,7 +164,6 @@ FightRoleVo* FightReport::parseRoleVo(const Json& entry, bool isLeft)
     role->isBoss = isBossEntry(entry);
     placeOnField(*role, entry, isLeft);
 
-    assetMap.insert(std::to_string(role->getAvatarId()));
     roleNameMap_.put(uid, role);
     initRoleArr->push_back(role);
     return role.get();
@@ -150,22 +185,6 @@ void FightReport::parseRoundArr(const Json& rounds)
     }
 }
 
-void FightReport::parseAttack(const Json& action, FightActionVo& step)
-{
-    step.useSkillId = action[SKILL_ID].integer();
-    step.attackType = step.useSkillId == NORMAL_ATTACK ? "A" : "M";
-    for (const Json& entry : action[BE_ATTACKED_LIST].items())
-        step.beAttackedList.push_back(parseHit(entry));
-    if (const int effectId = step.useSkillAvatarId().value_or(0); effectId > 0)
-        assetMap.insert(std::to_string(effectId));
-
-    for (const auto& [uid, buffId] : action[BUFF_ADD].members()) {
-        step.addBuff.push_back({uid, buffId.integer()});
-        if (const StaticRow buff = resources().getStaticData("buffer", buffId.integer()))
-            skillAvatarMap.insert(buff.text("avatarId"));
-    }
-}
-
 void FightReport::resetResultBox(const Json& report)
 {
     const Json& block = report["a"];
@@ -184,7 +203,7 @@ void FightReport::resetResultBox(const Json& report)
             continue;
         const auto& [uid, exp] = gain.members().back();
         if (const auto role = roleNameMap_.getValue(uid))
-            result.exps.push_back({role->name(), role->quality(), uid, exp.integer()});
+            result.exps.push_back({role->getRealName().plain(), role->quality(), uid, exp.integer()});
     }
 }
 

@@ -20,6 +20,11 @@ public:
 
     static bool hasBoss(const Json& report);
 
+    /// The atlases of the combatants and of their skills' effects.
+    std::set<std::string> assetMap() const;
+    /// The atlases of the buffs' effects.
+    std::set<std::string> skillAvatarMap() const;
+
     /// The attackers, the defenders, then the maids; none when there is only a result to show.
     std::optional<Roles> initRoleArr;
     std::vector<FightActionVo> roundArray;
@@ -28,17 +33,11 @@ public:
     std::optional<std::string> ahg;
     std::optional<std::string> dhg;
 
-    /// The atlases of the combatants and of their skills' effects.
-    std::set<std::string> assetMap;
-    /// The atlases of the buffs' effects.
-    std::set<std::string> skillAvatarMap;
-
 private:
     void initHeroArrs(const Json& init);
     std::optional<std::string> initHougong(const Json& entry, bool isLeft);
     FightRoleVo* parseRoleVo(const Json& entry, bool isLeft);
     void parseRoundArr(const Json& rounds);
-    void parseAttack(const Json& action, FightActionVo& step);
     void resetResultBox(const Json& report);
 
     HashMap<std::string, std::shared_ptr<FightRoleVo>> roleNameMap_;

@@ -6,6 +6,8 @@
 #include "game/modules/fight/view/EffectClip.h"
 #include "game/modules/fight/view/HeadTiao.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -49,7 +49,8 @@ public:
 
     /// The flash of a blow, 0.35 s from now, when a normal attack's weapon arrives.
     void beAttacEffect(int direction = 1);
-    void beAttacEffectNow(int direction = 1, std::string_view atlas = "beAttacked");
+    /// The same at once, with a shake of the body.
+    void _beAttacEffect(int direction = 1, std::string_view atlas = "beAttacked");
     void beBack(int direction = 1, double distance = 5);
     /// Floats a number over the bars, `offY` lower than usual.
     void showHpModify(int num, bool isMagicHit, int state, double offY = 0);

@@ -7,6 +7,8 @@
 #include "platform/runtime/Trace.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

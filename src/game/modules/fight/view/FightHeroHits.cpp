@@ -39,10 +39,10 @@ void FightHero::adopt(Node& floater)
 
 void FightHero::beAttacEffect(int direction)
 {
-    delayCall(*this, 0.35s, [this, direction] { beAttacEffectNow(direction); });
+    delayCall(*this, 0.35s, [this, direction] { _beAttacEffect(direction); });
 }
 
-void FightHero::beAttacEffectNow(int direction, std::string_view atlas)
+void FightHero::_beAttacEffect(int direction, std::string_view atlas)
 {
     FrameClip* flash = addEffectClip(*this, atlas, 16, {30 * direction, -bodyHeight() / 2});
     if (!flash)

@@ -8,6 +8,8 @@
 #include "game/modules/fight/view/LandscapeScene.h"
 #include "platform/formats/Convert.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
@@ -186,7 +188,7 @@ void FightSceneWindow::showHit(const FightHero& actor, const FightActionVo::Hit&
     else if (isDelayed)
         target->beAttacEffect(away);
     else
-        target->beAttacEffectNow(away);
+        target->_beAttacEffect(away);
 
     changeHp(*target, hit.hp, isMagic, hit.state);
     target->showAcctackState(hit.state);

@@ -7,6 +7,8 @@
 #include "game/modules/fight/view/LandscapeScene.h"
 #include "platform/runtime/Timers.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

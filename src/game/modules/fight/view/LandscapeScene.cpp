@@ -5,6 +5,8 @@
 #include "platform/animation/Tween.h"
 #include "platform/display/Image.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

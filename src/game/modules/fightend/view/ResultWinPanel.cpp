@@ -5,6 +5,8 @@
 #include "game/modules/fightend/view/RewardStrip.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

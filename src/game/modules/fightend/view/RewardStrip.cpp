@@ -10,6 +10,8 @@
 #include "game/modules/skill/model/SkillVo.h"
 #include "game/modules/skill/view/SkillCard.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

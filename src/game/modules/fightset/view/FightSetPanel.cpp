@@ -16,6 +16,8 @@
 #include "game/modules/skill/view/EquipIcon.h"
 #include "protocol/formation.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
@@ -117,8 +119,7 @@ void FightSetPanel::buildHero()
     picture_->setTouchable(false);
     place<Quad>(PICTURE_TAP_AREA.origin(), PICTURE_TAP_AREA.width, PICTURE_TAP_AREA.height, BLACK, 0)
         .onTap(*this, [this] { onPictureTapped(); });
-    place<Icon>(NAME_BOX.origin(), "name_hei_di");
-    nameLine_ = &createTf(*this, NAME_BOX);
+    nameLine_ = &createTf(place<Icon>(NAME_BOX.origin(), "name_hei_di"), {{}, NAME_BOX.size()});
 
     for (const EquipSpot& spot : EQUIP_SPOTS) {
         Icon& ground = add<Icon>(spot.ground);
@@ -195,7 +196,7 @@ void FightSetPanel::select(int number)
 
 void FightSetPanel::resetCurrentNameInfo()
 {
-    nameLine_->setVisible(currentHero_ != nullptr);
+    nameLine_->parent()->setVisible(currentHero_ != nullptr);
     if (currentHero_) {
         nameLine_->setText(fmt::format("{}\n战力：{}", CommonUtil::getRoleNameString(*currentHero_, true, 26),
                                        currentHero_->power));

@@ -4,6 +4,8 @@
 #include "game/modules/fightset/model/FormationRules.h"
 #include "game/modules/heros/view/RoleHeadCell.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

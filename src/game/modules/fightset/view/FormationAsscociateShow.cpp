@@ -5,6 +5,8 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/SkillVo.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -1,0 +1,304 @@
+#include "game/global/manager/LayerManager.h"
+#include "game/global/manager/ResManager.h"
+#include "game/modules/fight/model/FightReport.h"
+#include "game/modules/fight/view/EffectClip.h"
+#include "game/modules/fight/view/FightHero.h"
+#include "game/modules/fight/view/FightSceneWindow.h"
+#include "game/modules/fight/view/LandscapeScene.h"
+#include "platform/runtime/Trace.h"
+#include "server/battle/Battle.h"
+#include "tests/support/KitTest.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+/// Every type of step, every hit state and every play type. "wolf" falls to a blow, "boar" to its burns and
+/// "mage" to a death step.
+constexpr char REPORT[] = R"({
+ "init": {
+  "atk": [{"uuid": "hero", "name": "<b>哪吒", "avatarId": 3806, "postion": 4, "hp": 900, "maxHp": 1000, "j": 1,
+           "q": 5, "debut": "|2:5:100:1|"},
+          {"uuid": "mage", "name": "姜子牙", "avatarId": 3204, "postion": 2, "hp": 500, "maxHp": 500, "j": 5}],
+  "def": [{"uuid": "wolf", "name": "狼", "avatarId": 4003, "postion": 2, "hp": 300, "maxHp": 300},
+          {"uuid": "king", "name": "龙王", "avatarId": 4008, "postion": 5, "hp": 2000, "maxHp": 2000, "b": 1},
+          {"uuid": "boar", "name": "猪", "avatarId": 4002, "postion": 9, "hp": 400, "maxHp": 0}]},
+ "ahg": {"uuid": "beast", "name": "麒麟", "avatarId": 4011},
+ "r": [[
+  {"tp": 1, "rn": 1},
+  {"tp": 2, "rn": 1, "act": "hero", "skill": 1000, "qi": 100, "xi": 50, "fan": 20,
+   "hit": [{"i": "wolf", "h": 200, "t": 1}, {"i": "nobody", "h": 0, "t": 1}]},
+  {"tp": 2, "rn": 1, "act": "mage", "skill": 1000, "hit": [{"i": "king", "h": 1750, "t": 2, "yun": 1}]},
+  {"tp": 4, "rn": 1, "act": "king", "yun": 1, "8": [{"i": "king", "h": 100}]},
+  {"tp": 2, "rn": 1, "act": "wolf", "skill": 1000, "hit": [{"i": "hero", "h": 930, "t": 3}]},
+  {"tp": 9, "rn": 1, "act": "wolf"}
+ ], [
+  {"tp": 2, "rn": 12, "act": "hero", "skill": 5105, "7": {"boar": 6501, "king": 6503},
+   "hit": [{"i": "king", "h": 1500, "t": 4}, {"i": "boar", "h": 100, "t": 5}]},
+  {"tp": 2, "rn": 12, "act": "king", "skill": 5050, "hit": [{"i": "mage", "h": 250, "t": 1, "fh": 1}]},
+  {"tp": 2, "rn": 12, "act": "beast", "skill": 8102, "hit": [{"i": "hero", "h": 1000, "t": 1}]},
+  {"tp": 2, "rn": 12, "act": "mage", "skill": 5117, "hit": [{"i": "king", "h": 1400, "t": 1}]},
+  {"tp": 2, "rn": 12, "act": "hero", "skill": 5110, "hit": [{"i": "wolf", "h": 0, "t": 1}]},
+  {"tp": 2, "rn": 12, "act": "hero", "skill": 5050, "hit": [], "xi": 7},
+  {"tp": 4, "rn": 12, "act": "boar", "6": [6501], "15": [{"i": "boar", "h": 0}]},
+  {"tp": 3, "rn": 12, "act": "mage"}
+ ]]})";
+
+class BattleReplayTest : public KitTest {
+protected:
+    BattleReplayTest()
+    {
+        useBakedTables();
+        // Made now, so that they do not count as left behind.
+        layers();
+    }
+
+    /// Sets the scene as the mediator does, and lets the combatants walk in.
+    void begin(std::string_view json)
+    {
+        const FightReport report(Json::parse(json));
+        for (const std::string& atlas : report.assetMap())
+            resources().makeTexture(atlas);
+        for (const char* name : {"ui_fight", "zi_number", "number_normal", "beAttacked", "90101"})
+            resources().makeTexture(name);
+        if (!scene_) {
+            scene_ = layers().getPopUiLayer().add<FightSceneWindow>();
+            scene_->on(events::COMPLETE, *scene_, [this] { ++completions_; });
+        }
+        completions_ = 0;
+        scene_->landScene().setup(*scene_, "90101");
+        scene_->initHougong(report.ahg, report.dhg);
+        scene_->initScene(*report.initRoleArr);
+        scene_->showRoundPanel();
+        walkIn_ = scene_->initRun();
+        slowFrame(1.1s);
+        scene_->start(report.roundArray);
+    }
+
+    /// Plays to the end and a little beyond, and returns the pictures that were on the tips layer meanwhile.
+    std::set<std::string> playOut(Seconds frame)
+    {
+        std::set<std::string> pictures;
+        for (Seconds played = 0s; completions_ == 0 && played < 600s; played += frame) {
+            slowFrame(frame);
+            collect(layers().getTipsLayer(), pictures);
+        }
+        for (int count = 0; count < 4; ++count)
+            slowFrame(0.6s);
+        return pictures;
+    }
+
+    /// The hit points of everyone on the field.
+    std::map<std::string, int> survivors() const
+    {
+        std::map<std::string, int> found;
+        for (const auto& sprite : scene_->landScene().sprites()) {
+            const auto& hero = static_cast<const FightHero&>(*sprite);
+            found[hero.getRoleVo()->uid] = hero.getHp();
+        }
+        return found;
+    }
+
+    FightHero& addHero(int avatarId)
+    {
+        const auto role = std::make_shared<FightRoleVo>();
+        role->setAvatarId(avatarId);
+        role->hp = role->maxHp = 100;
+        return layer().place<FightHero>({400, 400}, role);
+    }
+
+    Ref<FightSceneWindow> scene_;
+    Seconds walkIn_{};
+    int completions_ = 0;
+
+private:
+    static void collect(const Node& node, std::set<std::string>& pictures)
+    {
+        pictures.insert(node.shownPicture());
+        for (const auto& child : node.children())
+            collect(*child, pictures);
+    }
+};
+
+const auto FINAL_FIELD = ElementsAre(Pair("beast", 0), Pair("hero", 1007), Pair("king", 1400));
+
+TEST_F(BattleReplayTest, EveryKindOfStepPlaysToTheRightEnd)
+{
+    begin(REPORT);
+    EXPECT_TRUE(shows("<b>哪吒"));
+    EXPECT_NEAR(walkIn_.count(), 0.9, 0.001);
+    // The defenders have no front column, so the others close up.
+    EXPECT_EQ(scene_->heroOf("king")->position(), Point(24 * 32, 16 * 32));
+    EXPECT_EQ(scene_->heroOf("boar")->position(), Point(28 * 32, 20 * 32));
+
+    EXPECT_THAT(playOut(22ms), IsSupersetOf({"jiabaoji", "number_jian", "number_blue_sub", "number_jia",
+                                             "zi_baoji", "zi_shanbi", "zi_gedang", "fuhuo", "jianwufang",
+                                             "jianfafang", "skillReportDi"}));
+
+    EXPECT_THAT(survivors(), FINAL_FIELD);
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(shows("huihe_1") && shows("huihe_2"));
+    EXPECT_EQ(scene_->landScene().position(), Point(-155, -64));
+    EXPECT_EQ(layers().getTipsLayer().childCount(), 0);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(BattleReplayTest, DroppedFramesLoseNoHit)
+{
+    begin(REPORT);
+    playOut(3s);
+    EXPECT_THAT(survivors(), FINAL_FIELD);
+}
+
+TEST_F(BattleReplayTest, SkippingShowsTheSameDeathsWheneverItComes)
+{
+    for (const Seconds moment : {5.6s, 7.5s, 12.0s, 12.4s, 15.0s}) {
+        begin(REPORT);
+        wait(moment);
+        tap("跳过");
+        wait(3s);
+        EXPECT_THAT(survivors(), ElementsAre(Pair("beast", _), Pair("hero", _), Pair("king", _)))
+            << moment.count();
+        EXPECT_EQ(completions_, 1);
+        EXPECT_FALSE(shows("跳过"));
+        scene_.dispose();
+    }
+}
+
+TEST_F(BattleReplayTest, ASecondReportKeepsOnlyItsOwnCombatants)
+{
+    begin(REPORT);
+    wait(7.5s);
+    const FightHero* hero = scene_->heroOf("hero");
+
+    begin(R"({"init": {"atk": [{"uuid": "hero", "avatarId": 3806, "postion": 4, "hp": 5, "maxHp": 9}]}})");
+    playOut(22ms);
+
+    EXPECT_EQ(walkIn_, 0s);
+    EXPECT_EQ(scene_->heroOf("hero"), hero);
+    EXPECT_THAT(survivors(), ElementsAre(Pair("hero", 5)));
+    EXPECT_EQ(completions_, 1);
+}
+
+TEST_F(BattleReplayTest, DisposalInMidBlowLeavesNothing)
+{
+    const int objects = Node::liveCount();
+    begin(REPORT);
+    wait(7.8s);
+    ASSERT_TRUE(shows("skillReportDi") && shows("zi_gedang") && shows("跳过"));
+
+    scene_.dispose();
+    slowFrame(1ms);
+
+    EXPECT_EQ(Node::liveCount(), objects);
+}
+
+TEST_F(BattleReplayTest, SimulatedBattlesEndAsTheServerSaysAndLeaveNothing)
+{
+    const server::Tables tables(runtime().installDirectory());
+    std::vector<int> avatars;
+    for (const char* table : {"heros", "role", "monsters"}) {
+        for (const Row& row : tables[table])
+            avatars.push_back(row.integer("avatarId"));
+    }
+    Random random(5);
+    const auto makeTeam = [&](const std::string& side) {
+        std::vector<server::Monster> monsters;
+        for (int place = 1; place <= 9; place += random.between(1, 4))
+            monsters.push_back({random.pick(avatars), 30, place});
+        server::Team team = teamOf(tables, monsters);
+        for (server::Fighter& fighter : team.fighters) {
+            using enum server::Attribute;
+            fighter.uid += side;
+            fighter.revivePercent = random.chance(0.2) ? 40 : 0;
+            for (const auto rating : {Rebound, Leech, Stun})
+                fighter.attributes.add(rating, random.chance(0.3) ? 300 : 0);
+        }
+        team.beast = beastFighter(tables, team, "神兽", random.between(4010, 4013), 4);
+        return team;
+    };
+
+    const int objects = Node::liveCount();
+    for (int count = 0; count < 200; ++count) {
+        const server::Team attackers = makeTeam("a");
+        const server::Team defenders = makeTeam("d");
+        const server::Battle battle(tables, random, attackers, defenders);
+        begin(battle.report());
+        playOut(0.28s);
+
+        std::map<std::string, int> left = survivors();
+        for (std::size_t index = 0; index < defenders.fighters.size(); ++index) {
+            const std::string& uid = defenders.fighters[index].uid;
+            ASSERT_EQ(left.contains(uid), battle.defenderHp(index) > 0) << battle.report();
+            ASSERT_EQ(left[uid], battle.defenderHp(index)) << battle.report();
+        }
+        scene_.dispose();
+        slowFrame(1ms);
+        ASSERT_EQ(Node::liveCount(), objects);
+    }
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(BattleReplayTest, AHitCueFiresOnceEvenPastItsClipOrWithoutItsAtlas)
+{
+    useTable("skilleffectconfig", {"id,frameShowHit,scale", "8021,99,100"});
+    FightHero& hero = addHero(3806);
+    std::string cues;
+    hero.on(FRAME_SHOW_HIT, hero, [&] { cues += "hit "; });
+    hero.on(SKILLEFFECTMC_END, hero, [&] { cues += "end "; });
+
+    for (const int effectId : {8021, 7777}) {
+        hero.skilEffect(effectId);
+        wait(2s);
+    }
+
+    EXPECT_EQ(cues, "hit end hit end ");
+    EXPECT_TRUE(traced("找不到特效，id=7777"));
+}
+
+TEST_F(BattleReplayTest, AnUnknownAvatarIsDrawnAsASoldierAndDiesOnce)
+{
+    FightHero& hero = addHero(1);
+    int closings = 0;
+    hero.on(events::CLOSE, hero, [&] { ++closings; });
+    EXPECT_TRUE(shows("SR000") && resources().hasTextureAtlas("4001"));
+
+    hero.delayHpModify(0, false, FightConst::ATTACK_STATE_NORMAL);
+    hero.dieHanld();
+    wait(2s);
+
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(BattleReplayTest, FullRageShowsLateAndOnlyIfItLasts)
+{
+    FightHero& hero = addHero(3806);
+    const int bare = hero.childCount();
+    hero.setQi(100);
+    wait(0.1s);
+    hero.setQi(60);
+    wait(1s);
+    EXPECT_EQ(hero.childCount(), bare);
+
+    hero.setQi(100);
+    wait(0.5s);
+    EXPECT_EQ(hero.childCount(), bare + 1);
+}
+
+TEST_F(BattleReplayTest, AnEarlierDarkeningDoesNotEndALaterOne)
+{
+    LandscapeScene& field = layer().add<LandscapeScene>(true);
+    const Node& darkness = *field.children().at(1);
+    field.setBalck(0.2);
+    wait(1.1s);
+    field.setBalck(0.6);
+    wait(0.8s);
+    EXPECT_TRUE(darkness.visible());
+    EXPECT_DOUBLE_EQ(darkness.alpha(), 0.6);
+    wait(0.6s);
+    EXPECT_FALSE(darkness.visible());
+}
+
+} // namespace
+} // namespace tessarune

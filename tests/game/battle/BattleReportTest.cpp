@@ -1,0 +1,78 @@
+#include "game/modules/fight/model/FightConst.h"
+#include "game/modules/fight/model/FightReport.h"
+#include "game/modules/fightset/model/FormationRules.h"
+#include "platform/formats/Json.h"
+#include "tests/support/KitTest.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+class BattleReportTest : public KitTest {
+protected:
+    BattleReportTest() { useBakedTables(); }
+
+    static FightReport read(std::string_view json) { return FightReport(Json::parse(json)); }
+};
+
+TEST_F(BattleReportTest, CombatantsStandOnTheTilesOfTheirPlaces)
+{
+    const FightReport report = read(R"({
+        "init": {"atk": [{"uuid": "a", "postion": 1}, {"uuid": "b", "postion": "5"}, {"uuid": "a", "postion": 7}],
+                 "def": [{"uuid": "c", "postion": 9}, {"uuid": "d", "postion": -2147483648}]},
+        "ahg": {"uuid": "e", "f": 30}, "dhg": {"name": "nobody"}})");
+
+    std::vector<std::string> places;
+    for (const auto& role : *report.initRoleArr)
+        places.push_back(fmt::format("{} {} {},{}", role->uid, role->posKey(), role->fightX, role->fightY));
+    EXPECT_THAT(places, ElementsAre("a l0 19,12", "b l4 15,16", "c r8 31,20", "d r0 23,12", "e l9 6,17"));
+    EXPECT_EQ(report.initRoleArr->back()->nvqi, 30);
+    EXPECT_EQ(report.ahg, "e");
+    EXPECT_EQ(report.dhg, std::nullopt);
+}
+
+TEST_F(BattleReportTest, OnlyNumbersNameAtlases)
+{
+    const FightReport report = read(R"({
+        "init": {"atk": [{"uuid": "a", "avatarId": "../../logo"}, {"uuid": "b", "avatarId": "3806"}]},
+        "r": [[{"tp": 2, "skill": 5105, "7": {"a": 6501, "b": 1}}, {"tp": "2", "skill": 1000}], "no round"]})");
+
+    EXPECT_THAT(report.assetMap(), ElementsAre("0", "3806", "8021"));
+    EXPECT_THAT(report.skillAvatarMap(), ElementsAre("6501"));
+    EXPECT_THAT(report.roundArray,
+                ElementsAre(Field(&FightActionVo::attackType, "M"), Field(&FightActionVo::attackType, "A")));
+}
+
+TEST_F(BattleReportTest, TheExperienceShownIsThatOfTheLowestQuality)
+{
+    const FightReport report = read(R"({
+        "init": {"atk": [{"uuid": "a", "q": 4}, {"uuid": "b", "q": 3}, {"uuid": "c", "q": 10}]},
+        "a": {"re": 1, "e": [{"a": 10}, {"b": 20}, {"c": 30}, {"stranger": 40}, {}]}, "star": {"n": 2}})");
+
+    EXPECT_EQ(report.result.exps.size(), 3u);
+    EXPECT_EQ(report.result.shownExp(), 20);
+    EXPECT_EQ(report.result.star, 2);
+}
+
+TEST_F(BattleReportTest, BuffsAndTalentsHaveTheirWords)
+{
+    using FightConst::Words;
+    EXPECT_EQ(FightConst::getBuffZiIcon(6506), Words{"jiawugong"});
+    EXPECT_EQ(FightConst::getBuffZiIcon(6503), (Words{"jianwufang", "jianfafang"}));
+    EXPECT_EQ(FightConst::getBuffZiIcon(6501), std::nullopt);
+    EXPECT_EQ(FightConst::getBuffZiIcon(1), std::nullopt);
+    EXPECT_EQ(FightConst::getDebutZi(7), Words{"jiamingzhong"});
+    EXPECT_EQ(FightConst::getDebutZi(8), Words{});
+}
+
+TEST(FormationCountLine, NamesTheNextLimit)
+{
+    EXPECT_EQ(FormationRules::countLine(2, 5), "上阵人数：2/2（达到6级可上阵3人）");
+    EXPECT_EQ(FormationRules::countLine(2, 6), "上阵人数：2/3（达到16级可上阵4人）");
+    EXPECT_EQ(FormationRules::countLine(5, 27), "上阵人数：5/5（达到28级可上阵6人）");
+    EXPECT_EQ(FormationRules::countLine(6, 28), "上阵人数：6/6");
+}
+
+} // namespace
+} // namespace tessarune

@@ -1,0 +1,202 @@
+#include "protocol/battle.h"
+#include "game/global/common/Globals.h"
+#include "game/global/manager/ResManager.h"
+#include "game/modules/fight/Notifications.h"
+#include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/fight/model/FightConst.h"
+#include "game/modules/fightend/Notifications.h"
+#include "game/modules/fightend/model/ResultContinueHelper.h"
+#include "game/modules/roleinfo/Notifications.h"
+#include "server/battle/Battle.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using server::Spoils;
+
+constexpr Seconds WHOLE_BATTLE = 120s;
+
+/// Battles with a launcher played by hand; the features' own journeys tap theirs.
+class BattleJourney : public Journey {
+protected:
+    void SetUp() override { enter(RealmKind::Veteran); }
+
+    static void launch(const ResultContinueHelper& helper)
+    {
+        fightConfig().beginFight();
+        sendNotification(fight::DATA, "jingjichang");
+        sendNotification(fightend::SET_CONTINUE_CMD, helper);
+        if (helper.savesLevels())
+            sendNotification(roleinfo::SAVE_OLD_EXP);
+    }
+    static void launch(int trigType) { launch(ResultContinueHelper(trigType)); }
+
+    /// The server fights the line-up against six monsters.
+    void fightMonsters(double strength, const Spoils& spoils = {})
+    {
+        arrange([&](server::Turn& turn) {
+            std::vector<server::Monster> monsters;
+            for (const auto& [avatar, place] :
+                 {std::pair{4003, 1}, {4002, 4}, {4011, 7}, {4008, 2}, {3709, 5}, {4005, 8}})
+                monsters.push_back({avatar, turn.player.level(), place, strength, place == 2});
+            const server::Battle battle(turn, teamOf(turn.tables, monsters));
+            turn.send(protocol::BattleReport{battle.report(spoils)});
+            grant(turn, spoils);
+        });
+    }
+
+    /// A report with nothing to replay.
+    void showResult(std::string_view resultBlock)
+    {
+        recv(protocol::BattleReport{fmt::format(R"({{"a": {}}})", resultBlock)});
+    }
+
+    std::ptrdiff_t timesSent(MessageCode code) { return std::ranges::count(sentCodes(), code); }
+};
+
+TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
+{
+    wait(5s);
+    forgetTraffic();
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    fightMonsters(1.3, {.exp = 200'000, .gold = 20, .silver = 1, .soulKind = 3, .cardId = 20901});
+
+    sees("东海龙王");
+    sees("skillReportDi", WHOLE_BATTLE);
+    wait(0.75s);
+    shot("battle-skill");
+    EXPECT_TRUE(fightConfig().isFighting());
+
+    sees("btnContinue", WHOLE_BATTLE);
+    for (const char* shown : {"star_fight", "+200000", "shengjile", "元宝×20", "紫魂", "破军星"})
+        EXPECT_TRUE(isShown(shown)) << shown;
+    EXPECT_FALSE(isShown("银两×"));
+    EXPECT_FALSE(fightConfig().isFighting());
+    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 1);
+    wait(8s);
+    shot("battle-victory");
+
+    tap("btnContinue");
+    EXPECT_FALSE(isShown("di_huihe") || isShown("fight_win"));
+    for (const char* atlas : {"ui_fight", "4008", "zi_number", "beAttacked", "nuqi_effect"})
+        EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
+    tap("BTN_BACK_GUANKA");
+
+    // The arena saves no level, so the rise of the battle before is not celebrated again.
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    showResult(R"({"re": 1})");
+    sees("btnContinue");
+    EXPECT_FALSE(isShown("shengjile") || isShown("star_no_fight"));
+}
+
+TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
+{
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    fightMonsters(4, {.silver = 300, .reputation = 5});
+    sees("跳过", WHOLE_BATTLE);
+    tap("跳过");
+    sees("声望×5");
+    shot("battle-defeat");
+
+    tap("战斗布阵");
+    sees("上阵人数：6/6");
+    EXPECT_FALSE(isShown("di_huihe") || isShown("fight_fail"));
+    tap("BTN_BACK_BUZHEN");
+}
+
+TEST_F(BattleJourney, AWonFragmentIsShownLarge)
+{
+    const std::pair<int, const char*> chips[] = {
+        {40000, "破军星*碎片"}, {41140, "方天画戟*碎片"}, {43010, "哪吒*碎片"}};
+    for (const auto& [chipId, name] : chips) {
+        launch(ResultContinueHelper::TRIG_ABYSS);
+        showResult(fmt::format(R"({{"re": 1, "g": 5, "s": 120000, "m": 30, "l": 9, "hun": 4, "sk": 13150,
+                                    "skillClipsId": {}, "skillClipsNum": 2}})",
+                               chipId));
+        sees("确定");
+        sees(name);
+        shot(fmt::format("battle-fragment-{}", chipId));
+        tap("确定");
+        shot(fmt::format("battle-rewards-{}", chipId));
+        tap("btnContinue");
+    }
+
+    launch(ResultContinueHelper::TRIG_FRAGMENT);
+    showResult(R"({"re": 1})");
+    sees("可惜，没有抢到碎片！");
+}
+
+TEST_F(BattleJourney, AMalformedReportStartsNothingAndOneWithoutAResultIsADefeat)
+{
+    showResult(R"({"re": 1, "g": 5})");
+    tap("btnContinue");
+    doesNotSee("fight_win");
+
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    recv(protocol::BattleReport{R"({"init": )"});
+    EXPECT_FALSE(fightConfig().isFighting());
+
+    recv(protocol::BattleReport{"{}"});
+    sees("fight_fail");
+    EXPECT_FALSE(isShown("元宝×5"));
+}
+
+TEST_F(BattleJourney, OfAFetchedListTheFirstSoundReportPlays)
+{
+    recv(protocol::BattleReportList{{11, 12, 13}});
+    recv(protocol::BattleReport{"broken"});
+    showResult(R"({"re": 1, "g": 12})");
+    wait(3s);
+    EXPECT_FALSE(isShown("fight_win"));
+    showResult(R"({"re": 1, "g": 13})");
+
+    sees("元宝×12");
+    EXPECT_THAT(sent<protocol::FetchBattleReport>(),
+                ElementsAre(FieldsAre(11), FieldsAre(12), FieldsAre(13)));
+}
+
+TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
+{
+    ResultContinueHelper helper(ResultContinueHelper::TRIG_SPEICAL);
+    int returns = 0;
+    helper.speicalCall = [&] { ++returns; };
+    launch(helper);
+    FightConst::setAutoFightBoss(true);
+    globals().tempMemory.task_auto_sumbit =
+        resources().getStaticData("task").rowWhere({{"subType1", 1}}).id();
+    forgetTraffic();
+
+    showResult("{}");
+    sees("btnContinue");
+    tap("btnContinue");
+    wait(1s);
+
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(timesSent(ClientToServerMsg::GET_TASK_REWARD), 1);
+}
+
+TEST_F(BattleJourney, ALogOutInMidBattleLeavesNothingBehind)
+{
+    for (const Seconds moment : {0.3s, 1.0s, 2.5s, 12.0s}) {
+        launch(ResultContinueHelper::TRIG_WORLD_BOSS);
+        FightConst::setAutoFightBoss(true);
+        fightMonsters(1.5);
+        wait(moment);
+        recv(protocol::BattleReportList{{1}});
+        driver().disconnect();
+        wait(40s);
+
+        EXPECT_FALSE(isShown("di_huihe") || isShown("跳过") || isShown("btnContinue")) << moment.count();
+        EXPECT_FALSE(fightConfig().isFighting() || FightConst::isAutoFightBoss());
+        EXPECT_FALSE(resources().hasTextureAtlas("ui_fight"));
+        enter(RealmKind::Veteran);
+    }
+    showResult("{}");
+    sees("fight_fail");
+}
+
+} // namespace
+} // namespace tessarune

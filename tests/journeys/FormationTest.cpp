@@ -1,0 +1,86 @@
+#include "protocol/formation.h"
+#include "platform/text/TextField.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+
+class FormationJourney : public Journey {
+protected:
+    /// 武王 on place 4 and 姜子牙, with whom he has a bond, on the bench beside 哪吒; at level 5 two may
+    /// fight.
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        arrange([](server::Turn& turn) {
+            turn.gainHero(1012);
+            turn.gainHero(1010);
+            for (server::Hero& hero : turn.player.heroes)
+                hero.place = turn.player.isMain(hero) ? 4 : 0;
+            turn.player.main().level = 5;
+        });
+        restart();
+        enter(RealmKind::Veteran);
+        tap("HERO_CARD_AREA");
+        sees("上阵人数：1/2（达到6级可上阵3人）");
+    }
+
+    int placeOf(int modelId) { return player().findHeroByModel(modelId)->place; }
+
+    static bool isLit(std::string_view bond)
+    {
+        return static_cast<const TextField&>(*drive::Screen().named(bond).at(0).node).format().color ==
+               0xFFFF00;
+    }
+};
+
+TEST_F(FormationJourney, AHeroIsPlacedAndTakenOff)
+{
+    EXPECT_FALSE(isLit("[尚父辅政]"));
+    tap("下阵");
+    sees("主将当前还不能下阵");
+    EXPECT_THAT(sent<protocol::PlaceHero>(), IsEmpty());
+    doesNotSee("主将当前还不能下阵");
+
+    tap("BUZHEN_HEAD_EMPTY");
+    EXPECT_FALSE(isShown("下阵"));
+    shot("formation-empty");
+    tap("上阵");
+    shot("formation-picker");
+    tapContaining("姜子牙");
+    sees("上阵人数：2/2");
+    sees("更换");
+    EXPECT_EQ(placeOf(1012), 1);
+
+    tap("BUZHEN_HEAD_MAINROLE");
+    EXPECT_TRUE(isLit("[尚父辅政]"));
+    shot("formation");
+
+    tap("BUZHEN_HEAD_EMPTY");
+    tap("上阵");
+    sees("当前等级最多上阵2人");
+
+    tapNth("head_icon_none2", 1);
+    tap("下阵");
+    sees("上阵人数：1/2");
+    EXPECT_EQ(placeOf(1012), 0);
+
+    tap("BTN_BACK_BUZHEN");
+    sees("btn_chuangguan");
+}
+
+TEST_F(FormationJourney, TheTutorialPointsAtNoHiddenPlace)
+{
+    const auto& heroes = player().heroes;
+    recv(protocol::Formation{{{heroes[0].uid, 1}, {heroes[1].uid, 2}, {heroes[2].uid, 0}, {"stranger", 6}}});
+
+    tap("BUZHEN_HEAD_EMPTY");
+
+    EXPECT_EQ(boundsOf("kuangguangdi_2").center(), Point(334, 305));
+}
+
+} // namespace
+} // namespace tessarune
