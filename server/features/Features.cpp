@@ -7,6 +7,7 @@ void addBasics(Rules& rules);
 void addFormation(Rules& rules);
 void addStamina(Rules& rules);
 void addNews(Rules& rules);
+void addCards(Rules& rules);
 void addStages(Rules& rules);
 void addTasks(Rules& rules);
 void addBounties(Rules& rules);
@@ -20,6 +21,7 @@ Rules gameRules()
     addFormation(rules);
     addStamina(rules);
     addNews(rules);
+    addCards(rules);
     addStages(rules);
     addTasks(rules);
     addBounties(rules);

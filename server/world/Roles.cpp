@@ -101,14 +101,20 @@ void startNewcomer(Turn& turn)
 void startVeteran(Turn& turn)
 {
     constexpr int BENCHED = 6;
+    constexpr int EXPERIENCE_CARD = 1001;
     buildTeam(turn, VETERAN_LEVEL, BENCHED);
     for (const Hero& hero : turn.player.heroes) {
         if (!turn.player.isMain(hero))
             turn.player.heroCards[hero.modelId] = 8;
     }
-    for (const CardKind kind : {CardKind::Fate, CardKind::Equipment, CardKind::Skill}) {
+    // Every other family only: with twenty idle fate cards nothing could be picked up from the hunt.
+    const std::vector<const Row*> fates = firstCards(turn.tables, CardKind::Fate);
+    for (std::size_t index = 0; index < fates.size(); index += 2)
+        turn.gainCard(fates[index]->id());
+    turn.gainCard(EXPERIENCE_CARD, 3);
+    for (const CardKind kind : {CardKind::Equipment, CardKind::Skill}) {
         for (const Row* model : firstCards(turn.tables, kind))
-            turn.gainCard(model->id(), kind == CardKind::Fate ? 2 : 1);
+            turn.gainCard(model->id());
     }
     for (const CardKind kind : {CardKind::Box, CardKind::Material}) {
         for (const Row* model : firstCards(turn.tables, kind))

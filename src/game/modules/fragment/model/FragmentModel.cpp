@@ -3,6 +3,7 @@
 #include "game/global/common/Constants.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "platform/runtime/Timers.h"
 
 #include <algorithm>
 
@@ -69,6 +70,11 @@ bool FragmentModel::getHasEnoughChip(int cardType) const
 {
     return std::ranges::any_of(getChipList(cardType),
                                [](const auto& chip) { return chip->value >= chip->max; });
+}
+
+std::int64_t FragmentModel::secondsToNextAttempt() const
+{
+    return std::max<std::int64_t>(0, recevieRemainTimes - (millis() - recevieTimer) / 1000);
 }
 
 } // namespace tessarune

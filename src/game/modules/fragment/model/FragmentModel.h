@@ -44,6 +44,8 @@ public:
     std::vector<std::shared_ptr<FragmentVo>> getCanRobChipList() const;
     /// Whether any fragment of the kind can be combined.
     bool getHasEnoughChip(int cardType) const;
+    /// Until the next rob attempt comes back; never below 0.
+    std::int64_t secondsToNextAttempt() const;
 
     /// One record for each fragment model owned.
     std::vector<std::shared_ptr<FragmentVo>> chipList;

@@ -5,12 +5,16 @@
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/abyss/AbyssMediator.h"
 #include "game/modules/abyss/command/AbyssCommand.h"
+#include "game/modules/bag/BagMediator.h"
+#include "game/modules/bag/command/BagCommand.h"
+#include "game/modules/breakcard/BreakCardMediator.h"
 #include "game/modules/challenge/ChallengeMediator.h"
 #include "game/modules/challenge/command/ChallengeCommand.h"
 #include "game/modules/createrole/CreateRoleMediator.h"
 #include "game/modules/createrole/Notifications.h"
 #include "game/modules/createrole/command/CreateRoleStroyCommand.h"
 #include "game/modules/engine/EngineMediator.h"
+#include "game/modules/equip/EquipMediator.h"
 #include "game/modules/fairyland/FairylandMediator.h"
 #include "game/modules/fairyland/command/FairylandCommand.h"
 #include "game/modules/fight/FightMediator.h"
@@ -18,6 +22,8 @@
 #include "game/modules/fightend/FightEndMediator.h"
 #include "game/modules/fightset/FightsetMediator.h"
 #include "game/modules/fightset/command/FightsetCommand.h"
+#include "game/modules/fragment/FragmentMedtiaor.h"
+#include "game/modules/fragment/command/FragmentCommand.h"
 #include "game/modules/general/command/ErrorTipCommand.h"
 #include "game/modules/general/command/GameResetCommand.h"
 #include "game/modules/general/command/KeyValuePropCommand.h"
@@ -44,6 +50,8 @@
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/setting/SettingMediator.h"
+#include "game/modules/skill/HuntMinggeMediator.h"
+#include "game/modules/skill/SkillCardMediator.h"
 #include "game/modules/skill/command/SkillCardCommand.h"
 #include "game/modules/task/DailyMediator.h"
 #include "game/modules/task/TaskMediator.h"
@@ -110,10 +118,12 @@ void registerCmds()
     regCmd<AbyssCommand>({4130, 4131});
     regCmd<FairylandCommand>({4136});
     regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
+    regCmd<FragmentCommand>({4580, 4581, 4582, 4583, 4584, 4585, 4587});
     regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
+    regCmd<BagCommand>({4714});
 
     regCmd<PropsChangeCommand>(roleinfo::SAVE_OLD_EXP);
     regCmd<GuideCheckCommand>(guide::CHECK_HAS_GUIDE);
@@ -129,6 +139,7 @@ void registerMediators()
     regMediator<CreateRoleMediator>();
     regMediator<SceneMediator>();
     regMediator<ChallengeMediator>();
+    regMediator<FragmentMedtiaor>();
     regMediator<AbyssMediator>();
     regMediator<FightEndMediator>();
     regMediator<FightMediator>();
@@ -139,10 +150,15 @@ void registerMediators()
     regMediator<MainUIMediator>();
     regMediator<NpcMediator>();
     regMediator<SettingMediator>();
+    regMediator<SkillCardMediator>();
     regMediator<TaskMediator>();
     regMediator<WorldmapMediator>();
     regMediator<FairylandMediator>();
+    regMediator<EquipMediator>();
     regMediator<DailyMediator>();
+    regMediator<HuntMinggeMediator>();
+    regMediator<BagMediator>();
+    regMediator<BreakCardMediator>();
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+"""The fate-card screen, the feeding panel and the active skill card."""
+from random import Random
+
+from bake.declare import Atlas
+from kit.effects import running_light
+from kit.ink import GOLD, PALE, PLUM, at, box, clip, dot, flat, glow, line, linear, spark
+from kit.interface import frame, medallion, plaque
+from kit.ornaments import bagua
+from kit.scenery import DUSK, MOONLIT, cloud_sea, dais, mountains
+
+panel = Atlas('ui_card_panel')
+
+
+def constellation(x, y, chance):
+    """Five stars joined by faint lines."""
+    stars = [(x + step * 26 + chance.uniform(-8, 8), y + chance.uniform(-24, 24)) for step in range(5)]
+    path = 'M' + 'L'.join(f'{star_x:.0f},{star_y:.0f}' for star_x, star_y in stars)
+    return line(path, PALE, 1, .35) + ''.join(glow(*star, 9, PALE, .6) + spark(*star, 4.5) for star in stars)
+
+
+def night_sky(width, height, figures):
+    """Stars, with constellations at the places given."""
+    chance = Random(11)
+    dust = ''.join(dot(chance.uniform(0, width), chance.uniform(0, height * .7), chance.uniform(.5, 1.5), PALE,
+                       chance.uniform(.3, .9)) for _ in range(width * height // 2200))
+    return (flat(box(0, 0, width, height), linear('#0c1034', '#282868', '#684890')) + dust
+            + ''.join(constellation(x, y, chance) for x, y in figures))
+
+
+@panel.add('fate_sky', 728, 474)
+def fate_sky():
+    """The hero's platform under the stars, above a dark terrace for the four slots."""
+    terrace = flat(box(0, 282, 728, 192), linear((0, '#140c20', .8), (1, '#140c20', .95)))
+    return clip(box(0, 0, 728, 474, 6),
+                night_sky(728, 330, [(14, 44), (200, 30), (560, 20)]) + glow(160, 140, 150, '#88a8ff', .45)
+                + at(bagua(112, PALE, .3), 160, 132) + mountains(728, 270, 130, MOONLIT)
+                + cloud_sea(728, 262, 474, DUSK) + dais(160, 246, 110) + terrace
+                + line('M0,282H728', GOLD, 1.6, .8))
+
+
+@panel.add('fate_altar', 336, 190)
+def fate_altar():
+    """Behind the card that is being fed."""
+    return clip(box(0, 0, 336, 190, 6),
+                night_sky(336, 190, [(-10, 50), (226, 40)]) + glow(168, 95, 130, '#a888ff', .6)
+                + at(bagua(118, PALE, .3), 168, 95) + cloud_sea(336, 176, 190, DUSK))
+
+
+panel.add('zi_minggeka', *plaque('命格卡'))
+panel.add('zi_kapai', *plaque('卡牌'))
+panel.add('zi_jinengka', *plaque('技能卡'))
+panel.add('card_select', *frame(130, 162))
+Atlas('ui_base_atlas').add('btn_suipian', *medallion('shards', '碎片', PLUM, 78))
+Atlas('active_skill_card_light', density=1).frames('light', *running_light(124, 164))

@@ -1,0 +1,61 @@
+#include "game/modules/fragment/view/ChipFightRptPanel.h"
+
+#include "core/utils/StaticTable.h"
+#include "game/global/Kit.h"
+#include "game/modules/fragment/model/FragmentModel.h"
+#include "game/modules/skill/view/CardParts.h"
+#include "platform/runtime/Clock.h"
+#include "protocol/fragments.h"
+
+namespace tessarune {
+
+namespace {
+
+constexpr int MAX_LINES = 17;
+constexpr Rect FIRST_LINE{14, 6, 596, 40};
+constexpr double TITLE_RISE = 14;
+
+/// Empty for a fragment that the tables lack.
+std::string reportLine(const RobReport& report)
+{
+    const StaticRow chip = resources().findStaticData("skillschiplist", report.chipModelId);
+    const StaticRow card =
+        chip ? resources().findStaticData("skills", chip.integer("targetId")) : StaticRow();
+    if (!card)
+        return {};
+    const std::string fragment = getFont(card.text("name") + "*碎片", 22,
+                                         GameDefaultTheme::SKILL_QUAILTY_COLOR(card.integer("quality")));
+    const LocalTime date = LocalTime::fromEpochMillis(report.time);
+    const std::string who = fmt::format("{}月{}日", date.month, date.day) +
+                            CommonUtil::GET_ROLE_NAME_STR(report.name, report.level);
+    return report.result == protocol::RobEvent::TAKEN ? who + "成功抢走了你的" + fragment
+                                                      : who + "抢夺你的" + fragment + ",失败了";
+}
+
+} // namespace
+
+ChipFightRptPanel::ChipFightRptPanel() : ReportBasePanel(640, 480)
+{
+    resources().hold(*this, "ui_chip");
+    CardParts::addCentered(*this, {frame.center().x, frame.y - TITLE_RISE}, "zi_zhanbao");
+}
+
+void ChipFightRptPanel::pop()
+{
+    ReportBasePanel::pop();
+    update();
+}
+
+void ChipFightRptPanel::update()
+{
+    scroller->disposeChildren();
+    Rect line = FIRST_LINE;
+    for (const RobReport& report : dataProxy().fragmentModel().eventList) {
+        if (scroller->childCount() == MAX_LINES)
+            break;
+        createTf(*scroller, line, reportLine(report), {.hAlign = HAlign::Left});
+        line.y += line.height;
+    }
+}
+
+} // namespace tessarune

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "protocol/cards.h"
+#include "protocol/fragments.h"
+#include "protocol/workshop.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+
+/// A veteran at the hub, with helpers to stock the role's cards.
+class CardsJourney : public Journey {
+protected:
+    using Currency = server::Currency;
+    using Turn = server::Turn;
+
+    void SetUp() override { enter(RealmKind::Veteran); }
+
+    void dropAllCards()
+    {
+        arrange([](Turn& turn) { turn.player.cards.clear(); });
+    }
+
+    /// Returns the uid of the last one.
+    std::string give(int modelId, int count = 1, const std::string& wearer = {}, int slot = 0)
+    {
+        std::string given;
+        arrange([&](Turn& turn) {
+            server::Card& card = turn.gainCard(modelId, count);
+            card.wearer = wearer;
+            card.slot = slot;
+            given = card.uid;
+        });
+        return given;
+    }
+
+    void setPurse(Currency currency, int amount)
+    {
+        arrange([=](Turn& turn) { turn.player[currency] = amount; });
+    }
+
+    const server::Card& card(const std::string& cardUid)
+    {
+        return server::need(player().findCard(cardUid), server::errors::NO_SUCH_CARD);
+    }
+
+    void back() { tap("buttonBack"); }
+};
+
+} // namespace tessarune

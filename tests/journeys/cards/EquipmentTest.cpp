@@ -1,0 +1,196 @@
+#include "game/global/common/Globals.h"
+#include "protocol/counters.h"
+#include "protocol/general.h"
+#include "tests/journeys/cards/CardsJourney.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using protocol::CombineCards;
+
+constexpr int SWORD = 13130;
+constexpr int FAN = 13230;
+constexpr int ARMOUR = 13330;
+
+class EquipmentJourney : public CardsJourney {
+protected:
+    /// Opens the menu of a role's only sword.
+    std::string openMenuOfASword()
+    {
+        dropAllCards();
+        const std::string sword = give(SWORD);
+        tap("btn_b_equip");
+        tap("龙泉剑");
+        return sword;
+    }
+};
+
+TEST_F(EquipmentJourney, TheListItsMenuAndTheTip)
+{
+    tap("btn_b_equip");
+    sees("显示限制：44/100");
+    tap("equip_type_weapen");
+    sees("显示限制：14/50");
+    tap("轩辕神剑");
+    shot("equip_list");
+    tap("卸下");
+    sees("无人装备！");
+
+    tap("详细");
+    tapAt({20, 300});
+    wait(1s);
+    sees("武将羁绊：");
+    shot("equip_tip");
+    tapAt({533, 300});
+    EXPECT_TRUE(isShown("武将羁绊："));
+    tapAt({20, 300});
+    doesNotSee("武将羁绊：");
+
+    tap("轩辕神剑");
+    EXPECT_FALSE(isShown("详细"));
+    tap("btn_suipian");
+    shot("equip_chips");
+    tapBeside("合成", "进度：5/5");
+    tap("确定");
+    EXPECT_THAT(sent<protocol::CombineFragments>(), SizeIs(1));
+}
+
+TEST_F(EquipmentJourney, EquippingFromTheFormation)
+{
+    dropAllCards();
+    const std::string sword = give(SWORD, 1, uid(), 10);
+    const std::string fan = give(FAN);
+    give(ARMOUR);
+    tap("HERO_CARD_AREA");
+    tap("BUZHEN_HEAD_MAINROLE");
+    tap("BUZHEN_EQUIP_WEAPON");
+    sees("限制：只能显示前50个装备");
+    EXPECT_FALSE(isShown("锁子甲"));
+    shot("equip_picker");
+
+    tap("清风宝扇");
+    doesNotSee("限制：只能显示前50个装备");
+    waitUntil([&] { return card(fan).wearer == uid(); });
+    EXPECT_EQ(card(sword).wearer, "");
+
+    const auto power = globals().getTotalPower();
+    tap("BUZHEN_EQUIP_WEAPON");
+    tap("EQUIP_TIAO_FOR_SELECT");
+    tap("卸下");
+    doesNotSee("限制：只能显示前50个装备");
+    EXPECT_LT(globals().getTotalPower(), power);
+}
+
+TEST_F(EquipmentJourney, StrengtheningToTheMaximumEndsWithTheSilver)
+{
+    const std::string sword = openMenuOfASword();
+    setPurse(Currency::Silver, 60 + 126 + 198);
+    tap("强化");
+    sees("消耗银两：60");
+    sees("物攻：20->22");
+    shot("equip_strengthen");
+    tap("强化至最大");
+    sees("银两不足");
+    EXPECT_EQ(card(sword).strengthLevel, 4);
+    EXPECT_THAT(sent<CombineCards>(), SizeIs(3));
+    back();
+    sees("等级：4级");
+}
+
+TEST_F(EquipmentJourney, TheBackButtonStopsARunHalfWay)
+{
+    const std::string sword = openMenuOfASword();
+    tap("强化");
+    tap("强化至最大");
+    waitUntil([&] { return card(sword).strengthLevel == 4; });
+    wait(0.1s);
+    driver().tap("buttonBack");
+    tap("强化");
+    wait(3s);
+    EXPECT_EQ(card(sword).strengthLevel, 4);
+}
+
+TEST_F(EquipmentJourney, ARefusalEndsTheRunForGood)
+{
+    const std::string sword = openMenuOfASword();
+    tap("强化");
+    setPurse(Currency::Silver, 0);
+    recv(protocol::Currencies{.silver = 1'000'000});
+    tap("强化至最大");
+    EXPECT_THAT(received<protocol::ErrorTip>(), SizeIs(1));
+
+    setPurse(Currency::Silver, 1'000'000);
+    tap("强化");
+    wait(3s);
+    EXPECT_EQ(card(sword).strengthLevel, 2);
+}
+
+TEST_F(EquipmentJourney, RefiningEatsTheChosenTwin)
+{
+    const std::string sword = openMenuOfASword();
+    tap("精炼");
+    tap("精炼");
+    sees("精炼需要吞噬一个相同的装备");
+
+    const std::string plain = give(SWORD);
+    const std::string fine = give(SWORD);
+    arrange([&](Turn& turn) {
+        turn.card(fine).expOrGrade = 3;
+        turn.card(fine).strengthLevel = 11;
+    });
+    EXPECT_TRUE(isShown("品阶：0->1")) << "another card's change must not become the target";
+    tap("equip_slot_empty");
+    shot("equip_eaten");
+    tap("龙泉剑+3");
+    sees("品阶：0->4");
+    sees("等级：1->11");
+    sees("银两16000");
+    wait(1s);
+    shot("equip_refine");
+
+    const int silver = player()[Currency::Silver];
+    tap("精炼");
+    sees("品阶：4->5");
+    EXPECT_THAT(std::tie(card(sword).expOrGrade, card(sword).strengthLevel), FieldsAre(4, 11));
+    EXPECT_EQ(player()[Currency::Silver], silver - 16'000);
+    EXPECT_TRUE(player().findCard(plain) && !player().findCard(fine));
+}
+
+using BagJourney = CardsJourney;
+
+TEST_F(BagJourney, OpeningBoxesUntilTheyAreGone)
+{
+    tap("BTN_BAG");
+    sees("阵营橙将宝箱");
+    shot("bag");
+    back();
+    dropAllCards();
+    give(31002, 2);
+    give(30007, 5);
+    tap("BTN_BAG");
+    EXPECT_LT(boundsOf("新手兵器箱").x, boundsOf("九转金丹").x);
+    EXPECT_EQ(countOf("使用"), 1u);
+
+    tap("bag_tab_mati");
+    EXPECT_FALSE(isShown("使用"));
+    tap("12007");
+    sees("物品描述：");
+    wait(1s);
+    tapAt({20, 300});
+
+    tap("bag_tab_box");
+    tap("BTN_BAG_OPEN");
+    sees("龙泉剑");
+    recv(protocol::BoxOpened{protocol::BoxOpened::SILVER, 0, 777});
+    EXPECT_FALSE(isShown("777"));
+    tap("BTN_OK_SIGN_RESPONSE");
+    sees("数量：1");
+    tap("使用");
+    tap("确定");
+    doesNotSee("新手兵器箱");
+    EXPECT_THAT(player().cards, SizeIs(3));
+}
+
+} // namespace
+} // namespace tessarune
