@@ -13,6 +13,9 @@ void addTasks(Rules& rules);
 void addBounties(Rules& rules);
 void addArena(Rules& rules);
 void addTower(Rules& rules);
+void addChat(Rules& rules);
+void addFriends(Rules& rules);
+void addGuilds(Rules& rules);
 
 Rules gameRules()
 {
@@ -27,6 +30,9 @@ Rules gameRules()
     addBounties(rules);
     addArena(rules);
     addTower(rules);
+    addChat(rules);
+    addFriends(rules);
+    addGuilds(rules);
     return rules;
 }
 

@@ -10,6 +10,8 @@
 #include "game/modules/breakcard/BreakCardMediator.h"
 #include "game/modules/challenge/ChallengeMediator.h"
 #include "game/modules/challenge/command/ChallengeCommand.h"
+#include "game/modules/chat/ChatMediator.h"
+#include "game/modules/chat/command/ChatCommand.h"
 #include "game/modules/createrole/CreateRoleMediator.h"
 #include "game/modules/createrole/Notifications.h"
 #include "game/modules/createrole/command/CreateRoleStroyCommand.h"
@@ -24,6 +26,10 @@
 #include "game/modules/fightset/command/FightsetCommand.h"
 #include "game/modules/fragment/FragmentMedtiaor.h"
 #include "game/modules/fragment/command/FragmentCommand.h"
+#include "game/modules/friends/FriendMediator.h"
+#include "game/modules/friends/command/FriendCommand.h"
+#include "game/modules/gang/GangMediator.h"
+#include "game/modules/gang/command/GangCommand.h"
 #include "game/modules/general/command/ErrorTipCommand.h"
 #include "game/modules/general/command/GameResetCommand.h"
 #include "game/modules/general/command/KeyValuePropCommand.h"
@@ -42,6 +48,8 @@
 #include "game/modules/mainui/MainUIMediator.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/npc/NpcMediator.h"
+#include "game/modules/otherinfo/OtherInfoMediator.h"
+#include "game/modules/otherinfo/command/OtherRoleInfoCommand.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
@@ -110,14 +118,18 @@ void registerCmds()
     regCmd<EquipUpCommand>({4031});
     regCmd<TaskCommand>({4040, 4041, 4042, 4444});
     regCmd<ChallengeCommand>({4043, 4044, 4046, 4126, 4127});
+    regCmd<ChatCommand>({4053, 4453, 4533});
     regCmd<HeroEquipUpdCommand>({4055});
+    regCmd<FriendCommand>({4060, 4061, 4062, 4065, 4066, 4068});
     regCmd<InheritCommand>({4070, 4071});
     regCmd<InstanceCommand>({4078, 4079, 4080, 4350, 4704, 4705});
     regCmd<GuideCommand>({4085, 4086, 4715});
+    regCmd<OtherRoleInfoCommand>({4090});
     regCmd<NoticeCommand>({4125, 4447});
     regCmd<AbyssCommand>({4130, 4131});
     regCmd<FairylandCommand>({4136});
     regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
+    regCmd<GangCommand>({4301, 4302, 4303, 4304, 4305, 4306, 4307, 9999});
     regCmd<FragmentCommand>({4580, 4581, 4582, 4583, 4584, 4585, 4587});
     regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
@@ -141,14 +153,18 @@ void registerMediators()
     regMediator<ChallengeMediator>();
     regMediator<FragmentMedtiaor>();
     regMediator<AbyssMediator>();
+    regMediator<ChatMediator>();
     regMediator<FightEndMediator>();
     regMediator<FightMediator>();
     regMediator<FightsetMediator>();
+    regMediator<FriendMediator>();
+    regMediator<GangMediator>();
     regMediator<GuideMediator>();
     regMediator<InstanceMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
     regMediator<NpcMediator>();
+    regMediator<OtherInfoMediator>();
     regMediator<SettingMediator>();
     regMediator<SkillCardMediator>();
     regMediator<TaskMediator>();

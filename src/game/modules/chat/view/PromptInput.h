@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Node.h"
+#include "platform/text/TextFormat.h"
+#include "protocol/PlayerText.h"
+
+namespace tessarune {
+
+class TextInput;
+
+/// A framed one-line input that shows a grey prompt until it is first touched. The enter key raises
+/// `events::TRIGGERED`.
+class PromptInput : public Node {
+public:
+    static constexpr double HEIGHT = 60;
+
+    PromptInput(double width, std::string prompt, int maxChars = 40,
+                const TextFormat& promptFormat = {.size = 22, .color = 0xBBBBBB});
+
+    /// What was typed. The prompt counts as nothing, and goes.
+    PlayerText typed();
+    void clear();
+    /// `typed`, then `clear`.
+    PlayerText take();
+
+private:
+    void dropPrompt();
+
+    std::string prompt_;
+    TextInput* field_ = nullptr;
+    Handle firstTouch_;
+};
+
+} // namespace tessarune

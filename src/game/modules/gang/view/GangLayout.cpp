@@ -1,0 +1,23 @@
+#include "game/modules/gang/view/GangLayout.h"
+
+#include "game/global/Kit.h"
+#include "game/modules/instance/view/SceneWindow.h"
+
+namespace tessarune::gang {
+
+void addWindow(Node& panel)
+{
+    panel.place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_banghui");
+}
+
+void addTable(Node& panel, const Rect& area, std::initializer_list<ColumnTitle> titles)
+{
+    constexpr double TITLE_WIDTH = 140;
+    panel.place<ScaleIcon>(area.origin(), "gang_list_di", area.width, area.height);
+    panel.place<ScaleIcon>(area.origin(), "gang_header", area.width, HEADER_HEIGHT);
+    for (const auto& [text, x] : titles)
+        createTf(panel, {area.x + x, area.y, TITLE_WIDTH, HEADER_HEIGHT}, text,
+                 {.size = 26, .color = 0xFFFF00, .hAlign = HAlign::Left, .isFilter = true});
+}
+
+} // namespace tessarune::gang

@@ -1,0 +1,45 @@
+#include "game/modules/otherinfo/OtherInfoMediator.h"
+
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/otherinfo/Notifications.h"
+#include "game/modules/otherinfo/view/IllustratedPanel.h"
+#include "game/modules/otherinfo/view/OtherInfoPanel.h"
+#include "platform/runtime/Trace.h"
+#include "protocol/friends.h"
+
+namespace tessarune {
+
+namespace {
+
+void requestRecord(const std::string& uid)
+{
+    if (uid.empty())
+        trace("请求查看人的uuid的长度为0");
+    else if (uid == dataProxy().mainRoleUid())
+        trace("请求查看人的uuid 就是自己的uuid");
+    else
+        connection().send(protocol::AskOtherPlayer{uid});
+}
+
+} // namespace
+
+void OtherInfoMediator::regInerestsHandlers()
+{
+    addHandler(otherinfo::REQ_OTHER_INFOR, requestRecord);
+    addHandler(otherinfo::SHOW, [this](const otherinfo::OtherRecord& record) {
+        if (record.roles.empty())
+            return;
+        viewer_.close();
+        viewer_.open(record.roles);
+    });
+    addHandler(otherinfo::SHOW_ILLUSTRATED, [this] { handbook_.open(); });
+}
+
+void OtherInfoMediator::onClearUi()
+{
+    viewer_.close();
+    handbook_.close();
+}
+
+} // namespace tessarune

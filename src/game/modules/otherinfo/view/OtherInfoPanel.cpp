@@ -1,0 +1,90 @@
+#include "game/modules/otherinfo/view/OtherInfoPanel.h"
+
+#include "game/global/Kit.h"
+#include "game/modules/heros/view/RoleIconList.h"
+#include "game/modules/instance/view/SceneWindow.h"
+#include "game/modules/otherinfo/view/OtherRoleBasicPanel.h"
+#include "game/modules/otherinfo/view/OtherRoleMinggePanel.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+
+#include <algorithm>
+
+namespace tessarune {
+
+namespace {
+
+constexpr Point LIST{8, 68};
+constexpr Rect WINDOW{302, 70, 754, 470};
+constexpr Point BASIC_BUTTON{514, 560};
+constexpr Point FATE_BUTTON{694, 560};
+constexpr Point OWNER_LINE{856, 32};
+constexpr double OWNER_WIDTH = 200;
+
+} // namespace
+
+OtherInfoPanel::OtherInfoPanel(std::vector<std::shared_ptr<RoleVo>> roles)
+    : roles_(std::move(roles)), current_(roles_.at(0))
+{
+}
+
+Node& OtherInfoPanel::layer() const
+{
+    return layers().getPopUiLayer();
+}
+
+void OtherInfoPanel::initUi()
+{
+    resources().hold(*this, {"ui_role_panel", "ui_other_role"});
+    BasePanel::initUi();
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.25).show("bg_other_role");
+    buildList();
+
+    std::vector<int> team;
+    for (const auto& role : roles_)
+        team.push_back(role->modelId);
+    basic_ = &place<OtherRoleBasicPanel>(WINDOW.origin(), std::move(team));
+    fateCards_ = &place<OtherRoleMinggePanel>(WINDOW.origin());
+    makePanelBtn(*this, BASIC_BUTTON, "基本", [this] { showPage(Page::Basic); });
+    makePanelBtn(*this, FATE_BUTTON, "命格卡", [this] { showPage(Page::FateCards); });
+    showPage(page_);
+    buildOwnerLine();
+    fadeIn();
+}
+
+void OtherInfoPanel::buildList()
+{
+    auto& list = place<RoleIconList>(LIST, false);
+    list.update(roles_);
+    list.select(0);
+    list.on(RoleIconList::SELECT, *this, [this](const std::string& uid) {
+        current_ = *std::ranges::find(roles_, uid, &RoleVo::uid);
+        showPage(page_);
+    });
+}
+
+void OtherInfoPanel::buildOwnerLine()
+{
+    const auto main = std::ranges::find_if(roles_, &RoleVo::isMain);
+    const std::string owner = main == roles_.end() ? "" : (*main)->getRealName().markup();
+    place<TextTiao>(OWNER_LINE, OWNER_WIDTH, "主人：" + owner);
+}
+
+void OtherInfoPanel::fadeIn()
+{
+    btnBack->setTouchable(false);
+    setAlpha(0);
+    tween(*this, 0.5s).fadeTo(1).onComplete([this] { btnBack->setTouchable(true); });
+}
+
+void OtherInfoPanel::showPage(Page page)
+{
+    page_ = page;
+    basic_->setVisible(page == Page::Basic);
+    fateCards_->setVisible(page == Page::FateCards);
+    if (page == Page::Basic)
+        basic_->updateByVo(*current_);
+    else
+        fateCards_->update(*current_);
+}
+
+} // namespace tessarune
