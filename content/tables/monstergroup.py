@@ -52,7 +52,8 @@ def goods_of(stage):
         families = ORANGE_FAMILIES if stage.elite and fight.level >= 70 else PURPLE_FAMILIES
         return f"{cards.fate_family(families[serial % len(families)]) + 1}:6", hero_chip
     if step == 1 and stage.elite:
-        return "", f"{EQUIPMENT_CHIP_BASE + cards.equipment_id(kind, 5 if fight.level >= 60 else 4) % 1000}:50"
+        piece = cards.equipment_id(kind, 5 if fight.level >= 60 else 4)
+        return "", f"{EQUIPMENT_CHIP_BASE + piece % 1000}:50"
     if step == 1:
         return f"{cards.equipment_id(kind, min(2 + fight.level // 28, 4))}:25", ""
     return "", f"{FIRST_FATE_CHIP + serial % len(PURPLE_FAMILIES)}:40" if stage.elite else ""

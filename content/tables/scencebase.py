@@ -30,5 +30,5 @@ def rows():
         sub_index = (stage.index - 1) % campaign.STAGES_PER_PLACE + 1
         stamina, daily_limit = (10, 5) if stage.elite else (5, 10 if fight.has_boss else 20)
         yield (fight.id, stage.place, raw_chapter, chapter.name, stage.index, sub_index, 0, int(stage.elite),
-               int(fight.has_boss or stage.elite), fight.portrait, chapter.field, fight.id, stamina, daily_limit,
-               "", "")
+               int(fight.has_boss or stage.elite), fight.portrait, chapter.field, fight.id, stamina,
+               daily_limit, "", "")

@@ -33,7 +33,8 @@ def errands():
         fight, chapter = stage.fight, stage.chapter
         if stage.elite or not fight.has_boss:
             continue
-        yield f"平定{stage.place}", f"在{stage.place}击败{fight.chief}。", STAGE, fight.id, 0, (fight.level * 500, 0, 0, 0)
+        yield (f"平定{stage.place}", f"在{stage.place}击败{fight.chief}。", STAGE, fight.id, 0,
+               (fight.level * 500, 0, 0, 0))
         if stage.index == campaign.STAGES_PER_CHAPTER:
             patron, level = people[chapter.patron], chapter.last_level
             yield (f"{chapter.name}告捷", f"向{patron}复命。", DIALOG, fight.id, chapter.patron,
@@ -44,4 +45,5 @@ def errands():
 def rows():
     """No task of the tutorial's stages gives experience, which would upset its levels."""
     for number, (name, description, finish_type, subject, person, rewards) in enumerate(errands()):
-        yield FIRST_TASK + number, name, description, MAIN, 0, finish_type, subject, person, 0, 1, 120, *rewards
+        yield (FIRST_TASK + number, name, description, MAIN, 0, finish_type, subject, person, 0, 1, 120,
+               *rewards)

@@ -5,8 +5,8 @@ from cast.qunxian import guangchengzi
 from cast.xizhou import king_wu
 from cast.yinshang import king_zhou
 from kit.icons import icon
-from kit.ink import (AZURE, GOLD, INK, JADE, LACQUER, PALE, PLUM, STEEL, TEAL, at, box, clip, dark, flat, gilt, light,
-                     line, linear, mix, oval, radial)
+from kit.ink import (AZURE, GOLD, INK, JADE, LACQUER, PALE, PLUM, STEEL, TEAL, at, box, clip, dark, flat,
+                     gilt, light, line, linear, mix, oval, radial)
 from kit.interface import band, button, corners, plaque
 from kit.ornaments import fret, rays
 from kit.piece import centred, piece

@@ -1,10 +1,10 @@
 """The stage screen: the chapter list, the tiles of the strip and their buttons."""
 from bake.declare import Atlas
 from kit.icons import icon
-from kit.ink import (AZURE, GOLD, INK, LACQUER, PALE, PLUM, RED, TEAL, at, both, box, clip, dark, flat, gilt, glow,
-                     light, line, linear, mix, polygon, text)
-from kit.interface import (GREEN, GREY, INDIGO, corners, edged, enamel, item, medallion, notched, plaque, plate,
-                           rank_star)
+from kit.ink import (AZURE, GOLD, INK, LACQUER, PALE, PLUM, RED, TEAL, at, both, box, clip, dark, flat, gilt,
+                     glow, light, line, linear, mix, polygon, text)
+from kit.interface import (GREEN, GREY, INDIGO, corners, edged, enamel, item, medallion, notched, plaque,
+                           plate, rank_star)
 from kit.nature import ridge
 from kit.ornaments import cloud, fret, gold_cloud, rays
 from kit.piece import centred, piece

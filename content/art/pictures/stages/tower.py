@@ -2,7 +2,8 @@
 from bake.declare import Atlas
 from kit.buildings import pagoda
 from kit.icons import icon
-from kit.ink import GOLD, INK, LACQUER, PALE, RED, TEAL, WHITE, at, box, clip, flat, gilt, glow, line, linear, polygon
+from kit.ink import (GOLD, INK, LACQUER, PALE, RED, TEAL, WHITE, at, box, clip, flat, gilt, glow, line,
+                     linear, polygon)
 from kit.interface import GREEN, plaque, stamp
 from kit.nature import mist
 from kit.ornaments import fret, rays
@@ -18,7 +19,8 @@ tower = Atlas('ui_tongtianta')
 
 def cell(mood, tiles, mark='', lit=False):
     """The tower above a sea of clouds, with a banner for its name and a plinth for the point's number."""
-    banner = polygon([(MIDDLE - 26, 6), (MIDDLE + 26, 6), (MIDDLE + 26, 134), (MIDDLE, 148), (MIDDLE - 26, 134)])
+    banner = polygon([(MIDDLE - 26, 6), (MIDDLE + 26, 6), (MIDDLE + 26, 134), (MIDDLE, 148),
+                      (MIDDLE - 26, 134)])
     view = (sky(WIDTH, 392, mood) + glow(MIDDLE, 250, 110, mood.sun, .6)
             + (at(rays(220, PALE, 24, .55), MIDDLE, 280) if lit else '')
             + clouds(mood, [(14, 190, .36), (138, 236, -.34)]) + at(pagoda(6, tiles), MIDDLE, 372, .92)
