@@ -16,6 +16,11 @@ void addTower(Rules& rules);
 void addChat(Rules& rules);
 void addFriends(Rules& rules);
 void addGuilds(Rules& rules);
+void addTopUp(Rules& rules);
+void addWelfare(Rules& rules);
+void addMoneyTree(Rules& rules);
+void addShop(Rules& rules);
+void addLottery(Rules& rules);
 
 Rules gameRules()
 {
@@ -33,6 +38,11 @@ Rules gameRules()
     addChat(rules);
     addFriends(rules);
     addGuilds(rules);
+    addTopUp(rules);
+    addWelfare(rules);
+    addMoneyTree(rules);
+    addShop(rules);
+    addLottery(rules);
     return rules;
 }
 

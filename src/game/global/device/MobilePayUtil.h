@@ -27,6 +27,9 @@ struct Product {
     std::string icon;
     /// The former amount; may be empty.
     std::string old;
+    /// The device store's own price and its ISO 4217 currency code; both are empty unless it has told them.
+    std::string price = {};
+    std::string priceLocale = {};
 };
 
 /// A price that the server quotes for a store product.

@@ -5,6 +5,7 @@
 #include "game/global/manager/WaitingManager.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/general/Notifications.h"
 #include "platform/runtime/Trace.h"
 #include "protocol/general.h"
 
@@ -24,6 +25,7 @@ void onError(const protocol::ErrorTip& message)
         return;
     }
     fightConfig().requestFailed();
+    sendNotification(general::REQUEST_REFUSED);
 
     std::string text = constants().tipCodeMap.getOr(message.errorCode);
     if (text.empty()) {

@@ -47,9 +47,19 @@
 #include "game/modules/mainloader/MainLoaderMediator.h"
 #include "game/modules/mainui/MainUIMediator.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
+#include "game/modules/moneytree/MoneyTreeMediator.h"
+#include "game/modules/moneytree/command/MoneyTreeCommand.h"
 #include "game/modules/npc/NpcMediator.h"
 #include "game/modules/otherinfo/OtherInfoMediator.h"
 #include "game/modules/otherinfo/command/OtherRoleInfoCommand.h"
+#include "game/modules/recharge/RechargeMediator.h"
+#include "game/modules/recharge/command/QihuopuCommand.h"
+#include "game/modules/recharge/command/RechargeCommand.h"
+#include "game/modules/recharge/command/ShopCommand.h"
+#include "game/modules/recharge/command/TiliFreeCommand.h"
+#include "game/modules/reward/RewardMediator.h"
+#include "game/modules/reward/command/RewardCommand.h"
+#include "game/modules/reward/command/ShengBingCommand.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
@@ -106,7 +116,10 @@ void registerCmds()
     regCmd<LoginCommand>({4001});
     regCmd<PropsChangeCommand>({4002, 4003, 4004, 4050, 4051, 4161, 4170, 4449});
     regCmd<HerosCommand>({4006, 4010, 4110});
+    regCmd<ShopCommand>({4009, 4140, 4421, 4570, 4571});
     regCmd<GameResetCommand>({4011});
+    regCmd<RechargeCommand>(
+        {4012, 4018, 4133, 4180, 4182, 4183, 4188, 4480, 4491, 4500, 4501, 4510, 4515, 4600, 4601, 4610});
     regCmd<SkillCardCommand>({4019, 4033, 4035, 4036, 4037, 4205, 4400, 4401});
     regCmd<OtherRoleEnterScenceCommand>({4022});
     regCmd<OtherRoleRemoveScenceCommand>({4023});
@@ -120,6 +133,7 @@ void registerCmds()
     regCmd<ChallengeCommand>({4043, 4044, 4046, 4126, 4127});
     regCmd<ChatCommand>({4053, 4453, 4533});
     regCmd<HeroEquipUpdCommand>({4055});
+    regCmd<MoneyTreeCommand>({4057});
     regCmd<FriendCommand>({4060, 4061, 4062, 4065, 4066, 4068});
     regCmd<InheritCommand>({4070, 4071});
     regCmd<InstanceCommand>({4078, 4079, 4080, 4350, 4704, 4705});
@@ -130,11 +144,15 @@ void registerCmds()
     regCmd<FairylandCommand>({4136});
     regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
     regCmd<GangCommand>({4301, 4302, 4303, 4304, 4305, 4306, 4307, 9999});
+    regCmd<RewardCommand>({4422});
     regCmd<FragmentCommand>({4580, 4581, 4582, 4583, 4584, 4585, 4587});
     regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
     regCmd<HeroCardNumCommand>({4702});
     regCmd<OperantionResponceCmd>({4703});
+    regCmd<QihuopuCommand>({4706, 4707});
+    regCmd<ShengBingCommand>({4708, 4709, 4710});
+    regCmd<TiliFreeCommand>({4712, 4713});
     regCmd<BagCommand>({4714});
 
     regCmd<PropsChangeCommand>(roleinfo::SAVE_OLD_EXP);
@@ -153,6 +171,7 @@ void registerMediators()
     regMediator<ChallengeMediator>();
     regMediator<FragmentMedtiaor>();
     regMediator<AbyssMediator>();
+    regMediator<RechargeMediator>();
     regMediator<ChatMediator>();
     regMediator<FightEndMediator>();
     regMediator<FightMediator>();
@@ -163,6 +182,7 @@ void registerMediators()
     regMediator<InstanceMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
+    regMediator<MoneyTreeMediator>();
     regMediator<NpcMediator>();
     regMediator<OtherInfoMediator>();
     regMediator<SettingMediator>();
@@ -175,6 +195,7 @@ void registerMediators()
     regMediator<HuntMinggeMediator>();
     regMediator<BagMediator>();
     regMediator<BreakCardMediator>();
+    regMediator<RewardMediator>();
 }
 
 } // namespace

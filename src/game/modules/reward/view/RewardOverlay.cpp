@@ -12,6 +12,8 @@ namespace {
 constexpr double START_SCALE = 0.8;
 constexpr double NAME_GAP = 20;
 constexpr Size NAME_SIZE{256, 32};
+/// Keeps the outer labels of a wide row on the screen.
+constexpr double LONGEST_LABEL = 164;
 constexpr double OK_TOP = SCREEN.height - 170;
 constexpr Point SINGLE_CENTER = SCREEN.center() + Point{0, -5};
 /// An entry is 146 high and centred 10 below the middle; this is the middle of its picture.
@@ -53,7 +55,8 @@ void RewardOverlay::presentOne(const std::shared_ptr<Node>& picture, std::string
 void RewardOverlay::presentRow(const std::vector<RewardEntry>& entries, double spacing, Seconds growth)
 {
     Node& content = begin();
-    const LabelledReward::Look look{.fontSize = 26, .gap = NAME_GAP, .width = spacing - 4};
+    const LabelledReward::Look look{
+        .fontSize = 26, .gap = NAME_GAP, .width = std::min(spacing - 4, LONGEST_LABEL)};
     double x = SCREEN.center().x - spacing * (static_cast<double>(entries.size()) - 1) / 2;
     for (const RewardEntry& entry : entries) {
         grow(content.place<LabelledReward>({x, ROW_Y}, entry, entry.label(), look), growth);

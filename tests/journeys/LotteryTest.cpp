@@ -1,0 +1,101 @@
+#include "protocol/lottery.h"
+
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using protocol::LotteryBoard;
+using server::Currency;
+
+constexpr int TAIYI_TOKEN = 30002;
+constexpr Seconds SHUFFLE_TIME = 2s;
+
+class LotteryJourney : public Journey {
+protected:
+    LotteryJourney()
+    {
+        enter(RealmKind::Veteran);
+        arrange(
+            [](server::Turn& turn) { turn.takeItems(TAIYI_TOKEN, turn.player.countOf(TAIYI_TOKEN) - 7); });
+        tap("btn_shengbing");
+        sees("刷新到您想要的就开始吧");
+    }
+
+    /// Touches the leftmost card that the last shuffle left to be won.
+    void openACard()
+    {
+        int place = 6;
+        for (const LotteryBoard board = received<protocol::LotteryShuffled>().back().board;
+             const auto& card : board.cards) {
+            if (card.state == 0)
+                place = std::min(place, card.pos);
+        }
+        tapAt({116 + 167 * (place - 1), 250});
+    }
+};
+
+TEST_F(LotteryJourney, AWholeRound)
+{
+    shot("lottery");
+    const int silver = player()[Currency::Silver];
+    tap("刷新（1000银两）");
+    tap("开始（免费）");
+    EXPECT_TRUE(sent<protocol::BeginLotteryDraw>().empty()) << "the cards were still turning";
+    EXPECT_EQ(player()[Currency::Silver], silver - 1000);
+    wait(1.2s);
+
+    const char* const prices[] = {"需消耗5个太乙令", "需消耗2个太乙令和150元宝", "需消耗0个太乙令和250元宝"};
+    for (int won = 0; won < 6; ++won) {
+        tap(won == 0 ? "开始（免费）" : "继续（免费）");
+        sees(prices[std::min(won, 2)]);
+        wait(SHUFFLE_TIME);
+        EXPECT_EQ(countOf("pai_bei_di"), 6u - won);
+        shot("lottery_drawing_" + std::to_string(won));
+        openACard();
+        sees("确定");
+        shot("lottery_prize_" + std::to_string(won));
+        tap("确定");
+        doesNotSee("pai_bei_di");
+        wait(0.5s);
+        EXPECT_EQ(countOf("flag_geted"), won + 1u);
+    }
+
+    sees("已经获得全部奖励，免费重置，开始新的一局抽卡");
+    shot("lottery_won");
+    tap("重置（免费）");
+    doesNotSee("flag_geted");
+}
+
+TEST_F(LotteryJourney, EveryKindHasAFaceAndAPrizeWithoutOneDoesNotHoldUpTheBoard)
+{
+    LotteryBoard board{LotteryBoard::FACE_UP,
+                       {{"1", 1, 0, 7, 0, 300},
+                        {"2", 2, 43010, 8, 0, 1},
+                        {"3", 3, 41150, 8, 0, 1},
+                        {"4", 4, 40012, 8, 0, 1},
+                        {"5", 99, 77777, 2, 0, 1},
+                        {"6", 6, 0, 1, 0, 1}}};
+    recv(protocol::LotteryDealt{board});
+    sees("灵气*300");
+    sees("哪吒*碎片");
+    wait(1s);
+    shot("lottery_kinds");
+
+    recv(protocol::LotteryShuffled{{LotteryBoard::DRAWING, board.cards}});
+    wait(SHUFFLE_TIME);
+    board.cards[5].state = 1;
+    recv(protocol::LotteryCardOpened{"6", board});
+    sees("选择‘继续’可以继续抽卡");
+    doesNotSee("pai_bei_di");
+    EXPECT_FALSE(isShown("xunbao_guang"));
+
+    recv(protocol::LotteryCardOpened{"1", board});
+    tap("buttonBack");
+    wait(2s);
+    EXPECT_FALSE(isShown("xunbao_guang"));
+}
+
+} // namespace
+} // namespace tessarune

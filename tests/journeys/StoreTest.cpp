@@ -1,0 +1,178 @@
+#include "game/global/device/MobilePayUtil.h"
+#include "game/modules/jiuguan/view/NewHeroEffect.h"
+#include "protocol/counters.h"
+#include "protocol/recharge.h"
+#include "protocol/shop.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using server::Currency;
+using server::Turn;
+using testing::ElementsAre;
+
+struct RecordingStore : DeviceServices {
+    void purchase(const std::string& key) override { calls.push_back("purchase " + key); }
+    void finishTransaction(const std::string& id) override { calls.push_back("finish " + id); }
+    void closeGoogleBuy(const std::string& id) override { calls.push_back("close " + id); }
+
+    std::vector<std::string> calls;
+};
+
+class StoreJourney : public Journey {
+protected:
+    StoreJourney() { enter(RealmKind::Veteran); }
+
+    void openShop(std::string_view tab = {})
+    {
+        tap("button_shop");
+        sees("pullbg");
+        if (!tab.empty())
+            tap(tab);
+    }
+
+    void setPurse(Currency currency, int amount)
+    {
+        arrange([=](Turn& turn) { turn.player[currency] = amount; });
+    }
+};
+
+TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
+{
+    const auto store = std::make_shared<RecordingStore>();
+    MobilePayUtil::getInstance().setServices(store);
+    tap("button_chong");
+    sees("花费:6");
+    EXPECT_EQ(countOf("购买"), 6u);
+    EXPECT_EQ(countOf("quan_jifen"), 5u);
+    EXPECT_EQ(sent<protocol::CheckCarrierOrders>().size(), 1u);
+    shot("store");
+
+    tapBeside("购买", "花费:30");
+    sees("正在请求购买中，请耐心等待");
+    recv(protocol::ApplePurchaseValid{.transactionId = "a1"});
+    recv(protocol::TransactionDone{"a2"});
+    recv(protocol::GooglePurchaseValid{.itemId = "g1"});
+    setPurse(Currency::Points, 3010);
+    sees("3010");
+    recv(protocol::FirstTopUpHero{1010});
+    sees("成功获得首次充值奖励");
+    EXPECT_THAT(store->calls,
+                ElementsAre("purchase tessarune.vok.gold300", "finish a1", "finish a2", "close g1"));
+
+    tap("buttonBack");
+    doesNotSee("box_chongzhi");
+}
+
+TEST_F(StoreJourney, DrawingOneHeroAndTen)
+{
+    setPurse(Currency::Gold, 4400);
+    openShop();
+    sees("获得10个西周武将");
+    shot("shop_draws");
+
+    tap("BTN_DRAW_HERO");
+    tap("确定");
+    drag({800, 250}, {250, 250});
+    wait(1s);
+    tapBeside("btnpull", "获得10个殷商武将");
+    EXPECT_EQ(lastSent<protocol::DrawHero>().camp, 2);
+    tap("确定");
+    EXPECT_EQ(received<protocol::HeroesDrawn>().at(0).modelIds.size(), 10u);
+    EXPECT_FALSE(NewHeroEffect::isPause());
+    EXPECT_EQ(player()[Currency::Gold], 0);
+
+    tapBeside("btnpull", "获得一个殷商武将");
+    sees("元宝不足！");
+    EXPECT_EQ(sent<protocol::DrawHero>().size(), 2u);
+}
+
+TEST_F(StoreJourney, ARefusedDrawOfTenDoesNotSilenceLaterHeroes)
+{
+    openShop();
+    // The client is left believing in gold that is gone.
+    const auto purse = received<protocol::Currencies>().back();
+    setPurse(Currency::Gold, 400);
+    recv(purse);
+
+    tapBeside("btnpull", "获得10个西周武将");
+    sees("元宝不足");
+    EXPECT_EQ(sent<protocol::DrawHero>().size(), 1u);
+    EXPECT_FALSE(NewHeroEffect::isPause());
+}
+
+TEST_F(StoreJourney, RareGoodsAreBoughtAndRefreshed)
+{
+    openShop("奇货铺");
+    sees("距离下次刷新：01:59:5");
+    sees("拥有刷新令：200");
+    EXPECT_EQ(countOf("item_cell_1"), 5u);
+    shot("shop_rare");
+
+    tapNth("item_cell_1", 0);
+    tap("购买");
+    EXPECT_EQ(lastSent<protocol::BuyRareGoods>().offerId,
+              received<protocol::RareGoods>().front().offerIds.at(1));
+    sees("确定");
+    shot("shop_bought");
+    tap("确定");
+    EXPECT_EQ(countOf("item_cell_1"), 4u);
+
+    tap("btn_refresh");
+    sees("拥有刷新令：199");
+    EXPECT_EQ(countOf("item_cell_1"), 5u);
+
+    recv(protocol::RareGoods{{9999}, 3});
+    doesNotSee("iten_Info_di");
+    tap("BTN_BACK_SHOP");
+    forgetTraffic();
+    wait(5s);
+    ASSERT_EQ(sent<protocol::RefreshRareGoods>().size(), 1u);
+    EXPECT_EQ(lastSent<protocol::RefreshRareGoods>().mode, protocol::RefreshRareGoods::TIMED);
+}
+
+TEST_F(StoreJourney, TheTimedSaleSellsEachOfferOnceADay)
+{
+    openShop("限时购");
+    sees("限制：每天只能购买一次");
+    shot("shop_sale");
+
+    const int gold = player()[Currency::Gold];
+    tap("购买");
+    tap("确定");
+    EXPECT_EQ(player()[Currency::Gold], gold - 800);
+    doesNotSee("银两×100万");
+
+    tapContaining("破军星");
+    sees("命格卡");
+    shot("shop_sale_card");
+    tapContaining("蓝魂");
+    sees("可以为武将增加经验");
+    setPurse(Currency::Points, 9);
+    tapContaining("碎片");
+    doesNotSee("可以为武将增加经验");
+    tap("购买");
+    sees("积分不足！");
+    EXPECT_EQ(sent<protocol::BuySaleOffer>().size(), 1u);
+
+    driver().moveCalendar(24h);
+    sees("银两×100万");
+}
+
+TEST_F(StoreJourney, DrawnSoulsShowForASecondAndNoneShowNothing)
+{
+    recv(protocol::SoulsDrawn{{{1, 1, 0}}});
+    wait(0.3s);
+    EXPECT_FALSE(isShown("xunbao_guang"));
+
+    recv(protocol::SoulsDrawn{{{1, 1, 9}, {2, 2, 0}, {3, 3, 5}, {1, 1, 2}}});
+    sees("绿魂×2");
+    EXPECT_TRUE(isShown("紫魂×5"));
+    EXPECT_FALSE(isShown("蓝魂"));
+    doesNotSee("xunbao_guang", 2s);
+}
+
+} // namespace
+} // namespace tessarune

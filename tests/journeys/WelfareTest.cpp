@@ -1,0 +1,238 @@
+#include "protocol/welfare.h"
+
+#include "protocol/recharge.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using server::Currency;
+using server::Turn;
+
+class WelfareJourney : public Journey {
+protected:
+    WelfareJourney() { enter(RealmKind::Veteran); }
+
+    void open(std::string_view tab = {})
+    {
+        tap("btn_fuli");
+        sees("每日登录即可领取");
+        if (!tab.empty())
+            tap(tab);
+    }
+
+    bool hasBadge(std::string_view tab)
+    {
+        const Rect button = boundsOf(tab);
+        return std::ranges::any_of(drive::Screen().named("tip_ball_red"),
+                                   [&](const drive::Item& ball) { return ball.bounds.intersects(button); });
+    }
+
+    int gold() { return player()[Currency::Gold]; }
+};
+
+TEST_F(WelfareJourney, SignInRewardsAreClaimedUntilTheBadgeGoes)
+{
+    forgetTraffic();
+    open();
+    EXPECT_EQ(sent<protocol::AskSignIn>().size(), 2u);
+    EXPECT_EQ(countOf("还差2天可领取"), 1u);
+    shot("welfare_sign");
+
+    for (int day = 1; day <= 3; ++day) {
+        EXPECT_TRUE(hasBadge("btn_reward_login"));
+        tapNth("领取", 0);
+        EXPECT_EQ(lastSent<protocol::ClaimSignReward>().day, day);
+        sees("确定");
+        shot("welfare_sign_reward");
+        tap("确定");
+    }
+    EXPECT_FALSE(hasBadge("btn_reward_login"));
+    EXPECT_EQ(countOf("已经领取"), 3u);
+}
+
+TEST_F(WelfareJourney, ANewDayAsksForItsSignInOnce)
+{
+    driver().moveCalendar(24h);
+    const int before = gold();
+    tap("btn_fuli");
+    sees("每日登录签到：");
+    shot("welfare_sign_prompt");
+    tap("确定");
+    EXPECT_EQ(countOf("还差1天可领取"), 1u);
+    doesNotSee("每日登录签到：");
+    EXPECT_EQ(gold(), before + 10);
+}
+
+TEST_F(WelfareJourney, TheFirstTopUpTabLeadsToTheStoreAndBack)
+{
+    open("btn_reward_first");
+    sees("阵营橙将宝箱×1");
+    shot("welfare_first");
+    tap("充值");
+    sees("box_chongzhi");
+    tap("buttonBack");
+    doesNotSee("box_chongzhi");
+    tap("BTN_BACK_FULI");
+    doesNotSee("zi_soucichong");
+}
+
+TEST_F(WelfareJourney, TopUpTiersAreClaimedInAnyOrderUpToTheTotal)
+{
+    open("btn_reward_leiji");
+    sees("累计充值60元宝");
+    shot("welfare_tiers");
+    drag({700, 330}, {380, 330});
+    wait(1s);
+    tap("领取");
+    EXPECT_EQ(lastSent<protocol::ClaimTopUpTier>().chargeGold, 300);
+
+    for (const int tier : {60, 680, 1280, 1880}) {
+        shot("welfare_tier_" + std::to_string(tier));
+        tap("领取");
+        EXPECT_EQ(lastSent<protocol::ClaimTopUpTier>().chargeGold, tier);
+    }
+    sees("累计充值3280元宝");
+    EXPECT_EQ(countOf("领取"), 0u);
+}
+
+TEST_F(WelfareJourney, TheSalaryIsPaidOnceADay)
+{
+    driver().moveCalendar(24h);
+    tap("btn_monthcard");
+    tap("btn_reward_challeng");
+    sees("我的排名：");
+    EXPECT_TRUE(hasBadge("btn_reward_challeng"));
+    shot("welfare_salary");
+
+    const int silver = player()[Currency::Silver];
+    tap("领取");
+    sees("今日已领,每天21:00点刷新");
+    EXPECT_GT(player()[Currency::Silver], silver);
+    EXPECT_FALSE(hasBadge("btn_reward_challeng"));
+}
+
+TEST_F(WelfareJourney, ALevelAwardIsPresentedOnceAndStaysClaimed)
+{
+    open("btn_reward_levelup");
+    sees("达到5级可领：");
+    shot("welfare_levels");
+    tapNth("领取", 0);
+    sees("银两×5000");
+    sees("确定");
+    shot("welfare_level_reward");
+    tap("确定");
+
+    recv(protocol::ClaimedLevelAwards{"1"});
+    wait(0.5s);
+    EXPECT_FALSE(isShown("xunbao_guang"));
+
+    restart();
+    enter(RealmKind::Veteran);
+    open("btn_reward_levelup");
+    EXPECT_EQ(countOf("已经领取"), 1u);
+    EXPECT_EQ(countOf("等级不足"), 1u);
+}
+
+TEST_F(WelfareJourney, StaminaIsFreeAtMealTimes)
+{
+    open("btn_reward_tili");
+    sees("领取时间未到");
+    tap("BTN_BACK_FULI");
+
+    LocalTime noon = driver().clock().localTime();
+    noon.hour = 12;
+    driver().setCalendar(noon);
+    open("btn_reward_tili");
+    EXPECT_TRUE(hasBadge("btn_reward_tili"));
+    shot("welfare_stamina");
+    tap("领取体力");
+    sees("获得体力：40");
+    sees("今日已经领取");
+    EXPECT_FALSE(hasBadge("btn_reward_tili"));
+    EXPECT_EQ(player()[Currency::Stamina], 140);
+}
+
+TEST_F(WelfareJourney, TheMonthCardCostsPointsAndPaysDaily)
+{
+    arrange([](Turn& turn) { turn.player[Currency::Points] = 29; });
+    tap("btn_monthcard");
+    sees("(拥有积分：29)");
+    shot("welfare_month");
+    tap("立即购买");
+    sees("积分不足，充值送积分！");
+
+    arrange([](Turn& turn) { turn.gain(Currency::Points, 1); });
+    tap("立即购买");
+    sees("还有30天可以领取");
+    tap("BTN_BACK_FULI");
+    tap("btn_monthcard");
+    EXPECT_TRUE(hasBadge("btn_reward_month"));
+
+    const int before = gold();
+    tap("立即领取");
+    sees("今日已经领取");
+    sees("还有29天可以领取");
+    shot("welfare_month_taken");
+    EXPECT_EQ(gold(), before + 100);
+}
+
+TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
+{
+    tap("btn_reward_ol");
+    sees("距离下次领奖还有");
+    sees("银两×3600");
+    shot("online_waiting");
+    sees("领取", 60s);
+
+    // The server's clock is moved on, and the client told, to spare the test an hour of frames.
+    for (int reward = 1; reward <= 6; ++reward) {
+        driver().moveCalendar(30min);
+        recv(protocol::NextOnlineReward{reward, 0});
+        wait(0.1s);
+        shot("online_" + std::to_string(reward));
+        tap("领取");
+    }
+    sees("在线奖励领取完毕");
+    tap("buttonBack");
+    doesNotSee("btn_reward_ol");
+}
+
+TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
+{
+    const int before = gold();
+    tap("btn_moneytree");
+    sees("剩余招财次数：50/50");
+    sees("获得银两：20000");
+    shot("money_tree");
+    for (int left = 49; left >= 0; --left) {
+        tap("btn_zhaocai");
+        sees(left > 0 ? std::to_string(left) + "/50" : "已经招财满50次，每天00:00点刷新");
+        wait(0.6s);
+    }
+    sees("消耗元宝：100");
+    tap("btn_zhaocai");
+    sees("每天只能招财50次，每日00:00点刷新");
+    EXPECT_EQ(sent<protocol::ShakeMoneyTree>().size(), 50u);
+    EXPECT_EQ(gold(), before - 2550);
+}
+
+TEST_F(Journey, TheFirstTutorialClaimsTheFirstSignInReward)
+{
+    enter(RealmKind::New);
+    wait(3s);
+    for (int taps = 0; taps < 5 && !isShown("finger"); ++taps) {
+        tapAt({533, 500});
+        wait(1s);
+    }
+    for (const char* target : {"BTN_FULI", "BTN_GET_SIGN_REWARD", "BTN_OK_SIGN_RESPONSE", "BTN_BACK_FULI"}) {
+        sees("finger");
+        tap(target);
+    }
+    doesNotSee("zi_fuli");
+    EXPECT_EQ(lastSent<protocol::ClaimSignReward>().day, 1);
+}
+
+} // namespace
+} // namespace tessarune
