@@ -21,6 +21,8 @@ void addWelfare(Rules& rules);
 void addMoneyTree(Rules& rules);
 void addShop(Rules& rules);
 void addLottery(Rules& rules);
+void addTavern(Rules& rules);
+void addGrowth(Rules& rules);
 
 Rules gameRules()
 {
@@ -43,6 +45,8 @@ Rules gameRules()
     addMoneyTree(rules);
     addShop(rules);
     addLottery(rules);
+    addTavern(rules);
+    addGrowth(rules);
     return rules;
 }
 

@@ -9,7 +9,7 @@ picture('xunbao_guang', *sunburst(620), density=1)
 
 Atlas('huan_btn_light').frames('huan_btn_light', *running_light(120))
 Atlas('task_success', density=1.5).frames('taskfinish', *announcement('任务完成'))
-Atlas('equip_up', density=1.5).frames('equip_up', *burst(size=220, count=8).topped(sparks(size=220)))
+Atlas('equip_up', density=1.5).frames('a', *burst(size=220, count=8).topped(sparks(size=220)))
 RISING = beam(width=240, height=320).topped(announcement('升级', 40, count=10))
 Atlas('level_up', density=1.5).frames('level_up', *RISING)
 Atlas('level_up_new_fire', density=1.5).frames('level_up_new_fire', *fireworks(420, 12))

@@ -41,6 +41,8 @@
 #include "game/modules/heros/command/HerosCommand.h"
 #include "game/modules/instance/InstanceMediator.h"
 #include "game/modules/instance/command/InstanceCommand.h"
+#include "game/modules/jiuguan/JiuguanMediator.h"
+#include "game/modules/jiuguan/command/JiuguanCommand.h"
 #include "game/modules/login/LoginMediator.h"
 #include "game/modules/login/command/LoginCommand.h"
 #include "game/modules/login/command/LoginStateCommand.h"
@@ -61,10 +63,13 @@
 #include "game/modules/reward/command/RewardCommand.h"
 #include "game/modules/reward/command/ShengBingCommand.h"
 #include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/RoleInfoMediator.h"
 #include "game/modules/roleinfo/command/ElementItemCommands.h"
 #include "game/modules/roleinfo/command/HeroCardNumCommand.h"
 #include "game/modules/roleinfo/command/InheritCommand.h"
 #include "game/modules/roleinfo/command/PropsChangeCommand.h"
+#include "game/modules/roleinfo/command/XiuxianCommand.h"
+#include "game/modules/roleinfo/starpicture/StarPictureMediator.h"
 #include "game/modules/scene/SceneMediator.h"
 #include "game/modules/scene/command/SceneCommands.h"
 #include "game/modules/setting/SettingMediator.h"
@@ -77,6 +82,7 @@
 #include "game/modules/task/command/TaskCommand.h"
 #include "game/modules/welcome/WelcomeMediator.h"
 #include "game/modules/worldmap/WorldmapMediator.h"
+#include "game/modules/wuxing/WuxingMediator.h"
 #include "platform/bus/Facade.h"
 
 namespace tessarune {
@@ -115,6 +121,7 @@ void registerCmds()
     regCmd<ErrorTipCommand>({1000});
     regCmd<LoginCommand>({4001});
     regCmd<PropsChangeCommand>({4002, 4003, 4004, 4050, 4051, 4161, 4170, 4449});
+    regCmd<JiuguanCommand>({4005, 4007, 4008});
     regCmd<HerosCommand>({4006, 4010, 4110});
     regCmd<ShopCommand>({4009, 4140, 4421, 4570, 4571});
     regCmd<GameResetCommand>({4011});
@@ -144,6 +151,7 @@ void registerCmds()
     regCmd<FairylandCommand>({4136});
     regCmd<BountyCommand>({4145, 4146, 4147, 4148, 4149, 4150, 4151, 4152});
     regCmd<GangCommand>({4301, 4302, 4303, 4304, 4305, 4306, 4307, 9999});
+    regCmd<XiuxianCommand>({4320});
     regCmd<RewardCommand>({4422});
     regCmd<FragmentCommand>({4580, 4581, 4582, 4583, 4584, 4585, 4587});
     regCmd<LoginStateCommand>({4700});
@@ -180,6 +188,7 @@ void registerMediators()
     regMediator<GangMediator>();
     regMediator<GuideMediator>();
     regMediator<InstanceMediator>();
+    regMediator<JiuguanMediator>();
     regMediator<MainLoaderMediator>();
     regMediator<MainUIMediator>();
     regMediator<MoneyTreeMediator>();
@@ -190,7 +199,10 @@ void registerMediators()
     regMediator<TaskMediator>();
     regMediator<WorldmapMediator>();
     regMediator<FairylandMediator>();
+    regMediator<RoleInfoMediator>();
     regMediator<EquipMediator>();
+    regMediator<WuxingMediator>();
+    regMediator<StarPictureMediator>();
     regMediator<DailyMediator>();
     regMediator<HuntMinggeMediator>();
     regMediator<BagMediator>();

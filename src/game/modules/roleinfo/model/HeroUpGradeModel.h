@@ -36,6 +36,8 @@ class HeroUpGradeModel {
 public:
     HeroUpGradeModel() = delete;
 
+    /// The steps to these two grades, deifying and sanctifying, are paid in materials.
+    static constexpr int GOD_GRADE = 10;
     static constexpr int MAX_GRADE = 20;
 
     /// Null when the hero has no row for the grade.

@@ -1,0 +1,354 @@
+#include "game/modules/guide/Notifications.h"
+#include "game/modules/guide/model/GuideModel.h"
+#include "game/modules/mainui/Notifications.h"
+#include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/model/Bonds.h"
+#include "game/modules/roleinfo/model/RoleAssociateManager.h"
+#include "game/modules/roleinfo/model/StatPreview.h"
+#include "game/modules/roleinfo/model/XiuxianModel.h"
+#include "game/modules/wuxing/Notifications.h"
+#include "tests/support/HeroesJourney.h"
+
+namespace tessarune {
+namespace {
+
+using server::Currency;
+using server::Hero;
+using server::Turn;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HeroScreens : public HeroesJourney {
+protected:
+    void openNezha(int level = 30, int grade = 0)
+    {
+        enterWithNezha(level, grade);
+        tap("btn_b_juese");
+    }
+
+    std::shared_ptr<RoleVo> record() { return dataProxy().heroMap.getValue(nezha().uid); }
+
+    void setSouls(std::array<int, 4> souls)
+    {
+        arrange([&](Turn& turn) { turn.player.souls = souls; });
+    }
+
+    void dismissSuccess()
+    {
+        sees("zi_jingjiechenggong");
+        tap("zi_jingjiechenggong");
+        doesNotSee("zi_jingjiechenggong");
+    }
+
+    void openFiveElements()
+    {
+        BasePanel::setCurrentGoto(mainui::BACK_TO_MAIN);
+        sendNotification(wuxing::SHOW);
+    }
+};
+
+TEST_F(HeroScreens, AllFourTabsFollowTheSelectedHero)
+{
+    enter(RealmKind::Veteran);
+    tap("btn_b_juese");
+    sees("阵营：");
+    quietShot("hero_basic");
+    tap("exp_bar_di");
+    sees("经验：0/");
+    tap("天命");
+    sees("组队");
+    shot("hero_destiny");
+
+    tap("属性");
+    const auto other = dataProxy().heroMap.getValue(player().heroes.at(3).uid);
+    tapContaining(other->name());
+    sees(fmt::format("生命：{}", other->showHp));
+    shot("hero_attributes");
+    tap("技能");
+    for (const char* locked : {"武将+5激活", "[封神]激活", "[神]+5激活", "[封圣]激活"})
+        EXPECT_EQ(countOf(locked), 1u) << locked;
+    EXPECT_EQ(countOf("已激活"), 3u);
+    shot("hero_skills");
+
+    tap("BTN_BACK_JUESE");
+    doesNotSee("title_jsxx");
+}
+
+TEST_F(HeroScreens, AfterARemovalTheMainRoleShowsAndCannotAbsorb)
+{
+    openNezha();
+    sees("升级");
+    arrange([](Turn& turn) { turn.player.heroes.pop_back(); });
+    sees("等级：60");
+    EXPECT_EQ(countOf("升级"), 0u);
+    tap("星图");
+    sees("之后，才能激活星图");
+}
+
+TEST_F(HeroScreens, ATeamBondHoldsOnlyWhileBothHeroesFight)
+{
+    enterWithNezha();
+    const int partner = dataProxy().associateManager().getRoleAsscoArr(NEZHA).at(0).targetModelId;
+    const auto activeWith = [&](int ownPlace, int partnersPlace) {
+        arrange([&](Turn& turn) {
+            turn.player.heroes.at(1).place = ownPlace;
+            turn.player.heroes.at(2).place = partnersPlace;
+        });
+        return Bonds::judge(NEZHA, {}, Bonds::teamMatesOf(*record())).at(0).active;
+    };
+    arrange([&](Turn& turn) { turn.gainHero(partner); });
+    tap("确定");
+    EXPECT_FALSE(activeWith(1, 0));
+    EXPECT_FALSE(activeWith(0, 2));
+    EXPECT_TRUE(activeWith(1, 2));
+    EXPECT_FALSE(Bonds::judge(NEZHA, {partner}, {}).at(0).active);
+
+    sendNotification(roleinfo::SHOW_MY_HERO_POP, record());
+    sees("组队");
+    quietShot("own_hero_tip");
+}
+
+TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
+{
+    openNezha(30, 3);
+    tap("BTN_UPGRADE");
+    sees("进阶需要消耗：银两×32000");
+    quietShot("advance");
+    const int foretold = StatPreview::advancing(*record()).at(2).then;
+
+    changeNezha([](Hero& hero) { ++hero.exp; });
+    wait(2s);
+    EXPECT_FALSE(isShown("zi_jingjiechenggong"));
+
+    tap("BTN_UPGRADE_PANEL");
+    sees("品阶：哪吒+4");
+    quietShot("advance_success");
+    EXPECT_EQ(record()->actionSpeed, foretold);
+    dismissSuccess();
+    sees("拥有武将卡:[哪吒]×1");
+
+    setAmount(Currency::Silver, 49'999);
+    tap("BTN_UPGRADE_PANEL");
+    sees("进阶需要的银两不足！");
+    arrange([](Turn& turn) { turn.player.heroCards.clear(); });
+    tap("BTN_UPGRADE_PANEL");
+    sees("进阶所对应的武将卡数量不足！");
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), SizeIs(1));
+}
+
+TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
+{
+    constexpr int GOD_TOKEN = 30003;
+    openNezha(30, 9);
+    arrange([](Turn& turn) { turn.takeItems(GOD_TOKEN, turn.player.countOf(GOD_TOKEN) - 2); });
+    tap("BTN_UPGRADE");
+    tap("封神");
+    sees("封神令*3");
+    quietShot("deify");
+    tap("封神");
+    sees("材料不足！");
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), IsEmpty());
+
+    tap("buttonBack");
+    arrange([](Turn& turn) { turn.gainCard(GOD_TOKEN); });
+    tap("封神");
+    tap("封神");
+    doesNotSee("封神令*3");
+    sees("品阶：[神]哪吒");
+    EXPECT_EQ(player().countOf(GOD_TOKEN), 0);
+}
+
+TEST_F(HeroScreens, SanctifyingIsTheLastStep)
+{
+    openNezha(30, 19);
+    tap("BTN_UPGRADE");
+    quietShot("sanctify");
+    tap("封圣");
+    sees("九转金丹*3");
+    tap("封圣");
+    sees("已经进阶到满阶了");
+    dismissSuccess();
+    EXPECT_EQ(countOf("封圣"), 0u);
+    quietShot("advance_full");
+    tap("BTN_BACK_UPGRADE");
+    tap("BTN_UPGRADE");
+    sees("哪吒已经进阶到满阶了");
+}
+
+TEST_F(HeroScreens, BoughtSoulsJoinTheList)
+{
+    openNezha();
+    setSouls({});
+    setAmount(Currency::Silver, 2'500);
+    tap("升级");
+    tap("购买魂魄");
+    sees("25万");
+    quietShot("buy_souls");
+    tapNth("抽取", 0);
+    wait(2s);
+    tapNth("抽取", 0);
+    sees("银两不足！");
+    EXPECT_THAT(sent<protocol::BuySouls>(), SizeIs(1));
+    tap("buttonBack");
+    EXPECT_GE(player().souls[0], 3);
+    EXPECT_EQ(static_cast<int>(countOf("hun_green")), player().souls[0]);
+}
+
+TEST_F(HeroScreens, ChosenSoulsGoOneAtATimeLastFirst)
+{
+    openNezha();
+    setSouls({14, 8, 3, 2});
+    tap("升级");
+    for (const char* soul : {"hun_green", "hun_blue", "hun_purple"})
+        tapNth(soul, 0);
+    sees("(+55500)");
+    quietShot("absorb");
+
+    tap("确定消耗");
+    waitUntil([&] { return sent<protocol::AbsorbSouls>().size() == 2; });
+    const std::int64_t second = millis();
+    waitUntil([&] { return sent<protocol::AbsorbSouls>().size() == 3; });
+    EXPECT_NEAR(millis() - second, 400, 50);
+    EXPECT_EQ(sent<protocol::AbsorbSouls>().front().kind, 3);
+    wait(1s);
+    EXPECT_THAT(player().souls, ElementsAre(13, 7, 2, 2));
+    EXPECT_EQ(countOf("hun_green"), 13u);
+    sees(fmt::format("经验：{}/", nezha().exp));
+}
+
+TEST_F(HeroScreens, TheListHoldsAHundredSoulsOfWhichFifteenCanBeChosen)
+{
+    openNezha();
+    setSouls({2'000'000'000, 5, 0, 0});
+    tap("升级");
+    EXPECT_EQ(countOf("hun_green"), 100u);
+    for (int index = 0; index < 16; ++index)
+        tapAt({480 + index % 6 * 100, 166 + index / 6 * 104});
+    sees("一次最多选择15个魂魄");
+    sees("(+7500)");
+}
+
+TEST_F(HeroScreens, TheAutomaticChoiceTakesSoulsUntilTheyExceedWhatIsMissing)
+{
+    openNezha();
+    setSouls({50, 0, 0, 0});
+    changeNezha([](Hero& hero) { hero.exp = CommonUtil::getLevelMaxExp(hero.level) - 1000; });
+    tap("升级");
+    tap("自动升级");
+    wait(3s);
+    EXPECT_THAT(sent<protocol::AbsorbSouls>(), SizeIs(3));
+    EXPECT_EQ(nezha().level, 31);
+}
+
+TEST_F(HeroScreens, AQueueEndsAtTheMainRolesLevelAndSpentSoulsLeaveTheList)
+{
+    openNezha(59);
+    setSouls({5, 0, 0, 0});
+    changeNezha([](Hero& hero) { hero.exp = CommonUtil::getLevelMaxExp(hero.level) - 1000; });
+    tap("升级");
+    tap("自动升级");
+    sees("武将等级不能超过主人等级");
+    EXPECT_THAT(sent<protocol::AbsorbSouls>(), SizeIs(2));
+    EXPECT_EQ(countOf("hun_green"), 3u);
+    tap("BTN_BACK_CHIHUN");
+    doesNotSee("自动升级");
+}
+
+TEST_F(HeroScreens, ActivatingLightsTheNextStar)
+{
+    openNezha(30, 10);
+    const int attack = record()->physicalAttack;
+    tap("星图");
+    sees("暂无");
+    sees("物攻+200");
+    EXPECT_THAT(sent<protocol::AskStarMap>(), SizeIs(2));
+
+    tap("激活");
+    sees("天狼二");
+    EXPECT_EQ(lastSent<protocol::LightStar>().owner.uid, nezha().uid);
+    EXPECT_EQ(countOf("point_1"), 1u);
+    EXPECT_EQ(record()->physicalAttack, attack + 200);
+    sees("灵气×19992");
+    for (int lit = 1; lit < 22; ++lit) {
+        wait(1.5s);
+        tap("激活");
+    }
+    sees("青龙七");
+    quietShot("star_map");
+
+    setAmount(Currency::Reputation, 0);
+    tap("激活");
+    sees("声望不足！");
+    setAmount(Currency::LingQi, 0);
+    tap("激活");
+    sees("灵气不足！");
+}
+
+TEST_F(HeroScreens, TheStarMapFollowsWhatTheServerReports)
+{
+    openNezha(19, 10);
+    tap("星图");
+    tap("激活");
+    sees("人物等级不足，无法激活星图");
+    changeNezha([](Hero& hero) { hero.level = 30; });
+
+    recv(protocol::StarMap{{1, uid()}, 2, 1, {}});
+    tap("激活");
+    EXPECT_THAT(sent<protocol::LightStar>(), IsEmpty());
+
+    recv(protocol::StarMap{{2, nezha().uid}, 2, 203, {{12, 2400}, {27, 600}, {31, 0}, {1, 50}, {99, 7}}});
+    sees("已经激活所有星图");
+    EXPECT_THAT(dataProxy().xiuxianModel().listAchieves(NEZHA), ElementsAre("物攻+600", "生命+2400"));
+    EXPECT_EQ(countOf("激活"), 0u);
+    EXPECT_EQ(countOf("point_13"), 16u);
+    quietShot("star_map_full");
+
+    // The start point lies on no page, so there is no clip to lift the touch lock.
+    dataProxy().xiuxianModel().isRuning = true;
+    recv(protocol::StarMap{{2, nezha().uid}, 2, 1, {}});
+    tap("buttonBack");
+    doesNotSee("zi_xingtu");
+}
+
+TEST_F(HeroScreens, AnElementIsUpgradedUpToItsHoldersLevel)
+{
+    enterWithNezha(2);
+    openFiveElements();
+    sees("金，表示锋芒");
+    tap("哪吒");
+    tap("btnMu");
+    sees("下一等级：2");
+    quietShot("five_elements");
+
+    setAmount(Currency::Silver, 439);
+    tap("升级");
+    sees("银两不足");
+    setAmount(Currency::Silver, 120'440);
+    wait(1s);
+    tap("升级");
+    sees("下一等级：3");
+    sees("拥有银两：120000");
+    wait(1s);
+    tap("升级");
+    sees("五行等级不能超过人物的等级");
+    EXPECT_THAT(sent<protocol::UpgradeElement>(), SizeIs(1));
+
+    tap("buttonBack");
+    sees("btn_b_juese");
+    EXPECT_EQ(dataProxy().guideModel().getItem("BTN_WU_XING_UP"), nullptr);
+}
+
+TEST_F(HeroScreens, AnElementAtItsLastLevelHasNothingToUpgradeTo)
+{
+    enterWithNezha();
+    recv(protocol::ElementItemsChanged{{{uid() + "e1", uid(), 7013, 40}}});
+    openFiveElements();
+    sees("等级：120");
+    EXPECT_FALSE(isShown("下一等级"));
+    tap("升级");
+    EXPECT_THAT(sent<protocol::UpgradeElement>(), IsEmpty());
+}
+
+} // namespace
+} // namespace tessarune

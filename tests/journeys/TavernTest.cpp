@@ -1,0 +1,136 @@
+#include "game/modules/jiuguan/Notifications.h"
+#include "game/modules/jiuguan/view/NewHeroEffect.h"
+#include "game/modules/mainui/Notifications.h"
+#include "game/modules/roleinfo/Notifications.h"
+#include "tests/support/HeroesJourney.h"
+
+namespace tessarune {
+namespace {
+
+using server::Currency;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Tavern = HeroesJourney;
+
+constexpr Point FIRST_CARD{130, 260};
+constexpr Point OUTSIDE_THE_TIP{60, 320};
+constexpr Point FIRST_RECRUIT_BUTTON{130, 496};
+
+TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
+{
+    enterWithNezha();
+    tap("btn_b_zhaomu");
+    EXPECT_THAT(sentCodes(), ElementsAre(protocol::AskTavern::code));
+    sees("下次自动刷新");
+    quietShot("tavern");
+
+    const int modelId = received<protocol::TavernOffer>().back().heroes.at(0);
+    const int price = resources().getStaticData("heros", modelId).integer("recruitValue");
+    setAmount(Currency::Reputation, price - 1);
+    tapAt(FIRST_RECRUIT_BUTTON);
+    sees("所需声望不足！");
+    EXPECT_THAT(sent<protocol::Recruit>(), IsEmpty());
+
+    setAmount(Currency::Reputation, price);
+    wait(3s);
+    tapAt(FIRST_RECRUIT_BUTTON);
+    EXPECT_EQ(lastSent<protocol::Recruit>().modelId, modelId);
+    sees("确定");
+    shot("new_hero");
+    doesNotSee("xunbao_guang", 3.1s);
+    EXPECT_NE(player().findHeroByModel(modelId), nullptr);
+    EXPECT_EQ(globals().reputation, 0);
+
+    tap("BTN_BACK_ZHAOMU");
+    sees("btn_b_zhaomu");
+}
+
+TEST_F(Tavern, APaidRefreshNeedsATokenOrTenGold)
+{
+    enterWithNezha();
+    arrange([](server::Turn& turn) {
+        turn.takeItems(30014, turn.player.countOf(30014) - 1);
+        turn.player[Currency::Gold] = 9;
+    });
+    tap("btn_b_zhaomu");
+    tap("btn_refresh");
+    EXPECT_EQ(lastSent<protocol::RefreshTavern>().mode, 2);
+    tap("btn_refresh");
+    sees("元宝不足");
+    EXPECT_THAT(sent<protocol::RefreshTavern>(), SizeIs(1));
+}
+
+TEST_F(Tavern, TheOfferRefreshesItselfWhileClosedAndThePauseEndsWithTheLogin)
+{
+    enterWithNezha();
+    recv(protocol::TavernOffer{.secondsToRefresh = 2});
+    recv(protocol::TavernOffer{.secondsToRefresh = 10});
+    wait(10.5s);
+    EXPECT_THAT(sent<protocol::RefreshTavern>(), IsEmpty());
+    wait(5s);
+    ASSERT_THAT(sent<protocol::RefreshTavern>(), SizeIs(1));
+    EXPECT_EQ(sent<protocol::RefreshTavern>()[0].mode, 1);
+
+    NewHeroEffect::setIsPause(true);
+    driver().disconnect();
+    enter(RealmKind::Veteran);
+    EXPECT_FALSE(NewHeroEffect::isPause());
+}
+
+TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndRecruitNobody)
+{
+    enterWithNezha();
+    tap("btn_b_zhaomu");
+    recv(protocol::TavernOffer{.heroes = {NEZHA}, .secondsToRefresh = 60});
+    sees("flag_has");
+    recv(protocol::TavernOffer{.heroes = {1999}, .secondsToRefresh = 60});
+    doesNotSee("哪吒");
+    tapNth("招募", 0);
+    tapNth("招募", 4);
+    EXPECT_THAT(sent<protocol::Recruit>(), IsEmpty());
+}
+
+TEST_F(Tavern, ACardOpensThePreviewOfItsHero)
+{
+    enterWithNezha();
+    tap("btn_b_zhaomu");
+    recv(protocol::TavernOffer{.heroes = {NEZHA}, .secondsToRefresh = 60});
+    tapAt(FIRST_CARD);
+    tapAt(OUTSIDE_THE_TIP);
+    sees("等级：1");
+    EXPECT_FALSE(isShown("战力："));
+    quietShot("hero_tip");
+    tap("技能");
+    EXPECT_EQ(countOf("已激活"), 2u);
+    shot("hero_tip_skills");
+    tapAt(OUTSIDE_THE_TIP);
+    doesNotSee("可刷新出紫色武将");
+}
+
+TEST_F(Tavern, OverlaysStaySingleAndOnlyTheSingleHeroCanBePaused)
+{
+    enterWithNezha();
+    sendNotification(mainui::HIDEMAINUILAYER);
+    sendNotification(roleinfo::NEW_HERO_ADDED, 1011);
+    sendNotification(roleinfo::NEW_HERO_ADDED, 1012);
+    sees("确定");
+    EXPECT_EQ(countOf("xunbao_guang"), 1u);
+    EXPECT_TRUE(isShown("姜子牙"));
+    EXPECT_FALSE(isShown("杨戬"));
+    sendNotification(jiuguan::CLOSE_HERO_ADD_EFFECT);
+
+    NewHeroEffect::setIsPause(true);
+    sendNotification(roleinfo::NEW_HERO_ADDED, 1011);
+    EXPECT_FALSE(isShown("xunbao_guang"));
+    sendNotification(roleinfo::NEW_TEN_HERO,
+                     std::vector{1010, 1011, 1012, 1013, 1014, 1020, 1024, 1030, 1040, 1045});
+    wait(10s);
+    shot("ten_heroes");
+    tap("确定");
+    doesNotSee("xunbao_guang");
+}
+
+} // namespace
+} // namespace tessarune
