@@ -14,11 +14,18 @@ protected:
     using Currency = server::Currency;
     using Turn = server::Turn;
 
-    void SetUp() override { enter(RealmKind::Veteran); }
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        // The hub's first requests, one of which asks for the fragments, take three seconds.
+        wait(4s);
+    }
 
     void dropAllCards()
     {
         arrange([](Turn& turn) { turn.player.cards.clear(); });
+        // The lines that announce the lost power would lie over the next screen.
+        wait(7s);
     }
 
     /// Returns the uid of the last one.

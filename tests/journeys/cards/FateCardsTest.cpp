@@ -57,9 +57,10 @@ TEST_F(FateCardJourney, WearingAndTakingOff)
 {
     dropAllCards();
     const std::string ram = give(RAM);
-    tap("btn_b_card");
     const std::string hero = listedHeroes().front();
     arrange([&](Turn& turn) { turn.hero(hero).level = 49; });
+    tap("btn_b_card");
+    sees("50级开启");
 
     tapNth("card_add", 3);
     tap("添加");

@@ -50,7 +50,7 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
         for (server::Hero& hero : turn.player.heroes)
             hero.level = 110;
     });
-    wait(5s);
+    wait(20s);
     tap("btn_b_rob");
     sees("15/15");
     shot("rob");
@@ -59,6 +59,9 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
         tap("刷新");
         shot("rob_targets");
         tapNth("抢夺", 0);
+        sees("btnContinue", 2min);
+        if (player().chips.at(ARMY_BREAKER_CHIP) > 1)
+            tap("确定");
         finishBattle();
         sees(fmt::format("{}/15", 15 - attempt));
     }

@@ -6,7 +6,7 @@ from kit.ink import AZURE, GOLD, INK, OCHRE, PALE, PLUM, RED, TEAL, at, box, cli
 from kit.interface import corners, edged, medallion, plaque, slot_frame, slot_ground, symbol
 from kit.ornaments import rays
 from kit.piece import piece
-from kit.scenery import DUSK, EMBER, cloud_sea, landscape, mountains, paving, sky
+from kit.scenery import DUSK, EMBER, MOONLIT, cloud_sea, landscape, mountains, paving, sky
 
 equip = Atlas('ui_equip')
 tips = Atlas('ui_equip_tips')
@@ -26,7 +26,7 @@ def niche(width, height, mood=DUSK):
     outline = box(2, 2, width - 4, height - 4, 8)
     scene = (sky(width, height, mood) + at(rays(width * .6, PALE, opacity=.45), width / 2, height * .45)
              + mountains(width, height * .92, height * .5, mood)
-             + at(cloud_sea(width * 2, height * 1.86, height * 2, mood), scale=.5))
+             + at(cloud_sea(width * 2, height * 1.86, height * 2, MOONLIT), scale=.5))
     return piece(width, height, clip(outline, scene) + line(outline, INK, 3.5) + line(outline, GOLD, 1.4))
 
 

@@ -3,7 +3,7 @@ from random import Random
 
 from bake.declare import Atlas, picture
 from kit.buildings import archway, bridge, gatehouse, pagoda, palace
-from kit.ink import GOLD, INK, PALE, PLUM, RED, at, clip, flat, gilt, glow, line, oval, spark
+from kit.ink import GOLD, INK, PALE, PLUM, RED, at, box, clip, flat, gilt, glow, line, linear, oval, spark
 from kit.interface import GREEN, ORANGE, badge, button, medallion, plaque, pointer
 from kit.nature import crane, pine
 from kit.ornaments import bagua, rays
@@ -54,4 +54,5 @@ def backdrop():
     """A sea of clouds under the stars."""
     return (night_sky(1066, 640, [(60, 130), (260, 270), (760, 120), (900, 280)])
             + glow(533, 230, 330, '#88a8ff', .4) + at(bagua(190, PALE, .35), 533, 220)
-            + mountains(1066, 520, 260, DUSK) + cloud_sea(1066, 500, 640, DUSK))
+            + mountains(1066, 520, 260, DUSK) + cloud_sea(1066, 500, 640, DUSK)
+            + flat(box(0, 340, 1066, 300), linear((0, '#201848', 0), (.6, '#201848', .7), (1, '#181038', .8))))

@@ -16,7 +16,7 @@ namespace tessarune {
 namespace {
 
 constexpr Rect FRAME{9, 62, 1048, 486};
-constexpr Rect LIST{28, 79, 1010, 452};
+constexpr Rect LIST{16, 79, 1034, 452};
 constexpr double CELL_PITCH = 255;
 constexpr Point FIRST_TAB{374, 552};
 constexpr double TAB_PITCH = 120;

@@ -22,7 +22,7 @@ constexpr Rect COUNTER{0, 62, 254, 38};
 constexpr double COUNTER_INSET = 14;
 constexpr Point REPORT_BUTTON{890, 44};
 constexpr Rect FRAME{9, 108, 1048, 440};
-constexpr Rect STRIP{44, 131, 978, 394};
+constexpr Rect STRIP{24, 131, 1018, 394};
 constexpr Rect NOTE{233, 558, 600, 34};
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr int CARD_TYPE_OF_TAB[] = {Constants::CARD_SOUL, Constants::CARD_MINGGE
 
 constexpr Point TABS{34, 56};
 constexpr Rect FRAME{9, 104, 1048, 444};
-constexpr Rect STRIP{44, 129, 978, 394};
+constexpr Rect STRIP{24, 129, 1018, 394};
 
 } // namespace
 

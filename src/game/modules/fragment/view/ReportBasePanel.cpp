@@ -13,10 +13,13 @@ ReportBasePanel::ReportBasePanel(double frameWidth, double frameHeight)
     CardParts::addFrame(*this, frame.inflated(6), "di_zm_2");
     CardParts::addFrame(*this, frame, "panel_text_di");
     scroller = &CardParts::addColumn(*this, frame.inflated(-INSET));
-    on(events::TOUCH, *this, [this](const Touch& touch) {
-        if (touch.ended() && !touch.scrolling && !frame.contains(touch.position))
-            emit(events::CLOSE);
-    });
+    on(events::TOUCH, *this, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void ReportBasePanel::onTouch(const Touch& touch)
+{
+    if (touch.ended() && !touch.scrolling && !frame.contains(touch.position))
+        emit(events::CLOSE);
 }
 
 void ReportBasePanel::pop()

@@ -18,6 +18,9 @@ protected:
     /// Where the frame lies on the screen.
     Rect frame;
     ScrollPanel* scroller;
+
+private:
+    void onTouch(const Touch& touch);
 };
 
 } // namespace tessarune

@@ -91,6 +91,7 @@ HuntMinggePanel::HuntMinggePanel()
     silver_ = &addMoney(*this, SILVER_BAR, "icon_sliver", WHITE);
     exitButton_ = &makeIconBtn(*this, EXIT_BUTTON, "zi_tuichu", [this] { emit(events::CLOSE); });
 
+    addFrame(*this, FOUND_AREA.inflated(-4), "panel_heidi").setAlpha(0.6);
     addFrame(*this, FOUND_AREA);
     addCentered(*this, {FOUND_AREA.center().x, FOUND_AREA.y}, "zi_tansuohuode");
     found_ = &add();

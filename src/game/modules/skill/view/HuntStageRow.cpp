@@ -22,6 +22,7 @@ constexpr double PITCH = 172;
 constexpr Rect BUTTON{0, 42, 120, 120};
 constexpr Rect NAME{0, 162, 120, 28};
 constexpr Rect PRICE{-16, 192, 152, 28};
+constexpr Point SUMMON_ICON{8, 191};
 constexpr Rgb PRICE_COLOR = 0xF0B21E;
 constexpr double MARKER_BASE = 6;
 constexpr double MARKER_RISE = 5;
@@ -73,24 +74,25 @@ Rect HuntStageRow::buttonBounds(int stage) const
 
 void HuntStageRow::addStop(int stage)
 {
-    Node& place = add();
-    place.setX((stage - 1) * PITCH);
+    Node& column = add();
+    column.setX((stage - 1) * PITCH);
     Stop& stop = stops_.emplace_back();
     const std::string skin = fmt::format("sj_btn_{}", stage);
-    stop.lit = &makeIconBtn(place, BUTTON.origin(), skin, [this, stage] { emit(HUNT, stage); });
-    createTf(place, NAME, std::string(nameOf(stage)), {.isFilter = true});
-    stop.price = &createTf(place, PRICE, fmt::format("{}银两", priceOf(stage)),
+    stop.lit = &makeIconBtn(column, BUTTON.origin(), skin, [this, stage] { emit(HUNT, stage); });
+    createTf(column, NAME, std::string(nameOf(stage)), {.isFilter = true});
+    stop.price = &createTf(column, PRICE, fmt::format("{}银两", priceOf(stage)),
                            {.size = 21, .color = PRICE_COLOR, .isFilter = true});
 
     if (stage == SUMMON_STAGE) {
-        SingleButton& cover = makeIconBtn(place, BUTTON.origin(), skin + "_hei", [this] { emit(SUMMON); });
-        cover.addIcon("zhaohuanicon", PRICE.center() - BUTTON.center() + Point(0, 4));
-        stop.cover = &cover;
+        const auto summon = [this] { emit(SUMMON); };
+        stop.cover = &column.add();
+        makeIconBtn(*stop.cover, BUTTON.origin(), skin + "_hei", summon);
+        makeIconBtn(*stop.cover, SUMMON_ICON, "zhaohuanicon", summon);
     } else if (stage > 1) {
-        stop.cover = &CardParts::addCentered(place, BUTTON.center(), skin + "_hei");
+        stop.cover = &CardParts::addCentered(column, BUTTON.center(), skin + "_hei");
     }
     if (stage < LAST_STAGE)
-        CardParts::addCentered(place, BUTTON.center() + Point(PITCH / 2, 0), "hong_jiantou");
+        CardParts::addCentered(column, BUTTON.center() + Point(PITCH / 2, 0), "hong_jiantou");
 }
 
 void HuntStageRow::bobMarker()

@@ -19,8 +19,8 @@ namespace {
 using namespace CardParts;
 
 constexpr Point CARD_CENTER{173, 100};
-constexpr Rect EXP_BAR{23, 270, 300, 24};
-constexpr Rect NEXT_BOX{18, 376, 310, 92};
+constexpr Rect EXP_BAR{23, 264, 300, 24};
+constexpr Rect NEXT_BOX{18, 382, 310, 88};
 constexpr char FULL_SUFFIX[] = "(满级)";
 
 constexpr Rect lineAt(double y)
@@ -45,14 +45,13 @@ SkillCardTiaoStrength::SkillCardTiaoStrength()
         &place<SkillCard>(CARD_CENTER - Point(SkillCard::CARD_WIDHT, SkillCard::CARD_HEIGHT) * 0.5, false);
     addCardLight(*this).setPosition(CARD_CENTER);
 
-    owner_ = &createTf(*this, lineAt(200), "", LEFT);
-    level_ = &createTf(*this, lineAt(233), "", LEFT);
+    owner_ = &createTf(*this, lineAt(198), "", LEFT);
+    level_ = &createTf(*this, lineAt(229), "", LEFT);
     expBar_ = &place<ProgressBar>(EXP_BAR.origin());
-    exp_ = &createTf(*this, EXP_BAR.inflated(3), "", {.size = 20});
-    exp_->setFilter(GameDefaultTheme::BLACK_FILTERS);
+    exp_ = &createTf(*this, lineAt(285), "", {.size = 20});
     description_ =
-        &createTf(*this, lineAt(302), "", {.color = GameDefaultTheme::PROP_COLOR, .hAlign = HAlign::Left});
-    nextLevel_ = &createTf(*this, lineAt(340), "", LEFT);
+        &createTf(*this, lineAt(315), "", {.color = GameDefaultTheme::PROP_COLOR, .hAlign = HAlign::Left});
+    nextLevel_ = &createTf(*this, lineAt(346), "", LEFT);
     addFrame(*this, NEXT_BOX, "panel_heidi");
     nextDescription_ = &createTf(*this, NEXT_BOX.inflated(-8), "", {.color = GameDefaultTheme::PROP_COLOR});
 }

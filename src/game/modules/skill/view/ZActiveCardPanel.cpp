@@ -93,9 +93,9 @@ void ZActiveCardPanel::buildSlot()
 
     createTf(*this, DESCRIPTION_LABEL, "描述：", {.hAlign = HAlign::Left});
     level_ = &createTf(*this, LEVEL, "", {.hAlign = HAlign::Right});
-    description_ =
-        &createTf(*this, DESCRIPTION, "",
-                  {.color = GameDefaultTheme::PROP_COLOR, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    description_ = &createTf(
+        *this, DESCRIPTION, "",
+        {.size = 20, .color = GameDefaultTheme::PROP_COLOR, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
 
     makeSingleBtn(*this, FEED_BUTTON, {.label = "强化"}, [this] {
         if (card_)
