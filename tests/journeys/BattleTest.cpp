@@ -105,6 +105,14 @@ TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
     sees("上阵人数：6/6");
     EXPECT_FALSE(isShown("di_huihe") || isShown("fight_fail"));
     tap("BTN_BACK_BUZHEN");
+
+    for (const char* shortcut : {"强化装备", "招募伙伴", "人物升级", "命格卡牌"}) {
+        showResult("{}");
+        tap(shortcut);
+        EXPECT_FALSE(isShown("fight_fail"));
+        tap("buttonBack");
+        sees("btn_chuangguan");
+    }
 }
 
 TEST_F(BattleJourney, AWonFragmentIsShownLarge)

@@ -82,5 +82,17 @@ TEST_F(FormationJourney, TheTutorialPointsAtNoHiddenPlace)
     EXPECT_EQ(boundsOf("kuangguangdi_2").center(), Point(334, 305));
 }
 
+TEST_F(FormationJourney, EquipmentAndTheHeroScreensAreOneTapAway)
+{
+    tap("BUZHEN_EQUIP_WEAPON");
+    tap("buttonBack");
+    sees("上阵人数");
+
+    tap("btn_goto_juese");
+    doesNotSee("上阵人数");
+    tap("BTN_BACK_JUESE");
+    sees("btn_chuangguan");
+}
+
 } // namespace
 } // namespace tessarune

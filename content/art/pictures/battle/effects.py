@@ -6,11 +6,12 @@ Effects are drawn over their target, so they keep to its sides and feet or are q
 from math import pi, sin
 
 from bake.declare import Atlas
-from kit.effects import (FIRE, FROST, HOLY, POISON, animate, beam, burst, ease, lightning, magic_circle, orbit,
-                         shining, shockwave, slash, sparks, swell)
+from kit.effects import (FIRE, FROST, HOLY, POISON, animate, beam, burst, ease, lightning, magic_circle,
+                         orbit, shining, shockwave, slash, sparks, swell)
 from kit.icons import icon
 from kit.ink import (AZURE, GOLD, JADE, OCHRE, PALE, PINK, RED, STEEL, WHITE, at, both, box, brush, dot, each,
-                     flame, flat, glow, light, line, linear, mix, oval, polar, polygon, rod, shape, spark, star)
+                     flame, flat, glow, light, line, linear, mix, oval, polar, polygon, rod, shape, spark,
+                     star)
 from kit.ornaments import bagua, cloud
 
 CHEST = -66
@@ -71,7 +72,8 @@ def tongues(time, spots, outer=FIRE, core='#ffe36a'):
     def tongue(x, y, scale):
         tall = scale * (1.15 + .2 * sin(time * 4 * pi + x))
         return (at(flame(outer, mix(outer, core, .55), 0), x, y, scale, x * .36, x < 0, tall)
-                + at(flame(mix(outer, core, .75), '#fff8e0', 0), x, y, scale * .6, x * .36, x < 0, tall * .62))
+                + at(flame(mix(outer, core, .75), '#fff8e0', 0), x, y, scale * .6, x * .36, x < 0,
+                     tall * .62))
 
     return each(tongue, spots)
 
@@ -82,8 +84,8 @@ def tongues(time, spots, outer=FIRE, core='#ffe36a'):
 def blaze(time):
     """A fireball flies in, and a lotus of flame opens round the target."""
     flight, bloom = during(time, 0, .26), during(time, .18, 1)
-    ball = at(glow(0, -14, 44, FIRE, .9) + flame(FIRE, '#fff4b0', 0), -150 + 150 * flight, CHEST - 40 + 40 * flight,
-              1.3, -72) if flight < 1 else ''
+    fireball = glow(0, -14, 44, FIRE, .9) + flame(FIRE, '#fff4b0', 0)
+    ball = at(fireball, 150 * (flight - 1), CHEST + 40 * (flight - 1), 1.3, -72) if flight < 1 else ''
     growth = .4 + .6 * ease(bloom * 3)
     petals = [(side * x, y, scale * growth) for x, y, scale in ((60, -4, 1.9), (72, 6, 1.3), (42, 16, .9),
                                                                 (15, 22, .65)) for side in (-1, 1)]
@@ -95,10 +97,12 @@ def blaze(time):
 @skill(8022)
 def thunder(time):
     """A storm cloud gathers and strikes."""
-    storm = at(cloud('#6858a8', '#282050', False), -34, 0, .8) + at(cloud('#8878c8', '#282050', False), 30, 6, .9)
+    storm = (at(cloud('#6858a8', '#282050', False), -34, 0, .8)
+             + at(cloud('#8878c8', '#282050', False), 30, 6, .9))
     return (seal(time, FROST) + playing(shockwave(FROST, 300), during(time, .25, 1))
             + playing(lightning('#68b8ff', 220, 290), during(time, .1, .85), y=-96)
-            + at(glow(0, 10, 110, FROST, .6, 46) + storm, 0, -226, .6 + .4 * ease(time * 4), opacity=swell(time)))
+            + at(glow(0, 10, 110, FROST, .6, 46) + storm, 0, -226, .6 + .4 * ease(time * 4),
+                 opacity=swell(time)))
 
 
 @skill(8023)
@@ -106,10 +110,12 @@ def wave(time):
     """A breaker rolls in from the left and bursts into spray."""
     outline = [(-120, 16, True), (-74, -34), (-40, -112), (18, -140), (66, -108), (54, -78, True), (30, -96),
                (6, -70), (22, -18), (70, 16, True)]
-    streaks = each(lambda shift: brush([(-96 + shift, 14), (-52 + shift * .8, -40), (-26 + shift * .5, -100 + shift * .5),
+    streaks = each(lambda shift: brush([(-96 + shift, 14), (-52 + shift * .8, -40),
+                                        (-26 + shift * .5, -100 + shift * .5),
                                         (14, -122 + shift * .5)], WHITE, 0, 3, 4, 0, opacity=.7), (0, 30, 58))
     foam = each(lambda x, y, radius: shape(oval(x, y, radius), WHITE, depth=2, width=1, shade='#b8e0f8'),
-                [(-22, -126, 11), (-2, -138, 14), (22, -140, 15), (46, -128, 14), (62, -108, 12), (60, -88, 9)])
+                [(-22, -126, 11), (-2, -138, 14), (22, -140, 15), (46, -128, 14), (62, -108, 12),
+                 (60, -88, 9)])
     breaker = shape(outline, '#58d0f0', streaks, 0, 1.6, to=AZURE) + foam
     roll, splash = during(time, 0, .72), during(time, .25, 1)
     drops = each(lambda index: at(icon('droplet', size=24, colour=FROST),
@@ -146,7 +152,8 @@ def volley(time, missile, colour, slant, spots):
 @skill(8025)
 def falling_swords(time):
     """Swords of light rain down in a ring."""
-    sword = (shape(polygon([(0, 0), (7, -14), (7, -72), (-7, -72), (-7, -14)]), WHITE, line('M0,-8V-70', AZURE, 1.4),
+    sword = (shape(polygon([(0, 0), (7, -14), (7, -72), (-7, -72), (-7, -14)]), WHITE,
+                   line('M0,-8V-70', AZURE, 1.4),
                    0, 1.4, to=STEEL)
              + rod('M0,-76V-96', RED, 5) + shape(box(-15, -79, 30, 7, 3), GOLD, depth=1, width=1.2)
              + dot(0, -98, 4.4, GOLD))
@@ -160,16 +167,20 @@ def rock_spikes(time):
     def spike(x, y, height):
         tall = height * ease(during(time, .05, .35)) * min(1, (1.02 - time) * 5)
         facet = flat(polygon([(0, -tall), (22, 0), (4, 6)]), '#f0c888', .55)
-        return at(shape(polygon([(-22, 0), (-13, -tall * .55), (0, -tall), (15, -tall * .45), (22, 0), (2, 7)]),
+        return at(shape(polygon([(-22, 0), (-13, -tall * .55), (0, -tall), (15, -tall * .45), (22, 0),
+                                 (2, 7)]),
                         '#c08850', facet, 5, 1.8, to='#784830'), x, y, turn=x * .22)
 
     dust = both(at(cloud('#ecd8b0', OCHRE, False), 66 + 44 * ease(time), 10, .3 + .25 * time))
     stones = each(lambda index: at(shape(star(9, 7, 3), '#c08850', depth=2, width=1.2),
-                                   *polar(170 * ease(time), index * 22 - 66, 0, 70 * time ** 2), turn=time * 300),
+                                   *polar(170 * ease(time), index * 22 - 66, 0, 70 * time ** 2),
+                                   turn=time * 300),
                   range(7))
-    return (on_floor(at(glow(0, 0, 130, FIRE, .7) + flat(star(120, 26, 9), '#402020', .7), opacity=swell(time)))
+    return (on_floor(at(glow(0, 0, 130, FIRE, .7) + flat(star(120, 26, 9), '#402020', .7),
+                        opacity=swell(time)))
             + playing(shockwave(HOLY, 340), during(time, .2, 1))
-            + each(spike, [(-54, -4, 138), (56, -4, 150), (-82, 8, 84), (84, 8, 92), (-30, 18, 62), (26, 20, 54)])
+            + each(spike, [(-54, -4, 138), (56, -4, 150), (-82, 8, 84), (84, 8, 92), (-30, 18, 62),
+                           (26, 20, 54)])
             + at(dust + stones, opacity=swell(during(time, .15, 1))))
 
 
@@ -209,13 +220,15 @@ def fox_fire(time):
 
     flare = during(time, .32, 1)
     ring = tongues(time, [(-52, 6, 1.5), (52, 6, 1.5), (-22, 18, .8), (22, 18, .8)], POISON, '#ffc8f0')
-    return seal(time, PINK) + at(ring, opacity=swell(flare)) + at(each(circling, range(5)), opacity=swell(time))
+    return (seal(time, PINK) + at(ring, opacity=swell(flare))
+            + at(each(circling, range(5)), opacity=swell(time)))
 
 
 @skill(8030)
 def arrows(time):
     """A flight of golden arrows from the upper left."""
-    arrow = (rod('M0,-12V-84', GOLD, 3) + shape(polygon([(0, 2), (7, -18), (-7, -18)]), STEEL, depth=1, width=1.2)
+    arrow = (rod('M0,-12V-84', GOLD, 3)
+             + shape(polygon([(0, 2), (7, -18), (-7, -18)]), STEEL, depth=1, width=1.2)
              + both(shape(polygon([(1, -64), (9, -74), (9, -92), (1, -82)]), RED, depth=0, width=1)))
     spots = [(6, -76), (-14, -44), (50, 6), (20, -100), (-40, 12), (76, -6), (10, 20)]
     return playing(shockwave(HOLY, 260), during(time, .25, 1)) + volley(time, arrow, HOLY, -36, spots)
@@ -230,7 +243,8 @@ def sweet_dew(time):
 # ---- states
 
 def burning(time):
-    return at(tongues(time, [(-34, 0, .8), (34, 0, .85), (0, 10, .5)]) + embers(time, FIRE, 80, 120, 5), opacity=.9)
+    return at(tongues(time, [(-34, 0, .8), (34, 0, .85), (0, 10, .5)]) + embers(time, FIRE, 80, 120, 5),
+              opacity=.9)
 
 
 def regenerating(time):
@@ -240,7 +254,8 @@ def regenerating(time):
 
 def chilled(time):
     def crystal(x, y, height):
-        return at(shape(polygon([(-7, 0), (-8, -height * .7), (0, -height), (8, -height * .7), (7, 0)]), '#e0f8ff',
+        return at(shape(polygon([(-7, 0), (-8, -height * .7), (0, -height), (8, -height * .7), (7, 0)]),
+                        '#e0f8ff',
                         depth=2, width=1.2, to=FROST)
                   + spark(0, -height, 5 + 4 * sin(time * 2 * pi + x)), x, y, turn=x * .5)
 
@@ -291,8 +306,10 @@ def buff_light(name, colour, way):
 
     def draw(time):
         height = 120 * (time if way > 0 else 1 - time)
-        marks = each(lambda x, lead: at(chevron, x, -height - lead), [(-48, 4), (48, 10), (-30, -18), (32, -14)])
-        return at(on_floor(glow(0, 0, 70, colour, .8)) + shining(oval(0, -height, 52, 15), colour, 2.4) + marks,
+        marks = each(lambda x, lead: at(chevron, x, -height - lead),
+                     [(-48, 4), (48, 10), (-30, -18), (32, -14)])
+        return at(on_floor(glow(0, 0, 70, colour, .8)) + shining(oval(0, -height, 52, 15), colour, 2.4)
+                  + marks,
                   opacity=swell(time))
 
     Atlas(name, density=1.5).frames('effect', *animate(160, 320, 7, draw))
@@ -300,5 +317,5 @@ def buff_light(name, colour, way):
 
 buff_light('buff_light_plus', HOLY, 1)
 buff_light('buff_light_substract', POISON, -1)
-Atlas('beAttacked', density=1.5).frames('effect', *burst('#ffb030', 150))
+Atlas('beAttacked', density=1.5).frames('effect', *burst('#ffb030', 116))
 Atlas('newFunction', density=1.5).frames('effect', *burst(HOLY, 200, 8).topped(sparks(size=200)))

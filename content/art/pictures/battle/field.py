@@ -72,7 +72,8 @@ RAISED = {
     'fantan': '反弹', 'xixue': '吸血', 'wuchuan': '物穿', 'fachuan': '法穿', 'jiyun': '击晕', 'kangyun': '抗晕',
     'gedang': '格挡', 'pofang': '破防', 'sudu': '速度', 'shengminggongji': '生命攻击',
 }
-LOWERED = ('wugong', 'fagong', 'wufang', 'fafang', 'shanbi', 'shengming', 'mingzhong', 'gedang', 'pofang', 'sudu')
+LOWERED = ('wugong', 'fagong', 'wufang', 'fafang', 'shanbi', 'shengming', 'mingzhong', 'gedang', 'pofang',
+           'sudu')
 
 for spelling, attribute in RAISED.items():
     words.add(f'jia{spelling}', *shout(f'{attribute}↑', 42, FIRE_INK))

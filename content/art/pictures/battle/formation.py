@@ -32,7 +32,8 @@ def stage():
             + at(palisade(562), 0, 250, scale_y=.5))
     view = landscape(562, 480, DUSK, front=camp, floor=paving, horizon=.5)
     lights = (flat(box(0, 0, 562, 480), linear((0, INK, .1), (.55, INK, .25), (.78, INK, .8), (1, INK, .9)))
-              + at(glow(0, 0, 170, PALE, .5) + rays(200, PALE, 24, .4), 281, 160) + pedestal(240).at(281, 274))
+              + at(glow(0, 0, 170, PALE, .5) + rays(200, PALE, 24, .4), 281, 160)
+              + pedestal(240).at(281, 274))
     return scene_card(562, 480, view + lights).at(761, 310)
 
 
@@ -45,7 +46,8 @@ picture('buzhengdi', 1066, 640, backdrop, density=1.5, opaque=True)
 
 def socket(size, art, art_size):
     """An empty place that hints at what belongs there."""
-    ground = edged(box(-size / 2 + 2, -size / 2 + 2, size - 4, size - 4, 9), linear('#1c1020', '#3c2838'), 1.6)
+    ground = edged(box(-size / 2 + 2, -size / 2 + 2, size - 4, size - 4, 9), linear('#1c1020', '#3c2838'),
+                   1.6)
     return centred(size, size, ground + at(tint(icon(art, size=art_size), '#b89880', .85), opacity=.45))
 
 

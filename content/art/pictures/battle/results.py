@@ -30,6 +30,7 @@ fight.add('result_heading_di', *band(420, 36))
 fight.add('shengjile', *shout('升级了', 32, GREEN_INK))
 fight.add('btnContinue', *button('继续', width=170, height=64))
 
-for name, art, ground in [('buzhen', 'pennant', TEAL), ('equip', 'war_hammer', OCHRE), ('jiuguan', 'wine', GREEN),
+for name, art, ground in [('buzhen', 'pennant', TEAL), ('equip', 'war_hammer', OCHRE),
+                          ('jiuguan', 'wine', GREEN),
                           ('role', 'rise', AZURE), ('mingge', 'cards', PLUM)]:
     fight.add(f'fail_link_{name}', *medallion(art, colour=ground, size=68))

@@ -20,6 +20,8 @@ constexpr int RELEASE_FRAME = 4;
 constexpr int FLOATING_AVATAR = 3810;
 constexpr double FLOATING_AVATAR_DROP = 16;
 constexpr double MAID_RING_DROP = 16;
+/// The left maid's tile is so near the screen's edge that she would be cut off.
+constexpr double LEFT_MAID_SHIFT = 36;
 
 } // namespace
 
@@ -163,6 +165,8 @@ void FightHero::finishAction()
 NvpuHero::NvpuHero(std::shared_ptr<FightRoleVo> role, std::string_view direction)
     : FightHero(std::move(role), direction, true)
 {
+    if (getFightRoleVo().isAtk)
+        setPivot(-LEFT_MAID_SHIFT, 0);
 }
 
 void NvpuHero::showFootEffect(std::string_view atlas)

@@ -2,12 +2,16 @@
 
 #include "game/global/Kit.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
 
 constexpr Point DEFAULT_CENTER{SCREEN.width / 2, 60};
 constexpr double ABOVE_FEET = 160;
+/// Keeps a maid's banner on the screen.
+constexpr double EDGE_MARGIN = 130;
 constexpr Rect NAME_BOX{-128 - 12, -32, 256, 64};
 constexpr Rgb NAME_COLOR = 0xFFF0B8;
 constexpr Rgb NAME_GLOW = 0x4A0810;
@@ -32,6 +36,7 @@ FightSkillReport::FightSkillReport(std::string name, std::optional<Point> posPoi
     createTf(*this, NAME_BOX, std::move(name), {.size = 30, .color = NAME_COLOR, .isHtml = false})
         .setFilter(TextFilter::glow(NAME_GLOW, 6));
     setPosition(posPoint ? *posPoint - Point{0, ground.height() + ABOVE_FEET} : DEFAULT_CENTER);
+    setX(std::clamp(x(), EDGE_MARGIN, SCREEN.width - EDGE_MARGIN));
     delayCall(*this, 1.1s, [this] { dispose(); });
 }
 
