@@ -1,5 +1,6 @@
 #include "server/world/Roles.h"
 
+#include "server/world/Attributes.h"
 #include "server/world/Turn.h"
 
 namespace tessarune::server {
@@ -14,6 +15,10 @@ constexpr int FIRST_FATE_SLOT = 2;
 constexpr int FIRST_EQUIPMENT_SLOT = 10;
 /// The "playType" that each equipment slot takes.
 constexpr int EQUIPMENT_KINDS[] = {1, 3, 4, 5};
+/// One job wields another kind of weapon than the rest.
+constexpr int SORCERER = 5;
+constexpr int WEAPON = 1;
+constexpr int MAGIC_WEAPON = 2;
 
 constexpr const char* SURNAMES[] = {"青云", "紫霄", "赤松", "玄都", "碧游", "玉虚", "终南", "九龙"};
 constexpr const char* EPITHETS[] = {"散人", "剑客", "仙子", "道童", "居士", "小将"};
@@ -52,7 +57,9 @@ void equip(Turn& turn, const Hero& hero)
 {
     const int quality = std::min(2 + hero.level / 25, 5);
     int slot = FIRST_EQUIPMENT_SLOT;
-    for (const int kind : EQUIPMENT_KINDS) {
+    const bool isSorcerer = modelOf(turn.tables, turn.player, hero).integer("job") == SORCERER;
+    for (const int usualKind : EQUIPMENT_KINDS) {
+        const int kind = isSorcerer && usualKind == WEAPON ? MAGIC_WEAPON : usualKind;
         std::vector<const Row*> pieces = firstCards(turn.tables, CardKind::Equipment);
         std::erase_if(pieces, [&](const Row* row) {
             return row->integer("playType") != kind || row->integer("quality") != quality;

@@ -72,10 +72,11 @@ void FriendMenu::showMenu(Menu menu, double x, double y, std::string targetId)
     for (const Item& item : menus_[menu])
         entries.push_back({item.text, item.type});
     const Size size{WIDTH, HEIGHT_PER_ITEM * static_cast<double>(entries.size() + 1)};
+    const Size rows{WIDTH - 4,
+                    (AxList::ROW_HEIGHT + ROW_GAP) * static_cast<double>(entries.size()) - ROW_GAP};
 
     list_.dispose();
-    list_ = layers().getTipsLayer().place<AxList>(besideTap({x, y}, size), "di_zm_2", size,
-                                                  Size{size.width - 4, size.height - 10});
+    list_ = layers().getTipsLayer().place<AxList>(besideTap({x, y}, size), "di_zm_2", size, rows);
     list_->gapY = ROW_GAP;
     list_->setdata(std::move(entries));
     list_->setSelectIndex(0);

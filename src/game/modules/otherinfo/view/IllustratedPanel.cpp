@@ -27,7 +27,7 @@ void IllustratedPanel::initUi()
 {
     resources().hold(*this, "ui_illustrated");
     BasePanel::initUi();
-    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.2);
+    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     scroller_ = &add<ScrollPanel>(ScrollPanel::VERTICAL_ONLY, WINDOW.width, WINDOW.height, true);
     scroller_->setEndPadding(12);
     scroller_->on(ScrollPanel::TRIGGERED, *this,

@@ -36,7 +36,7 @@ void OtherInfoPanel::initUi()
 {
     resources().hold(*this, {"ui_role_panel", "ui_other_role"});
     BasePanel::initUi();
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.25).show("bg_other_role");
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_other_role");
     buildList();
 
     std::vector<int> team;

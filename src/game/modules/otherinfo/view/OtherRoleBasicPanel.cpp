@@ -11,8 +11,8 @@ namespace tessarune {
 
 namespace {
 
-/// Where the figure stands on the bond strip.
-constexpr Point FEET{230, 398};
+/// The middle of the picture's lower edge, just behind the bond strip.
+constexpr Point FEET{230, 404};
 constexpr double BODY_SCALE = 1.18;
 constexpr double BONDS_TOP = 390;
 constexpr Rect PARTICULARS{458, 14, 282, 442};
@@ -66,7 +66,7 @@ void OtherRoleBasicPanel::updateByVo(const RoleVo& role)
 {
     const std::string picture = CommonUtil::getRoleBodayImage(role);
     body_->reset(resources().hasPicture(picture) ? picture : "");
-    body_->setPosition(FEET.x - body_->width() / 2, FEET.y + 10 - body_->height());
+    body_->setPosition(FEET.x - body_->width() / 2, FEET.y - body_->height());
     bonds_->showOtherRole(role, team_);
     name_->update(role);
     showLines(role);
