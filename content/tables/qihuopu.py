@@ -2,7 +2,8 @@
 from _cards import EQUIPMENT, EQUIPMENT_PIECES, FATE, FATE_FAMILIES, ITEMS, equipment_id, fate_family
 
 COLUMNS = [("id", "int", "编号"), ("modelId", "int>skills", "卡牌"), ("name", "string", "名称"),
-           ("itemType", "int", "卡牌种类"), ("priceType", "int", "货币（1银两 2元宝）"), ("price", "int", "价格")]
+           ("itemType", "int", "卡牌种类"), ("priceType", "int", "货币（1银两 2元宝）"),
+           ("price", "int", "价格")]
 
 SILVER, GOLD = 1, 2
 PRICE_BY_QUALITY = {3: (SILVER, 40000), 4: (GOLD, 280), 5: (GOLD, 1200)}

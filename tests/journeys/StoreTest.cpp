@@ -66,6 +66,27 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
     doesNotSee("box_chongzhi");
 }
 
+TEST_F(StoreJourney, TheEditionsProductsAreListedByPriceInTheirOwnCurrencies)
+{
+    const auto product = [](std::string edition, std::string rmb, std::string price, std::string currency) {
+        return Product{.appname = edition,
+                       .rmb = rmb,
+                       .item = "3",
+                       .value = "60",
+                       .os = "i",
+                       .icon = "chongzhi_pack_1",
+                       .price = price,
+                       .priceLocale = currency};
+    };
+    MobilePayUtil::getInstance().setNdProducts({product("vok", "150", "", ""), product("other", "1", "", ""),
+                                                product("vok", "6", "0.99", "USD"),
+                                                product("vok", "30", "5", "XXX")});
+    tap("button_chong");
+    EXPECT_LT(boundsOf("$0.99").x, boundsOf("￥5").x);
+    EXPECT_LT(boundsOf("￥5").x, boundsOf("花费:150").x);
+    EXPECT_EQ(countOf("购买"), 3u);
+}
+
 TEST_F(StoreJourney, DrawingOneHeroAndTen)
 {
     setPurse(Currency::Gold, 4400);
@@ -131,6 +152,29 @@ TEST_F(StoreJourney, RareGoodsAreBoughtAndRefreshed)
     wait(5s);
     ASSERT_EQ(sent<protocol::RefreshRareGoods>().size(), 1u);
     EXPECT_EQ(lastSent<protocol::RefreshRareGoods>().mode, protocol::RefreshRareGoods::TIMED);
+}
+
+TEST_F(StoreJourney, ASecondResultReplacesTheFirstAndALogOutEndsItAll)
+{
+    openShop();
+    recv(protocol::SaleOfferBought{.uid = "unlisted"});
+    wait(0.3s);
+    EXPECT_FALSE(isShown("xunbao_guang"));
+
+    recv(protocol::SaleOfferBought{.uid = "Reputation"});
+    sees("声望×1000");
+    recv(protocol::SaleOfferBought{.uid = "BlueSouls"});
+    sees("蓝魂×5");
+    EXPECT_FALSE(isShown("声望×1000"));
+    EXPECT_EQ(countOf("确定"), 1u);
+
+    recv(protocol::RareGoods{{1}, 60});
+    driver().disconnect();
+    doesNotSee("xunbao_guang");
+    enter(RealmKind::Veteran);
+    forgetTraffic();
+    wait(62s);
+    EXPECT_TRUE(sent<protocol::RefreshRareGoods>().empty());
 }
 
 TEST_F(StoreJourney, TheTimedSaleSellsEachOfferOnceADay)

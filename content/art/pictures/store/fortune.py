@@ -26,7 +26,8 @@ def bough(x, y, scale):
         return (line(f'M{across},10v{length}', RED, 2) + icon('coin', across, 10 + length, 27)
                 + icon('coin', across, length - 13, 20))
 
-    return at(each(string, ((-36, 40), (2, 56), (38, 36))) + cloud(JADE, dark(JADE, .55), tail=False, width=2.2)
+    return at(each(string, ((-36, 40), (2, 56), (38, 36)))
+              + cloud(JADE, dark(JADE, .55), tail=False, width=2.2)
               + icon('ingot', 0, -22, 36), x, y, scale)
 
 
@@ -42,8 +43,9 @@ def money_tree():
 @picture('bg_zhaocai', *VIEW, density=1.5, opaque=True)
 def courtyard():
     """The money tree on its terrace, among heaps of what it has shed."""
-    front = (dais(533, 386, 230) + at(money_tree(), 533, 384) + at(heap(3, 48), 388, 396) + at(heap(3, 48, 2), 678, 396)
-             + icon('treasure_bowl', 900, 372, 170) + at(heap(5, 54, 6), 910, 486) + at(crane(), 880, 130))
+    front = (dais(533, 386, 230) + at(money_tree(), 533, 384) + at(heap(3, 48), 388, 396)
+             + at(heap(3, 48, 2), 678, 396) + icon('treasure_bowl', 900, 372, 170)
+             + at(heap(5, 54, 6), 910, 486) + at(crane(), 880, 130))
     return landscape(*VIEW, DAWN, floor=paving, horizon=.56, front=front)
 
 
@@ -56,7 +58,8 @@ tree.add('zhaocai_text_di', *band(760, 88, WELL, .82))
 @picture('bg_shengbing', *VIEW, density=1.5, opaque=True)
 def treasury():
     """A hall above the clouds, with a dark cloth on which the cards lie."""
-    swords = each(lambda x, turn: at(icon('heaven_sword', size=130), x, 500, turn=turn), ((170, -10), (896, 10)))
+    swords = each(lambda x, turn: at(icon('heaven_sword', size=130), x, 500, turn=turn),
+                  ((170, -10), (896, 10)))
     view = landscape(*VIEW, HEAVEN, floor=cloud_sea, horizon=.66, behind=at(palace(), 533, 150, 1.1))
     cloth = (flat(box(0, 104, VIEW[0], 248), linear('#2c1848', '#4c2060', '#2c1848'), .86)
              + each(lambda y: line(f'M0,{y}H{VIEW[0]}', GOLD, 2.4), (104, 352)))
@@ -66,10 +69,10 @@ def treasury():
 def card_ground():
     """The front of a card, lit where its prize lies."""
     width, height = CARD
-    return scene_card(width, height,
-                      flat(box(0, 0, width, height), radial(light(RED, .1), dark(RED, .72)))
-                      + at(rays(100, PALE, 20, .45), width / 2, 97) + glow(width / 2, 97, 64, PALE, .5)
-                      + flat(box(0, 168, width, 47), WELL, .72))
+    lit = (flat(box(0, 0, width, height), radial(light(RED, .1), dark(RED, .72)))
+           + at(rays(100, PALE, 20, .45), width / 2, 97) + glow(width / 2, 97, 64, PALE, .5))
+    name_strip = flat(box(9, 168, width - 18, 38, 4), '#1c1019')
+    return piece(width, height, scene_card(width, height, lit).draw() + name_strip)
 
 
 lottery = Atlas('ui_shengbing')
@@ -77,5 +80,6 @@ lottery.add('zi_taiyibaoku', *plaque('太乙宝库'))
 lottery.add('pai_bg', *card_ground())
 lottery.add('pai_bei_di', *card_back(134, 196))
 lottery.add('flag_geted', *stamp('已获得', size=19))
-lottery.add('shengbing_text_di', *piece(250, 48, plate(250, 48, PLUM, lit=True).draw() + icon('token', 28, 24, 40)))
+lottery.add('shengbing_text_di',
+            *piece(250, 48, plate(250, 48, PLUM, lit=True).draw() + icon('token', 28, 24, 40, JADE)))
 lottery.add('shengbing_state_di', *band(760, 48, WELL, .85))

@@ -14,7 +14,8 @@ PACK = (190, 136)
 store = Atlas('ui_charge')
 store.add('zi_chongzhi', *plaque('充值'))
 store.add('btn_chongzhi', *button(colour=GREEN, width=164))
-store.add('jifen_tiao_left', *centred(100, 48, symbol('jade_disc', 48).at(0, 0) + title('积分', 24, 16, 17)))
+store.add('jifen_tiao_left',
+          *centred(120, 48, symbol('jade_disc', 48).at(-8, 0) + title('积分', 36, 7, 20)))
 store.add('zi_yuanbao', *caption('元宝', 24))
 store.add('shouchongdouble', *band(186, 34).topped(title('首充双倍', 0, 8, 21)))
 store.add('charge_double_tip',

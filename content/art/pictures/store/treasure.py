@@ -14,7 +14,8 @@ def heap(rows, size=52, seed=1):
         for place in range(count):
             art = 'coin' if count > 2 and chance.random() < .25 else 'ingot'
             x, y = (place - (count - 1) / 2) * size * .74, (count - rows - .9) * size * .36
-            drawn += at(icon(art, size=size * (.7 if art == 'coin' else 1)), x, y, turn=chance.randint(-14, 14))
+            drawn += at(icon(art, size=size * (.7 if art == 'coin' else 1)), x, y,
+                        turn=chance.randint(-14, 14))
     return drawn + glints(rows * size * .8, rows * size * .4, rows, seed, y=-rows * size * .22)
 
 

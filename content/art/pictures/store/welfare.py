@@ -22,11 +22,12 @@ base = Atlas('ui_fuli_1_base')
 base.add('zi_fuli', *plaque('福利'))
 for name, art, words, colour in TABS:
     base.add(f'btn_reward_{name}', *centred(112, 92, medallion(art, words, colour).at(0, 0)))
-base.add('fuli_kuang', *piece(112, 112, line(box(3, 3, 106, 106, 5), INK, 6) + line(box(3, 3, 106, 106, 5), gilt(), 3)
-                              + corners(9, 9, 94, 94, .5)))
+base.add('fuli_kuang', *piece(112, 112, line(box(3, 3, 106, 106, 5), INK, 6)
+                              + line(box(3, 3, 106, 106, 5), gilt(), 3) + corners(9, 9, 94, 94, .5)))
 base.add('fuli_box_di', *plate(64, 64, '#7c2c38', lit=True))
-base.add('title_di_left', *piece(56, 250, edged(polygon([(3, 2), (53, 2), (53, 226), (28, 246), (3, 226)]), enamel(RED))
-                                 + icon('coin', 28, 26, 26)))
+base.add('title_di_left',
+         *piece(56, 250, edged(polygon([(3, 2), (53, 2), (53, 226), (28, 246), (3, 226)]), enamel(RED))
+                + icon('coin', 28, 26, 26)))
 base.add('plus_fuli', *symbol('plus', 64))
 base.add('title_jiangli', *plaque('奖励', 24))
 base.add('zi_leijichongzhifanli', *shout('累计充值返利', 44))
@@ -40,7 +41,8 @@ picture('bg_fuli', *piece(982, 482, landscape(982, 482, DUSK, floor=cloud_sea, h
 
 def gift_card(width=860, height=292):
     """An autumn terrace, shaded enough for the writing on it."""
-    trees = at(blossom_tree('#f08840'), 40, 250, 1.7) + at(blossom_tree('#f08840'), width - 40, 250, 1.7, flip=True)
+    maple = blossom_tree('#f08840')
+    trees = at(maple, 40, 250, 1.7) + at(maple, width - 40, 250, 1.7, flip=True)
     shade = linear((0, WELL, .1), (.14, WELL, .62), (.86, WELL, .62), (1, WELL, .1), to=(1, 0))
     return scene_card(width, height, landscape(width, height, AUTUMN, floor=paving, front=trees)
                       + flat(box(0, 0, width, height), shade)
@@ -75,10 +77,10 @@ def month_card(width=986, height=486):
     view = landscape(width, height, MOONLIT, floor=cloud_sea, horizon=.66,
                      behind=at(palace(), 140, 330, 1.1) + at(pagoda(4), 860, 330, 1.1))
     lanterns = hanging_lantern(60, 36) + hanging_lantern(width - 60, 36)
+    shade = linear((0, WELL, 0), (.3, dark(INDIGO, .7), .85), (1, WELL, .92))
     return scene_card(width, height,
                       view + lanterns + at(crane(), 250, 130) + at(crane(), 740, 160, .8, flip=True)
-                      + flat(box(0, 280, width, height - 280), linear((0, WELL, 0), (.3, dark(INDIGO, .7), .85),
-                                                                     (1, WELL, .92)))
+                      + flat(box(0, 280, width, height - 280), shade)
                       + sunburst(330).at(493, 206) + icon('moon_card', 493, 204, 220)
                       + at(heap(4, 46), 322, 316) + at(heap(4, 46, 3), 664, 316) + at(cloud(), 400, 308, .7)
                       + at(cloud(), 586, 308, .7, flip=True) + glints(800, 240, 14, 5, 493, 160)

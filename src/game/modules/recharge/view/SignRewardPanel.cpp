@@ -26,7 +26,7 @@ void SignRewardObjCell::initReward(const StaticRow& row)
 {
     index = row.integer("qiandaoDay");
     add<ScaleIcon>("panel_text_di", CELL.width, CELL.height);
-    createTf(*this, {18, 0, 40, CELL.height}, fmt::format("第{}天", index),
+    createTf(*this, {22, 0, 35, CELL.height}, fmt::format("第{}天", index),
              {.size = 26, .color = welfare::CAPTION_COLOR});
 
     Point at = FIRST_REWARD;

@@ -25,10 +25,10 @@ static_assert(welfare::BOX.size() == Size{WelfarePanel::BOX_WIDTH, WelfarePanel:
 constexpr std::string_view TAB_PICTURES[] = {"btn_reward_first",    "btn_reward_leiji",   "btn_reward_login",
                                              "btn_reward_challeng", "btn_reward_levelup", "btn_reward_tili",
                                              "btn_reward_month"};
-constexpr Rect STRIP{200, 547, 794, 92};
+constexpr Rect STRIP{210, 538, 794, 102};
 constexpr double TAB_STEP = 135;
-/// Leaves room for the highlight behind the first tab.
-constexpr double FIRST_TAB_X = 14;
+/// Leaves room for the highlight behind the first tab, and for the badges above all of them.
+constexpr Point FIRST_TAB{10, 9};
 constexpr Point BADGE_OFFSET{-18, 2};
 
 } // namespace
@@ -49,7 +49,7 @@ void WelfarePanel::addTabStrip()
     highlight_ = &strip_->add<Icon>("btnsub_guang");
     for (const std::string_view picture : TAB_PICTURES) {
         const auto index = static_cast<Tab>(tabButtons_.size());
-        const Point at{FIRST_TAB_X + TAB_STEP * static_cast<int>(index), 0};
+        const Point at{FIRST_TAB.x + TAB_STEP * static_cast<int>(index), FIRST_TAB.y};
         tabButtons_.push_back(&makeIconBtn(*strip_, at, picture, [this, index] { select(index); }));
     }
 
