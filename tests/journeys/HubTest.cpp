@@ -200,6 +200,17 @@ TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)
     EXPECT_THAT(heard_, Contains("FightsetMediator.SHOW"));
 }
 
+TEST_F(Hub, TheFirstHubGetsItsMarksFromTheServer)
+{
+    enterAndSettle();
+    for (const Top counted : {Top::Stages, Top::MoneyTree, Top::Daily, Top::Arena})
+        EXPECT_THAT(marksOf(counted), testing::ContainsRegex("[0-9]$")) << static_cast<int>(counted);
+    EXPECT_EQ(marksOf(Top::MonthCard), "ring");
+    EXPECT_EQ(marksOf(Bottom::Robbing), "pulse 15");
+    EXPECT_NE(marksOf(screen().btnBag()), "");
+    sees("btn_reward_ol");
+}
+
 TEST_F(Hub, EveryMarkIsBackAfterARebuild)
 {
     enterAndSettle();
@@ -325,6 +336,35 @@ TEST_F(Hub, AChangeOfPowerIsShownButNotDuringABattle)
     sees("战力下降：-100");
 }
 
+TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
+{
+    constexpr Point STAMINA{670, 44};
+    enterAndSettle();
+    arrange([](server::Turn& turn) {
+        turn.player[Currency::Stamina] = 100;
+        turn.player[Currency::Gold] = 70;
+    });
+    tapAt(STAMINA);
+    sees("是否花费20元宝，购得50体力?");
+    shot("buy_stamina");
+    tap("取消");
+    EXPECT_THAT(sentCodes(), Not(Contains(2144)));
+
+    tapAt(STAMINA);
+    tap("确定");
+    sees("购买体力成功");
+    sees("150/100");
+    tapAt(STAMINA);
+    sees("是否花费40元宝");
+    tap("确定");
+    sees("200/100");
+    tapAt(STAMINA);
+    sees("是否花费80元宝");
+    tap("确定");
+    sees("元宝不足");
+    EXPECT_EQ(player()[Currency::Gold], 10);
+}
+
 TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
 {
     enterAndSettle();
@@ -352,7 +392,8 @@ TEST_F(Hub, TheLetterBoxForgetsOnlyWhatItListed)
 
     rebuild();
     doesNotSee("申公豹成功");
-    EXPECT_EQ(marksOf(*screen().children().back()), "3");
+    const Node& letter = *drive::Screen().named("msg_xinjian").at(0).node->parent()->parent();
+    EXPECT_EQ(marksOf(letter), "3");
 
     tap("msg_xinjian");
     recv(protocol::EventMessages{{R"({"type":7,"a1":77})"}});

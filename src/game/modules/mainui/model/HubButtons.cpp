@@ -8,11 +8,14 @@
 #include "game/modules/equip/Notifications.h"
 #include "game/modules/fightset/Notifications.h"
 #include "game/modules/fragment/Notifications.h"
+#include "game/modules/friends/Notifications.h"
+#include "game/modules/gang/Notifications.h"
 #include "game/modules/instance/Notifications.h"
 #include "game/modules/jiuguan/Notifications.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/moneytree/Notifications.h"
+#include "game/modules/otherinfo/Notifications.h"
 #include "game/modules/recharge/Notifications.h"
 #include "game/modules/reward/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -54,9 +57,9 @@ const std::array<ButtonEntry, 12> BOTTOM_BUTTONS{{
     {"btn_b_zhaomu", jiuguan::SHOW_JIUGUAN.name, "招募"},
     {"btn_b_chip", fragment::SHOW_CHIP_PANEL.name, "碎片"},
     {"btn_b_break", breakcard::SHOW.name, "分解"},
-    {"btn_banghui", "GangMediatorSHOW", "帮会"},
-    {"btn_b_friend", "FriendMedtiaorshow", "好友"},
-    {"btn_b_tujian", "OtherInfoMediatorSHOW_ILLUSTRATED", "图鉴"},
+    {"btn_banghui", gang::SHOW.name, "帮会"},
+    {"btn_b_friend", friends::SHOW.name, "好友"},
+    {"btn_b_tujian", otherinfo::SHOW_ILLUSTRATED.name, "图鉴"},
     {"btn_b_set", setting::SHOW.name, "设置"},
 }};
 
