@@ -50,5 +50,5 @@ def rows():
             index = int(layout["firstIndex"]) + number - 1
             name = layout["name"] + NUMERALS[number - 1]
             key, amount, lingqi, reputation, description = point_award(page, number, index)
-            yield (index, f"第{page}层", page, name, LINK_TYPE, index, 1, key, 1, amount, lingqi, reputation,
-                   level, description)
+            yield (index, f"第{page}层", page, name, LINK_TYPE, index, 1, key, 1, amount, lingqi,
+                   reputation, level, description)

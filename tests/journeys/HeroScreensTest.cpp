@@ -41,6 +41,25 @@ protected:
         doesNotSee("zi_jingjiechenggong");
     }
 
+    /// Starts a tutorial for a beginner and reads the fairy's opening line.
+    void startTutorial(int tutorial)
+    {
+        arrange([](Turn& turn) { turn.player.main().level = 5; });
+        sendNotification(guide::SHOW_GUIDE, tutorial, 0);
+        wait(2s);
+        tap("点击继续");
+    }
+
+    /// Each target must be within reach through the tutorial's mask.
+    void followFinger(std::initializer_list<const char*> targets)
+    {
+        for (const char* target : targets) {
+            wait(1s);
+            sees("finger");
+            tap(target);
+        }
+    }
+
     void openFiveElements()
     {
         BasePanel::setCurrentGoto(mainui::BACK_TO_MAIN);
@@ -84,6 +103,36 @@ TEST_F(HeroScreens, AfterARemovalTheMainRoleShowsAndCannotAbsorb)
     EXPECT_EQ(countOf("升级"), 0u);
     tap("星图");
     sees("之后，才能激活星图");
+}
+
+TEST_F(HeroScreens, DecomposingLeadsBackToTheHeroScreenAndThatToTheHub)
+{
+    openNezha();
+    tap("btnGreenBreak");
+    doesNotSee("title_jsxx");
+    tap("buttonBack");
+    tap("BTN_BACK_JUESE");
+    doesNotSee("title_jsxx");
+    tap("btn_b_zhaomu");
+}
+
+TEST_F(HeroScreens, TheTutorialLeadsThroughAnAdvance)
+{
+    enterWithNezha(1);
+    startTutorial(7);
+    followFinger({"BTN_JUESE", "HEAD_CELL_UPGRADE", "BTN_UPGRADE", "BTN_UPGRADE_PANEL", "BTN_BACK_UPGRADE",
+                  "BTN_BACK_JUESE"});
+    doesNotSee("finger");
+    EXPECT_EQ(nezha().grade, 1);
+}
+
+TEST_F(HeroScreens, TheTutorialLeadsThroughAbsorbing)
+{
+    enterWithNezha(1);
+    startTutorial(9);
+    followFinger({"BTN_JUESE", "BTN_LVUP_JUESE", "BTN_AUTO_CHIHUN", "BTN_BACK_CHIHUN", "BTN_BACK_JUESE"});
+    doesNotSee("finger");
+    EXPECT_GT(nezha().level, 1);
 }
 
 TEST_F(HeroScreens, ATeamBondHoldsOnlyWhileBothHeroesFight)

@@ -12,10 +12,11 @@ elements = Atlas('ui_wuxing')
 
 def ring():
     """The circle in which each element begets the next, round the star in which each overcomes another."""
-    star = polygon([polar(RADIUS, -90 + 144 * corner) for corner in range(5)])
+    star = polygon([polar(RADIUS, 144 * corner) for corner in range(5)])
     circle = oval(0, 0, RADIUS)
-    return centred(400, 400, glow(0, 0, RADIUS, AZURE, .55) + at(bagua(150, PALE, .2)) + line(star, GOLD, 1.5, .45)
-                   + line(circle, INK, 9) + line(circle, gilt(), 5) + line(oval(0, 0, RADIUS - 10), GOLD, 1, .6))
+    inside = glow(0, 0, RADIUS, AZURE, .55) + at(bagua(150, PALE, .2)) + line(star, GOLD, 1.5, .45)
+    rim = line(circle, INK, 9) + line(circle, gilt(), 5) + line(oval(0, 0, RADIUS - 10), GOLD, 1, .6)
+    return centred(400, 400, inside + rim)
 
 
 elements.add('zi_wuxing', *plaque('五行'))

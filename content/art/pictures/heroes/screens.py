@@ -1,9 +1,10 @@
 """The tavern, the hero screen, and the screens for advancing and for souls."""
 from bake.declare import Atlas
 from kit.effects import HOLY, beam, burst, fireworks
-from kit.ink import GOLD, INK, LACQUER, PALE, PLUM, RED, at, box, clip, flat, gem, gilt, glow, line, linear, mix
-from kit.interface import (GREEN, band, button, corners, divider, panel, plaque, plate, pointer, shout, sunburst,
-                           well)
+from kit.ink import (GOLD, INK, LACQUER, PALE, PLUM, RED, at, box, clip, flat, gem, gilt, glow, line, linear,
+                     mix)
+from kit.interface import (GREEN, band, button, corners, divider, panel, plaque, plate, pointer, shout,
+                           sunburst, well)
 from kit.ornaments import bagua, gold_cloud
 from kit.piece import centred, piece
 

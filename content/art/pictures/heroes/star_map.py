@@ -3,8 +3,8 @@ from random import Random
 
 from bake.declare import Atlas, picture, read_table
 from kit.effects import HOLY, burst, sparks
-from kit.ink import GOLD, INK, PALE, TITLE, WHITE, at, box, clip, dot, flat, gilt, glow, light, line, linear, mix
-from kit.ink import oval, spark, text
+from kit.ink import GOLD, INK, PALE, WHITE, at, box, clip, dot, flat, gilt, glow, light, line, linear, mix
+from kit.ink import oval, spark
 from kit.interface import corners, plaque
 from kit.ornaments import bagua, cloud
 from kit.piece import centred, piece
@@ -28,24 +28,24 @@ def sky(hue, chance):
     rings = ''.join(line(oval(WIDTH / 2, HEIGHT / 2, radius), GOLD, .8, .2) for radius in (160, 166, 226))
     wisp = cloud(mix(NIGHT, hue, .4), mix(NIGHT, hue, .7))
     return (drawn + rings + at(bagua(124, PALE, .08), WIDTH / 2, HEIGHT / 2)
-            + at(wisp, 50, HEIGHT + 4, .6, opacity=.7) + at(wisp, WIDTH - 60, HEIGHT + 6, .55, flip=True, opacity=.7))
+            + at(wisp, 50, HEIGHT + 4, .6, opacity=.7)
+            + at(wisp, WIDTH - 60, HEIGHT + 6, .55, flip=True, opacity=.7))
 
 
 def constellation(spots, hue):
     path = 'M' + ' L'.join(f'{x} {y}' for x, y in spots)
-    sockets = ''.join(dot(x, y, 6.5, NIGHT) + line(oval(x, y, 6.5), light(hue), 1.4) + dot(x, y, 2, light(hue), .7)
-                      for x, y in spots)
+    sockets = ''.join(dot(x, y, 6.5, NIGHT) + line(oval(x, y, 6.5), light(hue), 1.4)
+                      + dot(x, y, 2, light(hue), .7) for x, y in spots)
     return line(path, hue, 5, .2) + line(path, light(hue, .5), 1.3, .85) + sockets
 
 
 def page_picture(layout, hue):
     spots = [tuple(map(int, pair.split(':'))) for pair in layout['positions'].split('|')]
     outline = box(2, 2, WIDTH - 4, HEIGHT - 4, 8)
-    name = at(text(layout['name'], 0, 0, 130, light(hue), font=TITLE, edge='none', gap=20),
-              WIDTH / 2, HEIGHT / 2 + 48, opacity=.1)
     return piece(WIDTH, HEIGHT,
-                 clip(outline, sky(hue, Random(layout['page'])) + name + constellation(spots, hue))
-                 + line(outline, INK, 4) + line(outline, gilt(), 2) + corners(7, 7, WIDTH - 14, HEIGHT - 14, .4))
+                 clip(outline, sky(hue, Random(layout['page'])) + constellation(spots, hue))
+                 + line(outline, INK, 4) + line(outline, gilt(), 2)
+                 + corners(7, 7, WIDTH - 14, HEIGHT - 14, .4))
 
 
 def lit_star(hue):
@@ -58,7 +58,8 @@ for page, colour in zip(read_table('xianluPage'), HUES):
 
 star_map.add('zi_xingtu', *plaque('星图'))
 star_map.add('point_light_3', *centred(64, 64, glow(0, 0, 32, GOLD, 1) + line(oval(0, 0, 15), PALE, 2)))
-star_map.add('point_gray', *centred(22, 22, dot(0, 0, 9.5, INK) + dot(0, 0, 8, '#a8b0c0') + dot(-2, -2, 3, WHITE, .7)))
+star_map.add('point_gray',
+             *centred(22, 22, dot(0, 0, 9.5, INK) + dot(0, 0, 8, '#a8b0c0') + dot(-2, -2, 3, WHITE, .7)))
 
 # Played backwards: the sparks gather and end in a flash on the star.
 Atlas('functionRoationIn', density=1.5).frames('gather', *burst(HOLY, 160, 10).topped(sparks(HOLY, 160, 10)))
