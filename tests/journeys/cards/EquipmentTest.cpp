@@ -192,5 +192,27 @@ TEST_F(BagJourney, OpeningBoxesUntilTheyAreGone)
     EXPECT_THAT(player().cards, SizeIs(3));
 }
 
+TEST_F(Journey, TheTutorialOpensBothBoxesAndEquipsTheWeapon)
+{
+    const auto follow = [this](std::initializer_list<std::string_view> targets) {
+        sees("xiaosanjiao");
+        while (isShown("xiaosanjiao"))
+            tapAt({533, 560});
+        for (const std::string_view target : targets) {
+            sees("finger");
+            wait(1.5s);
+            tap(target);
+        }
+    };
+    enter(RealmKind::New);
+    follow({"BTN_FULI", "BTN_GET_SIGN_REWARD", "BTN_OK_SIGN_RESPONSE", "BTN_BACK_FULI"});
+    follow({"BTN_BAG", "BTN_BAG_OPEN", "BTN_OK_SIGN_RESPONSE", "BTN_BAG_OPEN", "BTN_ZHAOMU_END_OK",
+            "BTN_BACK_BAG"});
+    EXPECT_THAT(received<protocol::BoxOpened>(), ElementsAre(FieldsAre(2, SWORD, 1), FieldsAre(1, _, 1)));
+    follow({"HERO_CARD_AREA", "BUZHEN_EQUIP_WEAPON", "EQUIP_TIAO_FOR_SELECT"});
+    EXPECT_EQ(player().findCardByModel(SWORD)->wearer, uid());
+    sees("xiaosanjiao");
+}
+
 } // namespace
 } // namespace tessarune
