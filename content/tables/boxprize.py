@@ -15,7 +15,7 @@ COLUMNS = [
 ]
 
 HERO, EQUIPMENT, SILVER, REPUTATION, GOLD, CARD, FRAGMENT = 1, 2, 3, 4, 5, 6, 8
-HERO_BOX, WEAPON_BOX, SILVER_BOX, GOLD_BOX, CAMP_BOX = range(31001, 31006)
+HERO_BOX, WEAPON_BOX, SILVER_BOX, GOLD_BOX, CAMP_BOX, XUANYUAN_BOX = range(31001, 31007)
 MAGIC_JOB = "5"
 
 
@@ -42,6 +42,8 @@ def common_prizes():
                 yield box, 0, CARD, cards.fate_family(number) + 1, 1, 3
     for kind in range(1, 6):
         yield GOLD_BOX, 0, FRAGMENT, 41000 + cards.equipment_id(kind, 5) % 1000, 3, 4
+        yield XUANYUAN_BOX, 0, FRAGMENT, 41000 + cards.equipment_id(kind, 5) % 1000, 5, 6
+    yield XUANYUAN_BOX, 0, GOLD, 0, 200, 20
 
 
 def rows():

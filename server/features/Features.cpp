@@ -23,6 +23,13 @@ void addShop(Rules& rules);
 void addLottery(Rules& rules);
 void addTavern(Rules& rules);
 void addGrowth(Rules& rules);
+void addExploration(Rules& rules);
+void addBossMap(Rules& rules);
+void addWorldBoss(Rules& rules);
+void addBoxFight(Rules& rules);
+void addEscort(Rules& rules);
+void addIdleSlots(Rules& rules);
+void addBeast(Rules& rules);
 
 Rules gameRules()
 {
@@ -47,6 +54,13 @@ Rules gameRules()
     addLottery(rules);
     addTavern(rules);
     addGrowth(rules);
+    addExploration(rules);
+    addBossMap(rules);
+    addWorldBoss(rules);
+    addBoxFight(rules);
+    addEscort(rules);
+    addIdleSlots(rules);
+    addBeast(rules);
     return rules;
 }
 

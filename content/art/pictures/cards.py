@@ -29,7 +29,7 @@ ART = {
     '太乙令': ('token', JADE), '封神令': ('token', None), '九叶灵芝': ('herb', None), '五色石': ('shards', None),
     '瑶池仙露': ('vase', None), '九转金丹': ('elixir', GOLD), '刷新令': ('renew', None),
     '新手兵器箱': ('chest', WOOD), '新手武将箱': ('gift', None), '白银宝箱': ('chest', SILVER),
-    '黄金宝箱': ('chest', GOLD), '阵营橙将宝箱': ('open_chest', None),
+    '黄金宝箱': ('chest', GOLD), '阵营橙将宝箱': ('open_chest', None), '轩辕宝箱': ('chest', PLUM),
 }
 
 fate_faces = Atlas('card_mingge')

@@ -115,6 +115,8 @@ void ResultContinueHelper::doFailLink() const
     sendNotification(challenge::HIDE);
     closeBattle();
     sendNotification(task::HIDE_DAILY);
+    if (trigType == TRIG_WORLD_BOSS)
+        sendNotification(worldboss::LEAVE);
     goBackToScene();
 }
 
@@ -142,7 +144,7 @@ void ResultContinueHelper::goBackToScene()
 bool ResultContinueHelper::savesLevels() const
 {
     return trigType == TRIG_INSTANCE || trigType == TRIG_ABYSS || trigType == TRIG_WORLD_BOSS ||
-           trigType == TRIG_FRAGMENT;
+           trigType == TRIG_FRAGMENT || trigType == TRIG_BATH;
 }
 
 } // namespace tessarune

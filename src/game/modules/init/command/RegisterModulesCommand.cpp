@@ -7,6 +7,8 @@
 #include "game/modules/abyss/command/AbyssCommand.h"
 #include "game/modules/bag/BagMediator.h"
 #include "game/modules/bag/command/BagCommand.h"
+#include "game/modules/bath/BathMediator.h"
+#include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/breakcard/BreakCardMediator.h"
 #include "game/modules/challenge/ChallengeMediator.h"
 #include "game/modules/challenge/command/ChallengeCommand.h"
@@ -39,6 +41,8 @@
 #include "game/modules/guide/command/GuideCheckCommand.h"
 #include "game/modules/guide/command/GuideCommand.h"
 #include "game/modules/heros/command/HerosCommand.h"
+#include "game/modules/hougong/HougongMediator.h"
+#include "game/modules/hougong/command/HougongCommand.h"
 #include "game/modules/instance/InstanceMediator.h"
 #include "game/modules/instance/command/InstanceCommand.h"
 #include "game/modules/jiuguan/JiuguanMediator.h"
@@ -80,9 +84,15 @@
 #include "game/modules/task/TaskMediator.h"
 #include "game/modules/task/command/BountyCommand.h"
 #include "game/modules/task/command/TaskCommand.h"
+#include "game/modules/treasurehunt/TreasureHuntMediator.h"
+#include "game/modules/treasurehunt/command/TreasurehuntCommand.h"
 #include "game/modules/welcome/WelcomeMediator.h"
+#include "game/modules/worldboss/WorldBossMediator.h"
+#include "game/modules/worldboss/command/WorldBossCommand.h"
 #include "game/modules/worldmap/WorldmapMediator.h"
 #include "game/modules/wuxing/WuxingMediator.h"
+#include "game/modules/yuepao/YuepaoMediator.h"
+#include "game/modules/yuepao/command/YuepaoCommand.h"
 #include "platform/bus/Facade.h"
 
 namespace tessarune {
@@ -127,6 +137,7 @@ void registerCmds()
     regCmd<GameResetCommand>({4011});
     regCmd<RechargeCommand>(
         {4012, 4018, 4133, 4180, 4182, 4183, 4188, 4480, 4491, 4500, 4501, 4510, 4515, 4600, 4601, 4610});
+    regCmd<HougongCommand>({4013, 4014, 4015, 4016, 4017, 4020, 4021, 4100, 4102, 4460, 4550, 4565});
     regCmd<SkillCardCommand>({4019, 4033, 4035, 4036, 4037, 4205, 4400, 4401});
     regCmd<OtherRoleEnterScenceCommand>({4022});
     regCmd<OtherRoleRemoveScenceCommand>({4023});
@@ -146,6 +157,7 @@ void registerCmds()
     regCmd<InstanceCommand>({4078, 4079, 4080, 4350, 4704, 4705});
     regCmd<GuideCommand>({4085, 4086, 4715});
     regCmd<OtherRoleInfoCommand>({4090});
+    regCmd<YuepaoCommand>({4115, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123});
     regCmd<NoticeCommand>({4125, 4447});
     regCmd<AbyssCommand>({4130, 4131});
     regCmd<FairylandCommand>({4136});
@@ -153,6 +165,9 @@ void registerCmds()
     regCmd<GangCommand>({4301, 4302, 4303, 4304, 4305, 4306, 4307, 9999});
     regCmd<XiuxianCommand>({4320});
     regCmd<RewardCommand>({4422});
+    regCmd<BathCommand>({4430, 4431});
+    regCmd<WorldBossCommand>({4530, 4531, 4532, 4544, 4545, 4546, 4547, 4548, 4549});
+    regCmd<TreasurehuntCommand>({4560, 4561, 4562});
     regCmd<FragmentCommand>({4580, 4581, 4582, 4583, 4584, 4585, 4587});
     regCmd<LoginStateCommand>({4700});
     regCmd<KeyValuePropCommand>({4701});
@@ -179,6 +194,7 @@ void registerMediators()
     regMediator<ChallengeMediator>();
     regMediator<FragmentMedtiaor>();
     regMediator<AbyssMediator>();
+    regMediator<BathMediator>();
     regMediator<RechargeMediator>();
     regMediator<ChatMediator>();
     regMediator<FightEndMediator>();
@@ -187,6 +203,7 @@ void registerMediators()
     regMediator<FriendMediator>();
     regMediator<GangMediator>();
     regMediator<GuideMediator>();
+    regMediator<HougongMediator>();
     regMediator<InstanceMediator>();
     regMediator<JiuguanMediator>();
     regMediator<MainLoaderMediator>();
@@ -197,7 +214,10 @@ void registerMediators()
     regMediator<SettingMediator>();
     regMediator<SkillCardMediator>();
     regMediator<TaskMediator>();
+    regMediator<TreasureHuntMediator>();
+    regMediator<WorldBossMediator>();
     regMediator<WorldmapMediator>();
+    regMediator<YuepaoMediator>();
     regMediator<FairylandMediator>();
     regMediator<RoleInfoMediator>();
     regMediator<EquipMediator>();

@@ -1,0 +1,60 @@
+#include "game/modules/bath/view/GuajiProtectPanel.h"
+
+#include "game/global/Kit.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "protocol/idle.h"
+
+namespace tessarune {
+
+namespace {
+
+constexpr Rect WINDOW{183, 100, 700, 440};
+constexpr double FIRST_ROW = 150;
+constexpr double ROW_PITCH = 104;
+constexpr double SHIELD_X = 226;
+constexpr double STRIP_X = 322;
+constexpr double STRIP_WIDTH = 350;
+constexpr double BUTTON_X = 690;
+constexpr Rect NOTE{WINDOW.x, 462, WINDOW.width, 36};
+
+} // namespace
+
+Node& GuajiProtectPanel::layer() const
+{
+    return layers().getPopUiLayer();
+}
+
+void GuajiProtectPanel::initUi()
+{
+    resources().hold(*this, "ui_guaji");
+    BasePanel::initUi();
+    place<ScaleIcon>(WINDOW.origin(), "panel_window", WINDOW.width, WINDOW.height);
+
+    int option = 0;
+    for (const auto [hours, gold] : protocol::IDLE_PROTECTIONS) {
+        const double y = FIRST_ROW + option++ * ROW_PITCH;
+        place<Icon>({SHIELD_X, y}, fmt::format("guaji_shield_{}", option));
+        place<TextTiao>({STRIP_X, y + 15}, STRIP_WIDTH, fmt::format("保护{}小时，花费{}元宝", hours, gold),
+                        TextTiaoOptions{.height = 54, .fontsize = 26});
+        makePanelBtn(*this, {BUTTON_X, y + 13}, "选择", [this, option] { choose(option); });
+    }
+    createTf(*this, NOTE, "保护时间内不会被攻击", {.size = 24, .color = 0xCCCCCC});
+}
+
+void GuajiProtectPanel::choose(int option)
+{
+    if (dataProxy().mainRoleVo->getGold() < protocol::IDLE_PROTECTIONS.at(option - 1).gold)
+        return simpleTip(Lang::yuanbao_not_enough());
+    connection().send(protocol::ProtectIdleSeat{option});
+    fadeOut();
+}
+
+void GuajiProtectPanel::fadeOut()
+{
+    // Takes the touches meanwhile, so that nothing is bought twice.
+    add<Veil>(0);
+    tween(*this, 0.3s).fadeTo(0).onComplete([this] { emit(events::CLOSE); });
+}
+
+} // namespace tessarune

@@ -1,0 +1,292 @@
+#include "game/modules/yuepao/view/EscortPanel.h"
+
+#include "game/global/Kit.h"
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/yuepao/view/EscortRobPanel.h"
+#include "game/modules/yuepao/view/EscortRole.h"
+#include "game/modules/yuepao/view/EscortStartPanel.h"
+
+#include <algorithm>
+
+namespace tessarune {
+
+namespace {
+
+constexpr Point MY_PLACE{611, 385};
+/// The last of the other players' places is the player's own, for as long as that is not needed.
+constexpr Point PLACES[] = {{390, 466},  {419, 230}, {746, 234}, {992, 235}, {150, 420},
+                            {1007, 414}, {839, 487}, {170, 236}, MY_PLACE};
+constexpr double ROAD_STEP = 2;
+
+constexpr Point REPUTATION{10, 10};
+constexpr Rect REPUTATION_TEXT{62, 14, 180, 40};
+constexpr Rect CENTRE{413, 0, 240, 76};
+constexpr Rect ROBS{846, 14, 210, 40};
+constexpr Point START_BUTTON{926, 504};
+constexpr Rect HELP{566, 548, 494, 88};
+constexpr Rect REPORT_LINES{333, 474, 400, 66};
+constexpr double REPORT_LINE_HEIGHT = 32;
+constexpr std::size_t REPORT_ENTRIES = 10;
+
+YuePaoModel& model()
+{
+    return dataProxy().yuepaoModel();
+}
+
+std::string leftOf(int most, int used)
+{
+    return getFont(fmt::format("{}/{}", std::max<std::int64_t>(0, std::int64_t{most} - used), most), 22,
+                   "#00ff00");
+}
+
+std::string reportLine(const protocol::EscortRobbed& report)
+{
+    const std::string name = getFont("<u>" + report.name.markup() + "</u>", 22, "#ffff00");
+    if (report.meili > 0)
+        return "你被" + name + "抢走了" + getFont(report.meili, 22, "#00ff00") + "声望";
+    return name + Lang::jj("try_rob_you_but_fail");
+}
+
+} // namespace
+
+EscortPanel::EscortPanel()
+{
+    resources().hold(*this, {"yuepaobg", "ui_escort"});
+    for (Node*& copy : road_) {
+        copy = &add<Icon>("yuepaobg");
+        copy->setScale(SCREEN.height / copy->height());
+    }
+    road_[1]->setX(road_[0]->width());
+    figureLayer_ = &add();
+    addCounters();
+    addControls();
+    on(events::TOUCH, *this, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void EscortPanel::addCounters()
+{
+    place<Icon>(REPUTATION, "hs_shengwang_di");
+    reputation_ = &createTf(*this, REPUTATION_TEXT, "", {.hAlign = HAlign::Left});
+    updateReputation();
+
+    place<Icon>(CENTRE.origin(), "hs_center_di");
+    centre_ =
+        &createTf(*this, CENTRE.inflated(-6), "剩余护送次数：<br>" + leftOf(YuePaoModel::YUEPAO_MAX, 0));
+    place<Icon>(ROBS.origin(), "hs_text_di");
+    robs_ = &createTf(*this, ROBS, "打劫次数：" + leftOf(YuePaoModel::ROB_MAX, 0));
+}
+
+void EscortPanel::addControls()
+{
+    ButtonUtils::makeBackBtn(*this, [this] { emit(events::CLOSE); });
+    startButton_ = &makeIconBtn(*this, START_BUTTON, "btn_hs", [this] { onStartTapped(); });
+    help_ = &createTf(
+        *this, HELP,
+        "1.护送开始后，可以点击返回，去做其他事情。<br>2.护送会自动完成，完成之后，奖励会自动获得。<br>"
+        "3.点击其他护送，可进行抢劫。",
+        {.color = 0xDDDDDD, .hAlign = HAlign::Left});
+    help_->setFilter(GameDefaultTheme::BLACK_FILTERS);
+    help_->setVisible(false);
+
+    report_ = &add();
+    report_->add<Icon>("hs_bottom_di").centerAt(REPORT_LINES.center());
+    reportLines_ = &report_->place<ScrollPanel>(REPORT_LINES.origin(), ScrollPanel::VERTICAL_ONLY,
+                                                REPORT_LINES.width, REPORT_LINES.height);
+    report_->setVisible(false);
+}
+
+void EscortPanel::setup()
+{
+    layers().getMainUiLayer().addChild(*this);
+    running_.cancel();
+    running_ = onFrame([this](double) { advance(); });
+}
+
+void EscortPanel::onDispose()
+{
+    if (startPanel)
+        startPanel->dispose();
+    if (robPanel_)
+        robPanel_->dispose();
+}
+
+void EscortPanel::reset()
+{
+    updateDajieNum();
+    updateYuepaoNum();
+    updateReputation();
+
+    figures_.clear();
+    figureLayer_->disposeChildren();
+    std::ranges::stable_sort(model().girls, {},
+                             [](const auto& girl) { return std::pair(!girl->isSelf, girl->remainTime); });
+    for (const auto& girl : model().girls)
+        addFigure(girl);
+    onFiguresChanged();
+}
+
+void EscortPanel::update(const std::shared_ptr<YuePaoGirlVo>& girl)
+{
+    for (EscortRole* figure : figures_) {
+        if (figure->data()->uuid == girl->uuid)
+            return figure->reset(girl);
+    }
+    addFigure(girl);
+    onFiguresChanged();
+}
+
+void EscortPanel::addFigure(const std::shared_ptr<YuePaoGirlVo>& girl)
+{
+    const std::optional<Point> place = girl->isSelf ? MY_PLACE : freePlace();
+    if (!place)
+        return;
+    if (EscortRole* inTheWay = figureAt(*place))
+        dropFigure(inTheWay);
+
+    EscortRole& figure = figureLayer_->place<EscortRole>(*place, girl);
+    const auto behind = std::ranges::count_if(
+        figureLayer_->children(), [&figure](const auto& other) { return other->y() < figure.y(); });
+    figureLayer_->addChildAt(figure, static_cast<int>(behind));
+    figures_.push_back(&figure);
+    if (girl->isSelf)
+        mySelf_ = figure;
+}
+
+std::optional<Point> EscortPanel::freePlace() const
+{
+    for (const Point place : PLACES) {
+        if (!figureAt(place))
+            return place;
+    }
+    return std::nullopt;
+}
+
+EscortRole* EscortPanel::figureAt(Point place) const
+{
+    if (mySelf_ && place == MY_PLACE)
+        return mySelf_.get();
+    const auto found = std::ranges::find(figures_, place, &Node::position);
+    return found == figures_.end() ? nullptr : *found;
+}
+
+void EscortPanel::dropFigure(EscortRole* figure)
+{
+    std::erase(figures_, figure);
+    figure->dispose();
+}
+
+void EscortPanel::removeGirl(const std::string& uuid)
+{
+    const auto found = std::ranges::find_if(
+        figures_, [&uuid](const EscortRole* figure) { return figure->data()->uuid == uuid; });
+    if (found == figures_.end())
+        return;
+
+    if (EscortRole* figure = *found; figure->isMyself()) {
+        figures_.erase(found);
+        figure->stand();
+    } else {
+        dropFigure(figure);
+    }
+    onFiguresChanged();
+}
+
+void EscortPanel::onFiguresChanged()
+{
+    startButton_->setVisible(!mySelf_);
+    help_->setVisible(static_cast<bool>(mySelf_));
+    showOwnTime();
+    if (figures_.empty())
+        running_.cancel();
+    else if (!running_.active())
+        running_ = onFrame([this](double) { advance(); });
+}
+
+void EscortPanel::advance()
+{
+    scrollRoad();
+    showOwnTime();
+    for (EscortRole* figure : figures_) {
+        if (figure->secondsLeft() == 0 && !std::exchange(figure->isCheckIng, true))
+            connection().send(protocol::CheckEscortEnd{figure->data()->uuid});
+    }
+}
+
+void EscortPanel::scrollRoad()
+{
+    const double width = road_[0]->width();
+    double x = road_[0]->x() - ROAD_STEP;
+    if (x <= -width)
+        x += width;
+    road_[0]->setX(x);
+    road_[1]->setX(x + width);
+}
+
+void EscortPanel::showOwnTime()
+{
+    if (mySelf_)
+        centre_->setText("护送剩余时间<br>" +
+                         getFont(CommonUtil::parseTime(mySelf_->secondsLeft(), 2), 22, "#ffff00"));
+}
+
+void EscortPanel::updateYuepaoNum()
+{
+    centre_->setText("剩余护送次数：<br>" + leftOf(YuePaoModel::YUEPAO_MAX, model().yuepaoNum));
+}
+
+void EscortPanel::updateDajieNum()
+{
+    robs_->setText("打劫次数：" + leftOf(YuePaoModel::ROB_MAX, model().robNum));
+}
+
+void EscortPanel::updateReputation()
+{
+    reputation_->setText("声望：" + getFont(globals().reputation, 22, "#00ff00"));
+}
+
+void EscortPanel::updateFightRpts()
+{
+    const auto& reports = model().rptArr;
+    report_->setVisible(!reports.empty());
+    reportLines_->disposeChildren();
+    for (std::size_t index = 0; index < std::min(reports.size(), REPORT_ENTRIES); ++index) {
+        createTf(*reportLines_, {0, index * REPORT_LINE_HEIGHT, REPORT_LINES.width, REPORT_LINE_HEIGHT},
+                 reportLine(reports[index]));
+    }
+}
+
+void EscortPanel::finish(int reward) const
+{
+    simpleTip(fmt::format("护送完成，获得:声望*{}", reward), {.dey = 4000ms});
+}
+
+void EscortPanel::onTouch(const Touch& touch)
+{
+    if (!touch.ended() || touch.scrolling)
+        return;
+    for (const EscortRole* figure : figures_) {
+        if (figure->isMyself() || !figure->touchRect().contains(figure->stageToLocal(touch.position)))
+            continue;
+        if (!robPanel_)
+            robPanel_ = makeNode<EscortRobPanel>();
+        robPanel_->update(figure->data());
+        return robPanel_->show();
+    }
+}
+
+void EscortPanel::onStartTapped()
+{
+    if (model().yuepaoNum >= YuePaoModel::YUEPAO_MAX)
+        return simpleTip("今日护送次数已经用完");
+    if (!startPanel)
+        startPanel = makeNode<EscortStartPanel>();
+    startPanel->show();
+}
+
+void EscortPanel::closeStartPanel()
+{
+    if (startPanel)
+        startPanel->hide();
+}
+
+} // namespace tessarune

@@ -1,0 +1,50 @@
+#include "game/modules/yuepao/view/EscortPopup.h"
+
+#include "game/global/Kit.h"
+
+namespace tessarune {
+
+namespace {
+
+/// Part of the window's picture.
+constexpr Rect CLOSE_MARK{740, 0, 102, 81};
+constexpr Seconds FADE = 0.3s;
+
+} // namespace
+
+EscortPopup::EscortPopup()
+{
+    resources().hold(*this, "ui_escort");
+    add<Veil>(0.7);
+    window_ = &add();
+    Icon& picture = window_->add<Icon>("hs_pop_panel");
+    window_->centerAt(SCREEN.center());
+    window_->add<Icon>("zi_qinqing").centerX(picture.width() / 2);
+
+    picture.on(events::TOUCH, *this, [this, &picture](const Touch& touch) {
+        if (!touch.ended() || !CLOSE_MARK.contains(picture.stageToLocal(touch.position)))
+            return;
+        resources().playEffectSound("100000");
+        hide();
+    });
+}
+
+void EscortPopup::show()
+{
+    cancelTweens(*this);
+    window_->setTouchable(true);
+    setAlpha(0);
+    layers().getPopUiLayer().addChild(*this);
+    tween(*this, FADE).fadeTo(1);
+}
+
+void EscortPopup::hide()
+{
+    if (!parent() || !window_->touchable())
+        return;
+    cancelTweens(*this);
+    window_->setTouchable(false);
+    tween(*this, FADE).fadeTo(0).onComplete([this] { removeFromParent(); });
+}
+
+} // namespace tessarune

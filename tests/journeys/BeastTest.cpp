@@ -1,0 +1,32 @@
+#include "protocol/beast.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/hougong/model/HougongData.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using BeastJourney = Journey;
+
+TEST_F(BeastJourney, TheRecordFollowsTheServer)
+{
+    enter(RealmKind::Veteran);
+    wait(1s);
+    const HougongData& model = dataProxy().beastModel();
+    const MaidservantVo& beast = *model.myGilrVo;
+    EXPECT_EQ(std::tuple(beast.level, beast.turn_num(), beast.star_level()), std::tuple(30, 2, 9));
+
+    recv(protocol::BeastChanged{.uuid = "b", .level = 11, .exp = 5, .feeds = {{20, 25}}});
+    EXPECT_EQ(std::tuple(beast.quality, beast.maxExp, beast.turn_num(), beast.star_level()),
+              std::tuple(3, 960, 1, 0));
+    EXPECT_EQ(model.yinbiFlowerRemainNum(), 0);
+    EXPECT_EQ(model.yuanbaoFlowerRemainNum(), 50);
+
+    // A level that the table lacks keeps the last one's bonuses.
+    recv(protocol::BeastChanged{.uuid = "b", .level = 1});
+    recv(protocol::BeastChanged{.uuid = "b", .level = 999});
+    EXPECT_EQ(std::tuple(beast.props.at(1), beast.props.at(12), beast.props.at(5)), std::tuple(225, 247, 0));
+}
+
+} // namespace
+} // namespace tessarune

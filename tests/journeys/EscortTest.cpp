@@ -1,0 +1,135 @@
+#include "protocol/escort.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using server::Currency;
+
+class EscortJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        // The hub asks for the escorts too, which would redraw the scene in the middle of a test.
+        lastSent<protocol::AskEscorts>();
+        tap("btn_richang");
+        tap("btnsub_husong");
+        tap("开始护送");
+        sees("剩余护送次数：");
+    }
+
+    void tapFigureOf(const std::string& owner) { tapAt(boundsOf(owner).center() + Point(0, 80)); }
+
+    static protocol::Escort stranger(int number, int seconds = 500)
+    {
+        const std::string name = "路人" + std::to_string(number);
+        return {name, PlayerText(name), 45, 1000, 3204, seconds + number, 1, 0, 0};
+    }
+};
+
+TEST_F(EscortJourney, AnEscortEndsAndPaysWhileTheSceneIsClosed)
+{
+    tap("btn_hs");
+    sees("当前是姜子牙，护送时间为10分钟，完成后可获得300声望");
+    tap("元宝刷新");
+    sees("当前是嫦娥，护送时间为12分钟30秒");
+    wait(2s);
+    shot("escort_start");
+    tap("开始护送");
+    sees("护送剩余时间");
+    doesNotSee("btn_hs");
+    recv(protocol::EscortRobbed{"x", PlayerText("<i>甲"), 45});
+    recv(protocol::EscortRobbed{"y", PlayerText("乙"), 0});
+    sees("你被<i>甲抢走了45声望");
+    wait(2s);
+    shot("escort");
+
+    const int reputation = player()[Currency::Reputation];
+    tap("buttonBack");
+    doesNotSee("yuepaobg");
+    tap("buttonBack");
+    driver().moveCalendar(13min);
+    waitUntil([this] { return !received<protocol::EscortCompleted>().empty(); });
+    const int reward = received<protocol::EscortCompleted>().back().reward;
+    EXPECT_EQ(player()[Currency::Reputation], reputation + reward);
+    tap("msg_xinjian");
+    sees("您的护送已经完成，获得：声望×" + std::to_string(reward));
+}
+
+TEST_F(EscortJourney, RobbingAnotherPlayerUntilTheirEscortIsSpent)
+{
+    OtherPlayer& victim = join("送信人");
+    victim.send(protocol::StartEscort{});
+    arrange([](server::Turn& turn) {
+        for (server::Hero& hero : turn.player.heroes)
+            hero.level = 110;
+    });
+    wait(4s);
+
+    for (const std::string taken : {"45", "38"}) {
+        tapFigureOf("送信人");
+        sees("送信人,等级：60，聘请姜子牙,为护送使者，要对TA打劫吗？");
+        wait(0.5s);
+        shot("escort_rob");
+        tap("抢劫");
+        sees("打劫成功，抢走了" + taken + "点声望");
+        tapAt({533, 500});
+        doesNotSee("fight_win");
+    }
+    sees("打劫次数：1/3");
+    EXPECT_EQ(victim.received<protocol::EscortRobbed>().size(), 2u);
+
+    tapFigureOf("送信人");
+    tap("抢劫");
+    sees("他今天已经被打劫2次，不能再被打劫");
+    tap("加为好友");
+    tapAt({918, 125});
+    doesNotSee("hs_pop_panel");
+}
+
+TEST_F(EscortJourney, AGuardedEscortBeatsTheRobberWithoutARequest)
+{
+    protocol::Escort guarded = stranger(1);
+    guarded.isProtected = 1;
+    recv(protocol::EscortInfo{0, 0, 1, {guarded}});
+    tapFigureOf("路人1");
+    tap("抢劫");
+    sees("天将");
+    tapAt({533, 500});
+    sees("可惜，打劫失败了");
+    wait(5s);
+    EXPECT_TRUE(isShown("fight_fail"));
+    EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
+}
+
+TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)
+{
+    protocol::EscortInfo crowd;
+    for (int number = 0; number < 10; ++number)
+        crowd.escorts.push_back(stranger(number));
+    recv(crowd);
+    EXPECT_TRUE(isShown("路人8"));
+    EXPECT_FALSE(isShown("路人9"));
+
+    const Rect freed = boundsOf("路人2");
+    recv(protocol::EscortEnded{"路人2"});
+    recv(protocol::EscortChanged{0, stranger(9, -4)});
+    EXPECT_NEAR(boundsOf("路人9").center().x, freed.center().x, 1);
+    wait(8s);
+    EXPECT_THAT(sent<protocol::CheckEscortEnd>(), ElementsAre(FieldsAre("路人9")));
+
+    // The player's own escort pushes the ninth stranger off its place.
+    tap("btn_hs");
+    tap("开始护送");
+    doesNotSee("路人8");
+    driver().moveCalendar(11min);
+    sees("护送完成，获得:声望*");
+    sees("00:00");
+    EXPECT_FALSE(isShown("btn_hs"));
+}
+
+} // namespace
+} // namespace tessarune

@@ -1,0 +1,81 @@
+#include "protocol/idle.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using server::Currency;
+
+class IdleSlotsJourney : public Journey {
+protected:
+    /// The best slot that the simulated players leave free; it is the first on screen.
+    static constexpr char BEST_FREE[] = "21";
+
+    void SetUp() override
+    {
+        enter(RealmKind::Veteran);
+        tap("btn_guaji");
+        sees("每分钟产出480银两");
+    }
+
+    void tapFirstSeat() { tapNth("emptyHead", 0); }
+};
+
+TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
+{
+    tap("获得保护");
+    sees("挂机后，才能获得保护");
+    tapFirstSeat();
+    sees("确定开始挂机，挂机时间上限4小时");
+    tap("确定");
+    sees("成功，开始挂机！");
+    EXPECT_EQ(lastSent<protocol::TakeIdleSeat>().slotUuid, BEST_FREE);
+
+    const int gold = player()[Currency::Gold];
+    tap("获得保护");
+    wait(2s);
+    shot("idle_protection");
+    const Point third = boundsOf("保护4小时，花费60元宝").center() + Point(270, 0);
+    tapAt(third);
+    tapAt(third);
+    sees("保护：03:59:");
+    EXPECT_EQ(sent<protocol::ProtectIdleSeat>().size(), 1u);
+    EXPECT_EQ(player()[Currency::Gold], gold - 60);
+
+    wait(2min);
+    sees("960银两");
+    shot("idle");
+    const int silver = player()[Currency::Silver];
+    tap("退出");
+    tap("确定");
+    doesNotSee("剩余：");
+    EXPECT_EQ(player()[Currency::Silver], silver + 960);
+    tap("buttonBack");
+    lastSent<protocol::CloseIdleSlots>();
+}
+
+TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
+{
+    join("坐客").send(protocol::TakeIdleSeat{BEST_FREE});
+    arrange([](server::Turn& turn) {
+        for (server::Hero& hero : turn.player.heroes)
+            hero.level = 110;
+    });
+    sees("坐客(LV60)");
+    wait(4s);
+    tapFirstSeat();
+    sees("要挑战TA吗？");
+    tap("确定");
+    doesNotSee("已挂机：");
+    sees("btnContinue", 120s);
+    tap("btnContinue");
+    sees(player().name.plain() + "(LV110)");
+    tapFirstSeat();
+    sees("您自己");
+    EXPECT_THAT(sent<protocol::CloseIdleSlots>(), IsEmpty());
+}
+
+} // namespace
+} // namespace tessarune

@@ -1,0 +1,135 @@
+#include "protocol/worldboss.h"
+#include "protocol/scene.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+namespace tessarune {
+namespace {
+
+using namespace testing;
+using protocol::TransferToMap;
+
+/// The clock starts with four minutes of the box fight; the boss appears five minutes later.
+class BossMapJourney : public Journey {
+protected:
+    void enterMap(std::string_view tab)
+    {
+        enter(RealmKind::Veteran);
+        tap("btn_richang");
+        tap(tab);
+        tap("进入");
+        sees("bgBoss");
+    }
+
+    void enterBossFight()
+    {
+        driver().moveCalendar(5min);
+        enterMap("btnsub_boss");
+        sees("BOSS战结束还有");
+    }
+};
+
+TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
+{
+    enterBossFight();
+    shot("boss");
+    tapNth("挑战", 2);
+    EXPECT_EQ(lastSent<protocol::AttackBoss>().groupId, "1");
+    sees("btnContinue", 90s);
+    recv(protocol::BossCooldown{25});
+    tap("btnContinue");
+    sees("花费30元宝消除CD");
+    shot("boss_cooldown");
+    tap("消除CD");
+    doesNotSee("下一次挑战CD");
+
+    tap("查看奖励");
+    sees("奖励:声望*3000,轩辕宝箱*4");
+    sees(player().name.plain() + "(");
+    shot("boss_ranking");
+    tap("查看奖励");
+    doesNotSee("hurt_bang_di");
+
+    tap("check_kuang_0");
+    waitUntil([this] { return sent<protocol::AttackBoss>().size() == 3; }, 120s);
+    driver().moveCalendar(5min);
+    sees("本次世界BOSS战结束了", 90s);
+    tap("确定");
+    doesNotSee("bgBoss");
+    EXPECT_EQ(lastSent<TransferToMap>().mapId, TransferToMap::HOME_MAP);
+    EXPECT_EQ(sent<protocol::AttackBoss>().size(), 3u);
+}
+
+TEST_F(BossMapJourney, TheDeadLeaveEmptyStandsAndOneChallengeGoesOutAtATime)
+{
+    enterBossFight();
+    auto monsters = received<protocol::BossMonsters>().back();
+    monsters.monsters.at(0).hp = 0;
+    monsters.monsters.at(1).hp = 0;
+    recv(monsters);
+    EXPECT_EQ(countOf("挑战"), 4u);
+
+    // The cooldown's end queues a second automatic step behind the tick's.
+    recv(protocol::BossCooldown{0});
+    tap("check_kuang_0");
+    wait(2s);
+    EXPECT_THAT(sent<protocol::AttackBoss>(), ElementsAre(FieldsAre("3")));
+}
+
+TEST_F(BossMapJourney, OpeningStoppingAndChallenging)
+{
+    enterMap("btnsub_baoxiang");
+    OtherPlayer& rival = join("<b>路人");
+    arrange([](server::Turn& turn) {
+        for (server::Hero& hero : turn.player.heroes)
+            hero.level = 110;
+    });
+    wait(4s);
+
+    tapNth("开启", 0);
+    sees("您正在开启");
+    rival.send(TransferToMap{TransferToMap::BOSS_MAP});
+    rival.send(protocol::BeginOpeningBox{"box2"});
+    sees("<b>路人");
+    tap("停止开启");
+    tap("确定");
+    doesNotSee("您正在开启");
+
+    tapNth("挑战", 0);
+    EXPECT_EQ(lastSent<protocol::AttackBoxOpener>().uid, rival.uid());
+    wait(0.5s);
+    shot("duel");
+    sees("成功击杀<b>路人");
+    shot("duel_won");
+    doesNotSee("fight_win");
+    sees("您挑战<b>路人,并成功战胜了TA。");
+
+    tapNth("开启", 0);
+    wait(25s);
+    tap("查看规则");
+    sees("1.开启宝箱会进入CD");
+    shot("boxes");
+    doesNotSee("您正在开启", 10s);
+    sees("已被开启");
+
+    tapNth("开启", 0);
+    tap("buttonBack");
+    sees("您正在开启宝箱，返回将退出开启");
+    tap("确定");
+    doesNotSee("bgBoss");
+    EXPECT_EQ(sent<protocol::MoveRole>().size(), 2u);
+    EXPECT_EQ(lastSent<TransferToMap>().mapId, TransferToMap::HOME_MAP);
+}
+
+TEST_F(BossMapJourney, AViewerReportsAFinishedBarOnceUnlessItsBoxHasGone)
+{
+    enterMap("btnsub_baoxiang");
+    recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}, {"gone", 1, 52, 39, 60}}});
+    recv(protocol::BoxOpeners{{{"a", 60, 60, "kept"}, {"b", 60, 60, "gone"}}});
+    recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}}});
+    wait(3s);
+    EXPECT_THAT(sent<protocol::FinishOpeningBox>(), ElementsAre(FieldsAre("kept")));
+}
+
+} // namespace
+} // namespace tessarune
