@@ -18,10 +18,15 @@ protected:
         waitUntil([this] { return countOf("jj_kuang_gold") == 1; });
     }
 
+    /// The rank line of the leftmost cell, which is the best rival on show, and of the player's own.
+    std::string rivalsRank() { return fmt::format("第{}名", standing().nearby.front().rank); }
+    std::string ownRank() { return fmt::format("第{}名", standing().rank); }
+    protocol::ArenaInfo standing() { return received<protocol::ArenaInfo>().back(); }
+
     /// The server counts these fights, but the client is spared their replays.
     void useUpFreeFights()
     {
-        const auto nearby = received<protocol::ArenaInfo>().back().nearby;
+        const auto nearby = standing().nearby;
         const protocol::Body request = protocol::encode(protocol::ChallengePlayer{nearby.back().uid});
         restartAfter([&](server::Turn& turn) {
             for (int count = 0; count < 15; ++count)
@@ -52,11 +57,12 @@ TEST_F(ArenaJourney, AVictoryTakesTheRivalsRank)
     sees("挑战了你");
     shot("arena");
 
-    tapBeside("挑战", "第14名");
+    const std::string wanted = rivalsRank();
+    tapBeside("挑战", wanted);
     finishBattle();
     sees("14/15");
-    EXPECT_EQ(received<protocol::ArenaInfo>().back().rank, 14);
-    EXPECT_NEAR(boundsOf("自己").center().x, boundsOf("第14名").center().x, 2);
+    EXPECT_EQ(ownRank(), wanted);
+    EXPECT_NEAR(boundsOf("自己").center().x, boundsOf(wanted).center().x, 2);
 
     drag({900, 300}, {100, 300});
     wait(3s);
@@ -83,12 +89,28 @@ TEST_F(ArenaJourney, TheSixteenthFightIsPaidFor)
     EXPECT_EQ(player()[Currency::Gold], 0);
 }
 
+TEST_F(ArenaJourney, TheWayToTheSalaryLeadsBack)
+{
+    const int silver = player()[Currency::Silver];
+    tap("领取俸禄");
+    doesNotSee("zi_jingjichang");
+    tapBeside("领取", "我的排名");
+    sees("今日已领");
+    EXPECT_EQ(player()[Currency::Silver], silver + 80'000);
+
+    tap("buttonBack");
+    sees("zi_jingjichang");
+    tap("buttonBack");
+    doesNotSee("zi_jingjichang");
+    tap("btn_tongtianta");
+}
+
 TEST_F(ArenaJourney, AHeadOpensThePlayerMenuUnlessItIsOnesOwn)
 {
     const Point aboveTheRank{0, -60};
-    tapAt(boundsOf("第24名").center() + aboveTheRank);
+    tapAt(boundsOf(ownRank()).center() + aboveTheRank);
     sees("这是自己");
-    tapAt(boundsOf("第14名").center() + aboveTheRank);
+    tapAt(boundsOf(rivalsRank()).center() + aboveTheRank);
     sees("好友");
 }
 

@@ -50,20 +50,22 @@ protected:
 
 TEST_F(Contests, AVictorTakesTheBetterRankAndTheDefenderReadsOfIt)
 {
-    TestClient& rival = enter("对手");
-    setLevels(client_, 120);
-    const int ownRank = arenaOf(client_).rank;
+    TestClient& other = enter("对手");
+    const bool otherLeads = arenaOf(other).rank < arenaOf(client_).rank;
+    TestClient& rival = otherLeads ? other : client_;
+    TestClient& challenger = otherLeads ? client_ : other;
+    setLevels(challenger, 120);
+    const int ownRank = arenaOf(challenger).rank;
     const int rivalRank = arenaOf(rival).rank;
-    ASSERT_LT(rivalRank, ownRank);
 
-    ASSERT_EQ(client_.ask(ChallengePlayer{rival.playerUid}), 0);
-    EXPECT_EQ(client_.codes().front(), ArenaBattle::code);
-    EXPECT_EQ(client_.last<ArenaInfo>().rank, rivalRank);
-    EXPECT_THAT(arenaOf(rival).reports.front(), FieldsAre(_, PlayerText("昆仑小道"), 0, ownRank, _));
+    ASSERT_EQ(challenger.ask(ChallengePlayer{rival.playerUid}), 0);
+    EXPECT_EQ(challenger.codes().front(), ArenaBattle::code);
+    EXPECT_EQ(challenger.last<ArenaInfo>().rank, rivalRank);
+    EXPECT_THAT(arenaOf(rival).reports.front(), FieldsAre(_, playerOf(challenger).name, 0, ownRank, _));
 
     // Beating a worse rank moves nobody.
-    ASSERT_EQ(client_.ask(ChallengePlayer{rival.playerUid}), 0);
-    EXPECT_EQ(client_.last<ArenaInfo>().rank, rivalRank);
+    ASSERT_EQ(challenger.ask(ChallengePlayer{rival.playerUid}), 0);
+    EXPECT_EQ(challenger.last<ArenaInfo>().rank, rivalRank);
 }
 
 TEST_F(Contests, OnlyOthersWithinReachCanBeChallenged)
