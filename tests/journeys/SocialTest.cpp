@@ -1,0 +1,429 @@
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/chat/model/ChatModel.h"
+#include "game/modules/friends/view/FriendMenu.h"
+#include "game/modules/gang/model/GangModel.h"
+#include "game/modules/login/Notifications.h"
+#include "platform/bus/Facade.h"
+#include "platform/runtime/Runtime.h"
+#include "protocol/chat.h"
+#include "protocol/friends.h"
+#include "protocol/guilds.h"
+#include "protocol/scene.h"
+#include "server/features/Chat.h"
+#include "server/world/Turn.h"
+#include "tests/support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tessarune {
+
+namespace {
+
+using namespace protocol;
+using namespace testing;
+
+constexpr char MARKUP[] = "<font size='200'>a&b";
+constexpr Point BACK_BUTTON{50, 596};
+
+class Social : public Journey {
+protected:
+    void SetUp() override { enter(RealmKind::Veteran); }
+
+    /// The topmost screen's; they all lie in the same corner.
+    void goBack()
+    {
+        tapAt(BACK_BUTTON);
+        wait(0.5s);
+    }
+
+    void say(std::string_view line)
+    {
+        fillIn(0, line);
+        tap("发送");
+    }
+
+    void searchFor(std::string_view name)
+    {
+        fillIn(0, name);
+        tap("查找");
+    }
+
+    OtherPlayer& befriend(const std::string& name)
+    {
+        OtherPlayer& other = join(name);
+        other.send(AddFriend{uid()});
+        return other;
+    }
+
+    void foundGuild(std::string_view name)
+    {
+        tap("btn_gang_create");
+        fillIn(0, name);
+        tap("确定");
+        sees("解散帮会");
+    }
+
+    /// Lets a tip go first.
+    void calmShot(const std::string& name)
+    {
+        wait(2.5s);
+        shot(name);
+    }
+};
+
+TEST_F(Social, WorldLinesMarkTheHubAndShowAsTyped)
+{
+    OtherPlayer& other = join("<u>路人");
+    other.send(SayToWorld{PlayerText(MARKUP)});
+    wait(0.2s);
+    EXPECT_EQ(ChatModel::buffer(), true);
+
+    tap("btn_b_chat");
+    sees(std::string("[世界]<u>路人:") + MARKUP);
+    tap("发送");
+    EXPECT_THAT(sent<SayToWorld>(), IsEmpty());
+
+    fillIn(0, "");
+    runtime().focus()->onComposition("da jia hao");
+    runtime().focus()->onComposition("");
+    runtime().focus()->onText("大家好");
+    tap("发送");
+    sees(":大家好");
+    EXPECT_EQ(other.received<WorldLine>().back().text.plain(), "大家好");
+    say(std::string(41, 'a'));
+    EXPECT_EQ(lastSent<SayToWorld>().text.plain(), std::string(40, 'a'));
+
+    arrange([](server::Turn& turn) {
+        server::broadcastRumour(turn.realm, RumourType::BoxOpened, {"u", "青云散人", 45, 2, 20110, 1});
+        server::sendSystemText(turn.realm, turn.player.uid, "<u>今晚</u>开坛讲道");
+    });
+    sees("[系统]今晚开坛讲道");
+    wait(20s);
+    shot("chat");
+    tap("传说");
+    sees("[传说]青云散人打开宝箱获得");
+    doesNotSee(":大家好");
+
+    goBack();
+    doesNotSee("zi_liaotian");
+    EXPECT_EQ(ChatModel::buffer(), false);
+}
+
+TEST_F(Social, AMalformedRumourDisturbsNothing)
+{
+    expectDropped(1);
+    recv(Rumour{"{"});
+    recv(Rumour{R"({"type":4})"});
+    sees("所有BOSS都已被击杀");
+}
+
+TEST_F(Social, FindingTalkingToAndDeletingAFriend)
+{
+    OtherPlayer& other = join("青云<b>");
+    tap("btn_b_friend");
+    shot("friends-empty");
+    tap("zi_big_chazhao");
+    searchFor("无此人");
+    sees("查不到此人，或者不在线");
+    searchFor("青云");
+    wait(2.5s);
+    tap("青云<b>");
+    sees("查看详情");
+    shot("friend-search");
+    tap("加为好友");
+    sees("成功添加青云<b>为好友！");
+    tap("青云<b>");
+    tap("加为好友");
+    sees("TA已经是您的好友了");
+
+    const Point field = boundsOf("chat_bg_input_1").center();
+    tap("青云<b>");
+    tap("查看详情");
+    sees("主人：青云<b>");
+    wait(0.5s);
+    tapAt(field);
+    EXPECT_EQ(runtime().focus(), nullptr) << "the viewer covers the search field";
+    goBack();
+    goBack();
+    goBack();
+
+    other.send(SayToFriend{uid(), PlayerText(MARKUP)});
+    wait(0.2s);
+    EXPECT_EQ(ChatModel::bufferFriendChat(), true);
+
+    tap("btn_b_friend");
+    calmShot("friends");
+    const std::size_t withUnread = countOf("tip_ball_red");
+    tap("私聊");
+    sees(std::string("[青云<b>]:") + MARKUP);
+    say("   ");
+    sees("不能发送空消息");
+    say("钓鱼岛钓鱼岛");
+    sees("[我]:***钓鱼岛");
+    EXPECT_THAT(other.received<FriendLines>(),
+                ElementsAre(FieldsAre(uid(), ElementsAre(PlayerText("***钓鱼岛")))));
+    other.send(SayToFriend{uid(), PlayerText("改日同去昆仑")});
+    sees("改日同去昆仑");
+    calmShot("friend-chat");
+    goBack();
+    EXPECT_EQ(countOf("tip_ball_red"), withUnread - 2) << "the row's ball and the button's";
+
+    tap("删除好友");
+    tap("确定");
+    doesNotSee("青云<b>");
+    EXPECT_THAT(other.received<RelationRemoved>(), SizeIs(1));
+}
+
+TEST_F(Social, LinesWaitForAFriendWhoIsAway)
+{
+    OtherPlayer& other = befriend("路人甲");
+    const std::string me = uid();
+    tap("btn_b_friend");
+    tap("私聊");
+    driver().disconnect();
+    doesNotSee("对象：");
+    other.send(SayToFriend{me, PlayerText("回来了吗")});
+
+    enter(RealmKind::Veteran);
+    EXPECT_EQ(ChatModel::bufferFriendChat(), true);
+    tap("btn_b_friend");
+    tap("私聊");
+    sees("[路人甲]:回来了吗");
+}
+
+TEST_F(Social, TheFriendWhoWasAskedAboutIsDeleted)
+{
+    befriend("路人甲");
+    OtherPlayer& second = befriend("路人乙");
+    wait(2.5s);
+    tap("btn_b_friend");
+    tap("路人乙");
+    tap("删除好友");
+    befriend("路人丙");
+    tap("确定");
+    EXPECT_EQ(lastSent<RemoveRelation>().uid, second.uid());
+}
+
+TEST_F(Social, ANearbyPlayerIsAddedUpToTheLimit)
+{
+    OtherPlayer& other = join("路人甲");
+    ScenePlayer near{.uid = other.uid(), .name = PlayerText("路人甲"), .job = 1000, .level = 60};
+    recv(PlayersEntered{{near}});
+    tap("btn_b_friend");
+    tap("附近的人");
+    tap("加为好友");
+    sees("成功添加路人甲");
+
+    RelationList many;
+    for (int index = 0; index < 49; ++index)
+        many.relations.push_back({{std::to_string(index), PlayerText("某人"), 1, 1000, 1}, Relation::FRIEND});
+    recv(many);
+    tap("加为好友");
+    sees("好友人数达到上限50人，不能再添加");
+    EXPECT_THAT(sent<AddFriend>(), SizeIs(1));
+}
+
+TEST_F(Social, ViewingAnotherPlayersTeam)
+{
+    OtherPlayer& other = befriend("<u>路人");
+    const server::Player& team = realm().player(other.uid());
+    const auto nameOf = [&](const char* table, int id) {
+        return std::string(realm().tables().row(table, id).text("name"));
+    };
+    const server::Hero hero = *team.lineUp().back();
+    const auto worn = [&](int slot) {
+        return std::ranges::find_if(
+                   team.cards, [&](const auto& card) { return card.wearer == hero.uid && card.slot == slot; })
+            ->modelId;
+    };
+
+    tap("btn_b_friend");
+    tap("查看");
+    sees("主人：<u>路人");
+    sees("等级：60");
+    calmShot("other-basic");
+    tapContaining(nameOf("heros", hero.modelId) + "+");
+    sees(fmt::format("等级：{}", hero.level));
+    tap("命格卡");
+    sees(nameOf("skills", worn(2)));
+    shot("other-fate");
+    tap("基本");
+    tap(std::to_string(worn(11)));
+    sees(nameOf("skills", worn(11)));
+}
+
+TEST_F(Social, OddRecordsOfOtherPlayers)
+{
+    recv(OtherPlayerInfo{});
+    EXPECT_FALSE(isShown("主人："));
+
+    OtherRole role{.uid = "u",
+                   .isMain = true,
+                   .name = PlayerText("甲"),
+                   .modelId = 1000,
+                   .level = 1,
+                   .items = {},
+                   .cards = {}};
+    recv(OtherPlayerInfo{0, {role}});
+    role.name = PlayerText("乙");
+    recv(OtherPlayerInfo{0, {role}});
+    tapAt(BACK_BUTTON);
+    sees("主人：乙");
+    EXPECT_FALSE(isShown("主人：甲"));
+    wait(0.5s);
+    goBack();
+    doesNotSee("主人：");
+
+    for (const char* miss : {"picture:0", "table:heros/1999", "table:skills/99"})
+        expectMiss(miss);
+    role.isMain = false;
+    role.modelId = 1999;
+    role.cards = {{99, 0, 0}};
+    recv(OtherPlayerInfo{0, {role}});
+    sees("状态：已出战");
+    EXPECT_FALSE(isShown("null"));
+}
+
+TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)
+{
+    tap("btn_b_friend");
+    tap("zi_big_chazhao");
+    FriendMenu::getInstance().show(FriendMenu::MENU_MASTER, 1060, 630, "u");
+    sees("逐出帮会");
+    EXPECT_EQ(boundsOf("di_zm_2"), Rect(916, 360, 145, 280));
+    tapAt({500, 400});
+    doesNotSee("逐出帮会");
+
+    FriendMenu::getInstance().show(FriendMenu::MENU_NEAR, 0, 0, "u");
+    sendNotification(login::RE_LOGIN, true);
+    wait(1s);
+    EXPECT_FALSE(isShown("查看详情"));
+}
+
+TEST_F(Social, RunningAGuild)
+{
+    OtherPlayer& other = join("<u>路人");
+    const int gold = player()[server::Currency::Gold];
+    tap("btn_banghui");
+    tap("btn_gang_create");
+    tap("确定");
+    shot("guild-create");
+    tap("取消");
+    foundGuild("<b>桃园&");
+    sees("<b>桃园& Lv:1");
+    EXPECT_EQ(player()[server::Currency::Gold], gold - 100);
+
+    other.send(ApplyToGuild{received<MyGuild>().back().gid});
+    tap("申请");
+    sees("<u>路人申请加入帮会");
+    calmShot("guild-applicants");
+    tapBeside("同意", "<u>路人");
+    doesNotSee("<u>路人申请加入帮会");
+    tapNth("拒绝", 0);
+    tapNth("同意", 0);
+    sees("帮会人数：3/20");
+    EXPECT_EQ(countOf("同意"), 1u);
+    tapAt({100, 300});
+    doesNotSee("同意");
+
+    const int silver = player()[server::Currency::Silver];
+    tap("fenglu");
+    sees("已领取");
+    EXPECT_EQ(player()[server::Currency::Silver], silver + 1000);
+    tap("fenglu");
+    sees("今天已经领取过了");
+    wait(4s);
+
+    tap("<u>路人");
+    sees("逐出帮会");
+    shot("guild-hall");
+    tap("逐出帮会");
+    tap("确定");
+    sees("<u>路人离开了帮会");
+    sees("帮会人数：2/20");
+    EXPECT_THAT(other.received<MyGuild>(), IsEmpty());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("帮会列表");
+        sees("成员数量");
+        EXPECT_FALSE(isShown("btn_gang_create"));
+        goBack();
+        doesNotSee("成员数量");
+    }
+
+    tap("解散帮会");
+    tap("确定");
+    sees("帮会已解散");
+    doesNotSee("zi_banghui");
+    EXPECT_FALSE(dataProxy().gangModel().isHaveGang());
+}
+
+TEST_F(Social, JoiningAndLeavingAGuild)
+{
+    tap("btn_banghui");
+    sees("已满员");
+    tapBeside("申请", "碧游宫");
+    sees("已申请");
+    shot("guild-list");
+    tapNth("xiaosanjiao", 1);
+    sees("2/2");
+    sees("轩辕坟");
+    goBack();
+
+    sees("同意了你的申请", 20s);
+    tap("btn_banghui");
+    sees("帮会人数：6/20");
+    EXPECT_FALSE(isShown("解散帮会"));
+    tap("退出帮会");
+    tap("确定");
+    doesNotSee("zi_banghui");
+
+    recv(GuildList{0, 1, {}});
+    sees("暂时还没有帮会");
+    sees("0/0");
+    arrange([](server::Turn& turn) { turn.player[server::Currency::Gold] = 99; });
+    tap("btn_gang_create");
+    fillIn(0, "桃园");
+    tap("确定");
+    sees("元宝不足");
+    EXPECT_THAT(sent<FoundGuild>(), IsEmpty());
+}
+
+TEST_F(Social, BrowsingTheHandbook)
+{
+    tap("btn_b_tujian");
+    sees("阵营：西周");
+    shot("handbook-heroes");
+    for (const char* camp : {"camp_yishang", "camp_qunxian", "camp_luanru"})
+        tap(camp);
+    sees("阵营：乱入");
+    sees("孙悟空");
+
+    tap("装备");
+    doesNotSee("阵营：");
+    EXPECT_LT(boundsOf("13150").x, boundsOf("13250").x);
+    EXPECT_LT(boundsOf("13150").y, boundsOf("13140").y);
+    EXPECT_EQ(countOf("13130"), 0u);
+    shot("handbook-equipment");
+
+    tap("13250");
+    sees("品阶：0阶");
+    wait(1s);
+    tapAt({1060, 630});
+    doesNotSee("品阶：");
+
+    tap("命格卡");
+    shot("handbook-cards");
+    tap("6001");
+    sees(realm().tables().row("skills", 20110).text("des"));
+
+    tap("武将");
+    sees("阵营：西周");
+    tap("15065");
+    sees("可刷新出紫色武将");
+    sees("npc0065");
+}
+
+} // namespace
+
+} // namespace tessarune
