@@ -86,6 +86,10 @@ TEST_F(EscortJourney, RobbingAnotherPlayerUntilTheirEscortIsSpent)
     tap("抢劫");
     sees("他今天已经被打劫2次，不能再被打劫");
     tap("加为好友");
+    tap("查看详细");
+    wait(1s);
+    sees("主人：送信人");
+    tap("buttonBack");
     tapAt({918, 125});
     doesNotSee("hs_pop_panel");
 }

@@ -82,6 +82,39 @@ TEST_F(ExplorationJourney, ALevelUpThatOpensAFeatureStopsTheRun)
     doesNotSee("ts_di_tu");
 }
 
+TEST_F(ExplorationJourney, TheTutorialOfLevelFiveEndsAtTheExploreButton)
+{
+    leave();
+    arrange([](server::Turn& turn) { turn.player.main().level = 4; });
+    arrange([](server::Turn& turn) { turn.player.main().level = 5; });
+    tap("前往");
+    sees("finger");
+    tap("XUN_BAO_MAIN_BUTTON");
+    wait(1s);
+    EXPECT_TRUE(boundsOf("btn_tansuo").inflated(60).contains(boundsOf("finger").origin()));
+    shot("explore_tutorial");
+    tap("XUN_BAO_BUTTON");
+    sees("31/32");
+    doesNotSee("finger");
+}
+
+TEST_F(ExplorationJourney, AHeroIsPresentedOnlyInItsTurn)
+{
+    int stranger = 0;
+    arrange([&stranger](server::Turn& turn) {
+        for (const Row& hero : turn.tables["heros"]) {
+            if (!turn.player.findHeroByModel(hero.id()))
+                stranger = hero.id();
+        }
+        turn.gainHero(stranger);
+    });
+    recv(protocol::ExploreOutcome{.oType = FindKind::Hero, .oValue = stranger});
+    wait(1s);
+    EXPECT_FALSE(isShown("确定"));
+    tap("确定");
+    leave();
+}
+
 TEST_F(ExplorationJourney, ARefusalEndsTheRunAndGivesTheTouchesBack)
 {
     tap("btn_tansuo_2");

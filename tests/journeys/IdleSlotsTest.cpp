@@ -69,6 +69,7 @@ TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
     sees("要挑战TA吗？");
     tap("确定");
     doesNotSee("已挂机：");
+    sees("镇岳麒麟");
     sees("btnContinue", 120s);
     tap("btnContinue");
     sees(player().name.plain() + "(LV110)");

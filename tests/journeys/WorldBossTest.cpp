@@ -60,6 +60,27 @@ TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
     EXPECT_EQ(sent<protocol::AttackBoss>().size(), 3u);
 }
 
+TEST_F(BossMapJourney, AShortcutOfTheDefeatScreenLeavesTheMap)
+{
+    enterBossFight();
+    tapNth("挑战", 2);
+    sees("btnContinue", 90s);
+    tap("战斗布阵");
+    waitUntil([this] { return sent<TransferToMap>().back().mapId == TransferToMap::HOME_MAP; });
+    EXPECT_FALSE(isShown("bgBoss"));
+}
+
+TEST_F(BossMapJourney, TheMapOpensAtLevelTwenty)
+{
+    enter(RealmKind::Veteran);
+    arrange([](server::Turn& turn) { turn.player.main().level = 19; });
+    tap("btn_richang");
+    tap("btnsub_baoxiang");
+    tap("进入");
+    sees("20级以后，才能进行宝箱争夺");
+    EXPECT_THAT(sent<TransferToMap>(), IsEmpty());
+}
+
 TEST_F(BossMapJourney, TheDeadLeaveEmptyStandsAndOneChallengeGoesOutAtATime)
 {
     enterBossFight();

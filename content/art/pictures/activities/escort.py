@@ -72,6 +72,7 @@ def convoy():
 escort.add('hs_shengwang_di', *piece(250, 48, plate(236, 42).at(130, 24) + icon('medal', 26, 24, 46)))
 escort.add('hs_center_di', *piece(240, 80, edged('M3,-4H237V56q0,18 -20,18H23q-20,0 -20,-18Z', lacquer())))
 escort.add('hs_text_di', *plate(210, 40))
+escort.add('hs_name_di', *well(36, 28, .82, 12))
 escort.add('hs_bottom_di', *well(420, 78, .7))
 escort.add('btn_hs', *medallion('cart', '护送', RED, 116))
 escort.add('hs_pop_panel', *window())

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Rect MONSTERS{0, 60, 1066, 486};
 constexpr double STAND_Y = 330;
-constexpr Rect STATUS{746, 12, 306, 40};
+constexpr Rect STATUS{746, 44, 306, 40};
 constexpr Point REWARDS_BUTTON{110, 566};
 constexpr Point HURT_BANG{16, 92};
 constexpr Point AUTO_FIGHT_BOX{850, 566};

@@ -10,6 +10,8 @@ constexpr char FALLBACK_ATLAS[] = "3003";
 constexpr double FIGURE_SCALE = 0.8;
 constexpr double FIGURE_FPS = 9;
 constexpr Size NAME{256, 28};
+constexpr double NAME_GAP = 5;
+constexpr double PLATE_MARGIN = 10;
 
 } // namespace
 
@@ -21,13 +23,20 @@ EscortRole::EscortRole(std::shared_ptr<YuePaoGirlVo> record)
     const Messenger* messenger = Messenger::ofKind(data_->flowerModelId == 0 ? 1 : data_->flowerModelId);
     const Size body = showFigure(std::string(messenger ? messenger->atlas : FALLBACK_ATLAS), "RR");
     touchRect_ = {-body.width / 2, -body.height, body.width, body.height};
-    add<Icon>("icon_shadow").centerAt({});
-    children().back()->sendToBack();
+    Icon& shadow = add<Icon>("icon_shadow");
+    shadow.centerAt({});
+    shadow.sendToBack();
+    addName(-body.height - NAME.height - NAME_GAP);
+}
 
+void EscortRole::addName(double top)
+{
     const std::string name = isMyself() ? getFont(data_->name.markup(), 22, "#ffff00")
                                         : CommonUtil::GET_ROLE_NAME_STR(data_->name, data_->lv);
-    createTf(*this, {{-NAME.width / 2, -body.height - NAME.height - 5}, NAME}, name)
-        .setFilter(GameDefaultTheme::BLACK_FILTERS);
+    // The coloured names need something dark behind them on the bright road.
+    const double width = TextFieldUtil::geTfSize(name, NAME.width, true).width + 2 * PLATE_MARGIN;
+    place<ScaleIcon>({-width / 2, top}, "hs_name_di", width, NAME.height);
+    createTf(*this, {{-NAME.width / 2, top}, NAME}, name);
 }
 
 Size EscortRole::showFigure(std::string atlas, std::string_view frames)

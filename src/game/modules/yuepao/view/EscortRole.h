@@ -26,6 +26,7 @@ public:
     bool isCheckIng = false;
 
 private:
+    void addName(double top);
     /// Returns the size of the body.
     Size showFigure(std::string atlas, std::string_view frames);
 
