@@ -34,7 +34,8 @@ def forge(width, height, fires):
     """A smithy's terrace under a burning sky, dimmed so that words can be read on it."""
     outline = box(2, 2, width - 4, height - 4, 8)
     scene = (landscape(width, height, EMBER, floor=paving, horizon=.74) + flat(outline, '#180810', .5)
-             + ''.join(glow(x, height - 70, 70, '#ff8830', .5) + at(brazier(), x, height - 12, .7) for x in fires))
+             + ''.join(glow(x, height - 70, 70, '#ff8830', .5) + at(brazier(), x, height - 12, .7)
+                       for x in fires))
     return piece(width, height, clip(outline, scene) + line(outline, INK, 3.5) + line(outline, GOLD, 1.4))
 
 

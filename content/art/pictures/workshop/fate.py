@@ -21,8 +21,8 @@ def constellation(x, y, chance):
 def night_sky(width, height, figures):
     """Stars, with constellations at the places given."""
     chance = Random(11)
-    dust = ''.join(dot(chance.uniform(0, width), chance.uniform(0, height * .7), chance.uniform(.5, 1.5), PALE,
-                       chance.uniform(.3, .9)) for _ in range(width * height // 2200))
+    dust = ''.join(dot(chance.uniform(0, width), chance.uniform(0, height * .7), chance.uniform(.5, 1.5),
+                       PALE, chance.uniform(.3, .9)) for _ in range(width * height // 2200))
     return (flat(box(0, 0, width, height), linear('#0c1034', '#282868', '#684890')) + dust
             + ''.join(constellation(x, y, chance) for x, y in figures))
 

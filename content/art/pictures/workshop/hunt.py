@@ -32,7 +32,8 @@ STAGES = [
     view(SPRING, at(pine(), 32, 98, .55) + at(bridge(), 72, 100, .3)),
     view(MOONLIT, at(constellation(0, 0, Random(3)), 18, 40, .8) + at(pagoda(), 60, 104, .5)),
     view(DUSK, at(archway(), 60, 98, .3) + at(crane(), 40, 30, .32), cloud_sea),
-    view(HEAVEN, at(rays(70, GOLD, opacity=.8), 60, 66) + at(palace(), 60, 88, .34) + spark(86, 32, 7), cloud_sea),
+    view(HEAVEN, at(rays(70, GOLD, opacity=.8), 60, 66) + at(palace(), 60, 88, .34) + spark(86, 32, 7),
+         cloud_sea),
 ]
 for number, scene in enumerate(STAGES, 1):
     hunt.add(f'sj_btn_{number}', *roundel(scene))
