@@ -2,7 +2,11 @@
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
+#include "game/global/ui/BasePanel.h"
+#include "game/modules/bath/command/BathCommand.h"
+#include "game/modules/challenge/Notifications.h"
 #include "game/modules/login/model/LoginModel.h"
+#include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
@@ -253,6 +257,8 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     globals().jifen = 50;
     NoticeCommand::eventMessageArr().push_back(Json::object());
     FunManager::getInstance().openFun(FunManager::BANG_HUI);
+    BasePanel::setCurrentGoto(challenge::SHOW);
+    BathCommand::reqEnter() = true;
     for (int line = 0; line < 9; ++line)
         ToolTip::ins().gainTip("旧消息");
 
@@ -265,6 +271,8 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     EXPECT_TRUE(NoticeCommand::eventMessageArr().empty());
     EXPECT_FALSE(FunManager::getInstance().isOpen(FunManager::BANG_HUI));
     EXPECT_FALSE(isShown("旧消息"));
+    EXPECT_EQ(BasePanel::CURRENT_GOTO(), mainui::BACK_TO_MAIN.name);
+    EXPECT_FALSE(BathCommand::reqEnter());
 
     tap("封神高台");
     tap("初入昆仑（新区）");

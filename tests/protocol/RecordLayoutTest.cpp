@@ -57,6 +57,8 @@ TEST(RecordLayout, CountersAndItems)
                 FieldsAre(9, 8, ElementsAre(FieldsAre("h", 6, 7))));
     EXPECT_THAT(read<HeroCardCounts>("00000009 00000008" + counting(1, 3)),
                 FieldsAre(FieldsAre(9, 8), ElementsAre(FieldsAre(2, 3))));
+    EXPECT_THAT(read<DecomposeYield>("00000009 00000008" + counting(1, 3)),
+                FieldsAre(9, 8, ElementsAre(FieldsAre(2, 3))));
     EXPECT_THAT(read<ElementItemList>("00000001 0001 69 0001 68" + counting(2, 3)).items,
                 ElementsAre(FieldsAre("i", "h", 2, 3)));
 }

@@ -45,6 +45,7 @@ void Globals::endLogin()
     oldSceneId = 0;
     propsMap.clear();
     heroCardMap.clear();
+    cmccParchaseInfo.clear();
     fightConfig().endFight();
 }
 

@@ -59,6 +59,12 @@ void FightMediator::regInerestsHandlers()
     addHandler(fightend::DISPOSE_FOR_END, [this] { disposeSomeForEnd(); });
 }
 
+void FightMediator::onClearUi()
+{
+    dispose();
+    fightReport_.reset();
+}
+
 void FightMediator::fightContinues(const std::vector<Json>& reports)
 {
     if (!reports.empty())

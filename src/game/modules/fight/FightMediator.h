@@ -15,7 +15,7 @@ public:
 
 protected:
     void regInerestsHandlers() override;
-    void onClearUi() override { dispose(); }
+    void onClearUi() override;
 
 private:
     void fightContinues(const std::vector<Json>& reports);

@@ -26,6 +26,8 @@ void FightEndMediator::regInerestsHandlers()
 void FightEndMediator::onClearUi()
 {
     panel_.dispose();
+    result_ = {};
+    continueHelper_ = std::make_shared<ResultContinueHelper>();
 }
 
 void FightEndMediator::showResult()

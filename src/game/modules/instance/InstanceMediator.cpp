@@ -111,8 +111,7 @@ void InstanceMediator::launch(int stageId)
     if (model.getStarRewardState(stage->getRealChpaterValue()) == GuanKaModel::REWARD_UNCLAIMED &&
         !model.canGetStarReward(stage->chapter(), stage->isElite))
         model.fightGkForReward = stageId;
-    LastStageFight::getInstance().currentFightGkForSlide = stageId;
-    LastStageFight::getInstance().currentFightGkStar = stage->stars;
+    dataProxy().model<LastStageFight>() = {stageId, stage->stars};
 
     launching_ =
         delayCall(globals().login(), 0.1s, [stageId] { connection().send(protocol::FightStage{stageId}); });

@@ -151,6 +151,7 @@ void MainUIMediator::onClearUi()
     ChatModel::bufferFriendChat().reset();
     NoticeCommand::eventMessageArr().clear();
     Comfir::clear();
+    BasePanel::setCurrentGoto(mainui::BACK_TO_MAIN);
 }
 
 void MainUIMediator::updatePower(bool withEffect)

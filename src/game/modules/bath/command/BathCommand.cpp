@@ -11,7 +11,7 @@ namespace tessarune {
 
 namespace {
 
-struct SeatRequest : Service<SeatRequest> {
+struct SeatRequest {
     bool pending = false;
 };
 
@@ -48,7 +48,7 @@ void onSlot(const protocol::IdleSlot& slot)
 
 bool& BathCommand::reqEnter()
 {
-    return SeatRequest::getInstance().pending;
+    return dataProxy().model<SeatRequest>().pending;
 }
 
 void BathCommand::receive(const protocol::Packet& packet)

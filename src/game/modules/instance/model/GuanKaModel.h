@@ -3,12 +3,11 @@
 #include "core/utils/HashMap.h"
 #include "core/utils/StaticTable.h"
 #include "game/modules/instance/model/GuankaVo.h"
-#include "platform/runtime/Service.h"
 
 namespace tessarune {
 
 /// The last stage battle that was launched, by which the stage screen finds its place again afterwards.
-struct LastStageFight : Service<LastStageFight> {
+struct LastStageFight {
     /// The stage's id, or 0.
     int currentFightGkForSlide = 0;
     /// Its stars before the battle.

@@ -95,7 +95,7 @@ void GuankaPanel::resetLists()
     chapterList_->update(model.getChapterNameMap(), arrivedChapter);
 
     // After a stage that had been passed before, the player is taken back to it, and not to the newest.
-    LastStageFight& last = LastStageFight::getInstance();
+    LastStageFight& last = dataProxy().model<LastStageFight>();
     const auto replayed =
         last.currentFightGkStar > 0 ? model.getGuanKaVoById(last.currentFightGkForSlide) : nullptr;
     last.currentFightGkForSlide = last.currentFightGkStar = 0;

@@ -5,7 +5,7 @@
 
 namespace tessarune {
 
-/// The features that the server opens, by their numbers. The flags outlive a log-out.
+/// The features that the server opens, by their numbers. A log-out resets them.
 class FunManager : public Service<FunManager> {
 public:
     static constexpr int ROLE_SCREEN = 90001;
