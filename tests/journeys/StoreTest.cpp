@@ -1,6 +1,7 @@
 #include "game/global/device/MobilePayUtil.h"
 #include "game/modules/jiuguan/view/NewHeroEffect.h"
 #include "protocol/counters.h"
+#include "protocol/general.h"
 #include "protocol/recharge.h"
 #include "protocol/shop.h"
 #include "server/world/Turn.h"
@@ -12,13 +13,22 @@ namespace {
 using server::Currency;
 using server::Turn;
 using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::UnorderedElementsAre;
 
 struct RecordingStore : DeviceServices {
     void purchase(const std::string& key) override { calls.push_back("purchase " + key); }
     void finishTransaction(const std::string& id) override { calls.push_back("finish " + id); }
     void closeGoogleBuy(const std::string& id) override { calls.push_back("close " + id); }
+    void purchaseNd(const std::string& serial, const std::string& key, const std::string&,
+                    const std::string&) override
+    {
+        calls.push_back("order " + key);
+        serials.push_back(serial);
+    }
 
     std::vector<std::string> calls;
+    std::vector<std::string> serials;
 };
 
 class StoreJourney : public Journey {
@@ -85,6 +95,44 @@ TEST_F(StoreJourney, TheEditionsProductsAreListedByPriceInTheirOwnCurrencies)
     EXPECT_LT(boundsOf("$0.99").x, boundsOf("￥5").x);
     EXPECT_LT(boundsOf("￥5").x, boundsOf("花费:150").x);
     EXPECT_EQ(countOf("购买"), 3u);
+}
+
+class PhoneStoreJourney : public Journey {
+protected:
+    PhoneStoreJourney() : Journey(onAPhone()) { enter(RealmKind::Veteran); }
+
+    static drive::DriverOptions onAPhone()
+    {
+        drive::DriverOptions options;
+        options.client.device = DeviceKind::Ios;
+        return options;
+    }
+};
+
+TEST_F(PhoneStoreJourney, The91EditionReportsEachOrderOnceWhenTheStoreOpensAgain)
+{
+    const auto store = std::make_shared<RecordingStore>();
+    MobilePayUtil& pay = MobilePayUtil::getInstance();
+    pay.setServices(store);
+    pay.setAppInfo(0, "", "druf", MobilePayUtil::PLAT_ND);
+    pay.initNdSdk();
+    recv(protocol::CarrierCodes{{"mad", "6", "12", "30", "w1", "w2", "w3", "w4", "w5"}});
+
+    tap("button_chong");
+    tapBeside("购买", "花费:30");
+    tapBeside("购买", "花费:128");
+    shot("store_91");
+    EXPECT_THAT(store->calls, ElementsAre("order tessarune.druf.gold300", "order tessarune.druf.gold1280"));
+    EXPECT_FALSE(isShown("正在请求购买中"));
+    EXPECT_TRUE(sent<protocol::ReportNdOrder>().empty());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("buttonBack");
+        tap("button_chong");
+    }
+    EXPECT_THAT(
+        sent<protocol::ReportNdOrder>(),
+        UnorderedElementsAre(FieldsAre("mad", store->serials.at(0)), FieldsAre("mad", store->serials.at(1))));
 }
 
 TEST_F(StoreJourney, DrawingOneHeroAndTen)
@@ -215,6 +263,8 @@ TEST_F(StoreJourney, DrawnSoulsShowForASecondAndNoneShowNothing)
     sees("绿魂×2");
     EXPECT_TRUE(isShown("紫魂×5"));
     EXPECT_FALSE(isShown("蓝魂"));
+    wait(0.4s);
+    shot("souls");
     doesNotSee("xunbao_guang", 2s);
 }
 

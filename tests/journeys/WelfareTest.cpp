@@ -1,5 +1,6 @@
 #include "protocol/welfare.h"
 
+#include "game/global/common/Lang.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -216,6 +217,46 @@ TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
     sees("每天只能招财50次，每日00:00点刷新");
     EXPECT_EQ(sent<protocol::ShakeMoneyTree>().size(), 50u);
     EXPECT_EQ(gold(), before - 2550);
+}
+
+TEST_F(WelfareJourney, TheMoneyTreeTakesNoTapWhileCoinsFallOrGoldIsShort)
+{
+    arrange([](Turn& turn) { turn.player[Currency::Gold] = 2; });
+    tap("btn_moneytree");
+    const Point back = boundsOf("buttonBack").center();
+    const std::size_t coinsAtRest = countOf("icon_sliver");
+    recv(protocol::MoneyTreeShakes{0});
+    wait(0.2s);
+    shot("money_tree_coins");
+    tapAt(back);
+    wait(0.6s);
+    EXPECT_EQ(countOf("icon_sliver"), coinsAtRest);
+
+    tap("btn_zhaocai");
+    sees("49/50");
+    wait(0.6s);
+    tap("btn_zhaocai");
+    sees(Lang::yuanbao_not_enough());
+    EXPECT_EQ(sent<protocol::ShakeMoneyTree>().size(), 1u);
+
+    recv(protocol::MoneyTreeShakes{1});
+    wait(0.1s);
+    driver().disconnect();
+    doesNotSee("btn_zhaocai");
+    EXPECT_FALSE(isShown("icon_sliver"));
+}
+
+TEST_F(WelfareJourney, DraggingTheTabsSelectsNoneAndTheSelectedOneAsksNothing)
+{
+    open();
+    wait(0.3s);
+    forgetTraffic();
+    tap("btn_reward_login");
+    const Point salary = boundsOf("btn_reward_challeng").center();
+    drag(salary, salary - Point{40, 0});
+    wait(0.5s);
+    EXPECT_TRUE(isShown("每日登录即可领取"));
+    EXPECT_TRUE(sent<protocol::AskSignIn>().empty());
 }
 
 TEST_F(Journey, TheFirstTutorialClaimsTheFirstSignInReward)
