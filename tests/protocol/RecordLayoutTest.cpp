@@ -2,6 +2,7 @@
 #include "protocol/cards.h"
 #include "protocol/counters.h"
 #include "protocol/heroes.h"
+#include "protocol/login.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,26 @@ TEST(RecordLayout, MainRole)
                                             counting(10, 27) + "0001 70" + counting(29, 29));
 
     EXPECT_THAT(role, FieldsAre("m", PlayerText("n"), 1, 2, 3, 4, 5, 6, 7, 8, -9, _, "p", 29));
+}
+
+TEST(RecordLayout, TheWayIn)
+{
+    EXPECT_EQ(encode(Login{"u", "p"}), fromHex("0001 75 0001 70"));
+    EXPECT_EQ(encode(CreateRole{PlayerText("n"), 1005, "f"}), fromHex("0001 6e 000003ed 0001 66"));
+    EXPECT_FALSE(read<RoleInfo>("00").hasRole);
+
+    const auto role = read<RoleInfo>("01 0001 6d 0001 6e" + counting(4, 12) + "000d fff2" + counting(15, 33) +
+                                     "01 0001 70" + counting(36, 37) + "0001 61 0001 74" + counting(40, 42));
+
+    EXPECT_THAT((std::array{role.sex, role.leaderId, role.level, role.exp, role.silver, role.gold,
+                            role.reputation, role.stamina, role.sceneId, int{role.x}, int{role.y},
+                            role.combat.avatarId, role.combat.actionSpeed, role.defaultSkill, role.grade,
+                            role.camp, role.drawOneHeroPrice, role.drawTenHeroPrice, role.summonPrice}),
+                ElementsAre(4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -14, 15, 32, 33, 36, 37, 40, 41, 42));
+    EXPECT_THAT((std::array{role.uid, role.name.plain(), role.propertyText, role.claimedLevelAwards,
+                            role.finishedTutorials}),
+                ElementsAre("m", "n", "p", "a", "t"));
+    EXPECT_TRUE(role.funOff);
 }
 
 TEST(RecordLayout, CountersAndItems)
