@@ -193,6 +193,9 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
         recv(protocol::NextOnlineReward{reward, 0});
         wait(0.1s);
         shot("online_" + std::to_string(reward));
+        if (reward == 6) {
+            EXPECT_LT(boundsOf("体力×40").bottom(), boundsOf("fuli_box_di").bottom()) << "the fifth row";
+        }
         tap("领取");
     }
     sees("在线奖励领取完毕");
@@ -228,6 +231,7 @@ TEST_F(WelfareJourney, TheMoneyTreeTakesNoTapWhileCoinsFallOrGoldIsShort)
     recv(protocol::MoneyTreeShakes{0});
     wait(0.2s);
     shot("money_tree_coins");
+    EXPECT_EQ(countOf("icon_sliver"), coinsAtRest + 50);
     tapAt(back);
     wait(0.6s);
     EXPECT_EQ(countOf("icon_sliver"), coinsAtRest);

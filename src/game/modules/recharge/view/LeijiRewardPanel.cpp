@@ -58,6 +58,7 @@ void drawCard(Node& page, const std::shared_ptr<SkillVo>& card)
     }
     EquipIcon& icon = page.add<EquipIcon>(false);
     icon.reset(card);
+    icon.setTfLvVisible(false);
     icon.centerAt(PRIZE_CENTER);
     createTf(page, {0, PRIZE_CENTER.y + 54, PAGE.width, 38}, card->name,
              {.size = 30, .color = GameDefaultTheme::SKILL_QUAILTY_COLOR2(card->quality), .isFilter = true});

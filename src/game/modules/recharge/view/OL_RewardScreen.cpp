@@ -54,7 +54,7 @@ OnLineReward::OnLineReward()
 
     place<ScaleIcon>(AREA.origin(), "fuli_box_di", AREA.width, AREA.height);
     add<Icon>("image_ol_jiangli").centerAt({AREA.center().x, AREA.y + 6});
-    list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
+    list_ = &place(LIST.origin());
     resetReward();
 }
 
@@ -88,12 +88,18 @@ void OnLineReward::listRewards()
     }
 
     const std::vector<RewardEntry> entries = entriesOf(reward);
+    Node& rows = list_->add();
     double y = FIRST_ROW_TOPS[entries.size()];
     for (const RewardEntry& entry : entries) {
-        list_->place<RewardIcon>({60, y}, entry);
-        createTf(*list_, {166, y, 214, 84}, entry.label(),
+        rows.place<RewardIcon>({60, y}, entry);
+        createTf(rows, {166, y, 214, 84}, entry.label(),
                  {.size = 26, .color = entry.color, .hAlign = HAlign::Left});
         y += ROW_STEP;
+    }
+    // Five rows are taller than the area, and are drawn smaller to fit it.
+    if (y > LIST.height) {
+        rows.setScale(LIST.height / y);
+        rows.centerX(LIST.width / 2);
     }
 }
 

@@ -4,7 +4,6 @@
 
 namespace tessarune {
 
-class ScrollPanel;
 class TextField;
 
 /// The next reward for time spent in the game, with its countdown or its claim button.
@@ -21,7 +20,7 @@ private:
     SingleButton* claim_ = nullptr;
     TextField* waitLabel_ = nullptr;
     TextField* countdown_ = nullptr;
-    ScrollPanel* list_ = nullptr;
+    Node* list_ = nullptr;
 };
 
 /// The screen round the online reward.
