@@ -19,7 +19,7 @@ COLUMNS = [
     ("shopValue", "int", "售价"),
     ("actionProbalility", "int", "发动千分比"),
     ("attriType", "int", "伤害类型"),
-    ("avatarId", "int", "特效"),
+    ("avatarId", "int>atlas", "特效"),
     ("sound", "string>sound", "音效"),
     ("des", "string", "描述"),
 ]

@@ -30,10 +30,12 @@ TEST(HashMap, PutReturnsThePreviousValueAndANullRecordRemoves)
 
 TEST_F(CoreLibrary, OnlyTheLoudLookupsOfATableNoteAMiss)
 {
-    const auto table = StaticTable::parse("t", "id,hero,level,hp\r\n\r\n\r\n1,1,11,50\r\n2,11,1,60\r\n3,11,2\r\n");
+    const auto table =
+        StaticTable::parse("t", "id,hero,level,hp\r\n\r\n\r\n1,1,11,50\r\n2,11,1,60\r\n3,11,2\r\n");
     EXPECT_EQ(table.rowWhere({{"hero", 11}, {"level", "1"}}).integer("hp"), 60);
     EXPECT_EQ(table.findAllWhere({{"hero", 11}}).size(), 2u);
     EXPECT_EQ(table.rows().size(), 3u);
+    EXPECT_TRUE(table.row("")) << "the line after the last CR LF";
     EXPECT_FALSE(table.find(9));
     EXPECT_FALSE(table.findWhere({{"hero", 9}}));
     EXPECT_FALSE(table.row(3).find("hp"));
@@ -42,7 +44,8 @@ TEST_F(CoreLibrary, OnlyTheLoudLookupsOfATableNoteAMiss)
     EXPECT_EQ(table.row(9).integer("hp"), 0);
     EXPECT_EQ(table.row(3).text("hp"), "");
     EXPECT_THAT(diagnostics().misses, ElementsAre("table:t/3/hp", "table:t/9"));
-    EXPECT_THAT(traceLines_, testing::IsSupersetOf({"获得静态数据:t表 id=9不存在！", "获得静态数据:t表 id=3字段=hp不存在！"}));
+    EXPECT_THAT(traceLines_, testing::IsSupersetOf(
+                                 {"获得静态数据:t表 id=9不存在！", "获得静态数据:t表 id=3字段=hp不存在！"}));
 }
 
 TEST_F(CoreLibrary, AMediatorKeepsOneHandlerForEachName)
@@ -68,9 +71,11 @@ TEST_F(CoreLibrary, AMediatorKeepsOneHandlerForEachName)
 TEST_F(CoreLibrary, ABatchGoesOnWithoutAFailedFileAndIsClearedAfterItsCallers)
 {
     std::vector<std::string> heard;
-    const BatchCallbacks callbacks{
-        .onComplete = [&](const BatchLoader& done) { heard.push_back(done.content("embed/guide.xml") ? "ok" : "gone"); },
-        .onError = [&](const std::string& url) { heard.push_back(url); }};
+    const BatchCallbacks callbacks{.onComplete =
+                                       [&](const BatchLoader& done) {
+                                           heard.push_back(done.content("embed/guide.xml") ? "ok" : "gone");
+                                       },
+                                   .onError = [&](const std::string& url) { heard.push_back(url); }};
     LoaderManager& loader = LoaderManager::getInstance();
     const auto empty = loader.loadList(runtime(), {}, callbacks);
     const auto batch = loader.loadList(runtime(), {{"embed/guide.xml"}, {"absent"}}, callbacks);

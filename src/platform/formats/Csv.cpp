@@ -71,8 +71,6 @@ Table Table::parse(std::string_view csv, bool traditional)
     }
 
     for (std::size_t line = HEADER_LINES; line < lines.size(); ++line) {
-        if (lines[line].empty())
-            continue;
         const auto fields = split(lines[line], ",");
         Row row;
         row.columns_ = columns;
@@ -89,12 +87,18 @@ Table Table::parse(std::string_view csv, bool traditional)
 
 const Row* Table::find(std::string_view key) const
 {
+    if (key.empty())
+        return keylessRow_ ? &*keylessRow_ : nullptr;
     const auto found = rowByKey_.find(key);
     return found == rowByKey_.end() ? nullptr : &rows_[found->second];
 }
 
 void Table::add(Row row)
 {
+    if (row.key().empty()) {
+        keylessRow_ = std::move(row);
+        return;
+    }
     const auto [place, isNew] = rowByKey_.try_emplace(row.key(), rows_.size());
     if (isNew)
         rows_.push_back(std::move(row));

@@ -39,10 +39,13 @@ private:
 /// A table of static game data, as the client and the local server both read it: lines end in CR LF and
 /// cells in a comma, with no quoting; the first line names the columns and the next two are for people.
 /// Rows keep the order of the file.
+///
+/// An empty line, such as the one after a closing CR LF, is a row under the empty key that holds only its
+/// first cell. It describes nothing, so `find` answers it but no walk or count includes it.
 class Table {
 public:
-    /// A later row with the same key replaces the earlier one, and an empty line is no row. With
-    /// `traditional`, a column whose name contains "Fanti" also fills the column named without it.
+    /// A later row with the same key replaces the earlier one. With `traditional`, a column whose name
+    /// contains "Fanti" also fills the column named without it.
     static Table parse(std::string_view csv, bool traditional = false);
 
     const std::vector<std::string>& columns() const { return columns_; }
@@ -61,6 +64,7 @@ private:
 
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
+    std::optional<Row> keylessRow_;
     std::map<std::string, std::size_t, std::less<>> rowByKey_;
 };
 

@@ -151,6 +151,8 @@ TEST_F(Connection, TheBattleFlagComesDownWheneverNoReportWillCome)
     const std::pair<const char*, std::function<void()>> failures[] = {
         {"refusal", [this] { serverSends(protocol::ErrorTip{1}); }},
         {"time-out", [this] { slowFrame(121s); }},
+        {"too long to write",
+         [] { connection().sendSimple(std::string(70000, 'x'), ClientToServerMsg::REQ_CHALLEGE_SOMEONE); }},
         {"no connection",
          [] {
              connection().closeConnet();
@@ -207,7 +209,8 @@ TEST_F(Connection, AStepGoesToOneOfTheFourNeighbours)
         SceneUtil::moveAsetp();
 
     const auto cells = splitList(serverReceived(), "000a07e40001");
-    EXPECT_THAT(std::set(cells.begin(), cells.end()), ElementsAre("000b0007", "000c0006", "000c0008", "000d0007"));
+    EXPECT_THAT(std::set(cells.begin(), cells.end()),
+                ElementsAre("000b0007", "000c0006", "000c0008", "000d0007"));
 }
 
 } // namespace

@@ -68,11 +68,10 @@ TEST_F(Lifecycle, TheMediatorsAreRegisteredInTheirOrder)
     restart();
     RegisterModulesCommand().execute({});
 
-    auto place = mediatorNames().begin();
-    for (const auto& mediator : Facade::getInstance().mediators()) {
-        place = std::find(place, mediatorNames().end(), mediator->getMediatorName());
-        ASSERT_NE(place, mediatorNames().end()) << mediator->getMediatorName() << " is out of place";
-    }
+    std::vector<std::string> names;
+    for (const auto& mediator : Facade::getInstance().mediators())
+        names.push_back(mediator->getMediatorName());
+    EXPECT_EQ(names, mediatorNames());
 }
 
 TEST_F(Lifecycle, TheStageIsScaledUniformlyAndCentred)

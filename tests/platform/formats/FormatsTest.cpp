@@ -105,6 +105,18 @@ TEST(Table, FollowsTheLineAndCellRules)
     EXPECT_EQ(table.find(3), nullptr);
 }
 
+TEST(Table, AClosingLineEndGivesARowUnderTheEmptyKeyThatNoWalkMeets)
+{
+    const std::string csv = "id,name\r\n\r\n\r\n1,one";
+    EXPECT_EQ(Table::parse(csv).find(""), nullptr);
+
+    const Table table = Table::parse(csv + "\r\n");
+    ASSERT_NE(table.find(""), nullptr);
+    EXPECT_TRUE(table.find("")->has("id"));
+    EXPECT_FALSE(table.find("")->has("name"));
+    EXPECT_EQ(table.rows().size(), 1u);
+}
+
 TEST(Table, TraditionalColumnsFillTheirTwinsOnlyWhenAsked)
 {
     const char* csv = "id,nameFanti,name,tipFanti\r\n\r\n\r\n1,龍,龙,說";

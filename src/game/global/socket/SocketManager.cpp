@@ -1,5 +1,6 @@
 #include "game/global/socket/SocketManager.h"
 
+#include "core/net/ZeroByteArray.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/WaitingManager.h"
 #include "game/global/socket/MessageReciveHandler.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr char DEVELOPMENT_HOST[] = "127.0.0.1";
 constexpr int DEVELOPMENT_PORT = 8800;
+
+protocol::Body bodyOf(const auto& field)
+{
+    ZeroByteArray bytes;
+    bytes(field);
+    return bytes.takeBody();
+}
 
 } // namespace
 
@@ -67,12 +75,12 @@ void SocketManager::closeConnet()
 
 void SocketManager::sendSimple(std::int32_t value, MessageCode code)
 {
-    sendMsg(code, protocol::encode(value));
+    sendMsg(code, bodyOf(value));
 }
 
 void SocketManager::sendSimple(const std::string& value, MessageCode code)
 {
-    sendEncoded(code, [&value] { return protocol::encode(value); });
+    sendEncoded(code, [&value] { return bodyOf(value); });
 }
 
 void SocketManager::sendMsg(MessageCode code, protocol::BodyView body)
@@ -87,6 +95,7 @@ void SocketManager::sendEncoded(MessageCode code, const std::function<protocol::
         sendMsg(code, encodeBody());
     } catch (const protocol::EncodeError& error) {
         trace("request {} is refused: {}", code, error.what());
+        fightConfig().requestFailed();
     }
 }
 

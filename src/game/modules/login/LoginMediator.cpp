@@ -25,6 +25,12 @@ namespace {
 
 constexpr char LOGIN_ATLAS[] = "ui_login_atlas";
 
+/// Until the archives have loaded there is nothing to draw a panel with; the welcome step then opens it.
+bool isStillStarting()
+{
+    return !resources().hasXml(LOGIN_ATLAS);
+}
+
 template <class Panel>
 void discard(std::shared_ptr<Panel>& panel)
 {
@@ -46,6 +52,8 @@ void LoginMediator::regInerestsHandlers()
 
 void LoginMediator::showLogin()
 {
+    if (isStillStarting())
+        return;
     hideLogin();
     resources().makeTexture("ui_base_atlas");
     resources().makeTexture(LOGIN_ATLAS);
@@ -149,7 +157,7 @@ void LoginMediator::sendOwnPws()
 
 void LoginMediator::relogin()
 {
-    if (loginPanel_)
+    if (loginPanel_ || isStillStarting())
         return;
     destoryAll();
     setupBg();

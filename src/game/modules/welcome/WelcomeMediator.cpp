@@ -20,6 +20,8 @@ namespace tessarune {
 
 namespace {
 
+constexpr Seconds PICTURE_FADE = 1s;
+
 void applySavedSwitches()
 {
     const LocalStore& saved = LocalStore::named("GameSetInfo");
@@ -60,7 +62,9 @@ void WelcomeMediator::fadeInPicture()
 {
     auto& picture = layers().getSceneLayer().add<LoginBackground>();
     picture.setAlpha(0);
-    tween(picture, 1s).fadeTo(1).onComplete([this] { prepare(); });
+    tween(picture, PICTURE_FADE).fadeTo(1);
+    // Not the tween's completion, which would be lost with the picture if a restart cleared the layers.
+    delayCall(*this, PICTURE_FADE, [this] { prepare(); });
 }
 
 void WelcomeMediator::prepare()
