@@ -9,11 +9,14 @@ namespace tessarune::server {
 
 namespace {
 
-Json resultBlock(bool won, const std::vector<std::string>& heroUids, const Spoils& spoils)
+Json resultBlock(bool won, const std::vector<std::string>& heroUids, const std::string& mainUid,
+                 const Spoils& spoils)
 {
     Json experience = Json::array();
-    for (const std::string& uid : heroUids)
-        experience.push(Json::object({{uid, spoils.exp}}));
+    for (const std::string& uid : heroUids) {
+        const std::int64_t gained = uid == mainUid ? spoils.exp : Turn::companionShare(spoils.exp);
+        experience.push(Json::object({{uid, gained}}));
+    }
     return Json::object({{"re", won ? 1 : 0},
                          {"e", std::move(experience)},
                          {"g", spoils.gold},
@@ -56,12 +59,13 @@ std::string sweepResult(const Player& player, const Spoils& spoils)
     std::vector<std::string> uids;
     for (const Hero* hero : player.lineUp())
         uids.push_back(hero->uid);
-    return Json::object({{"a", resultBlock(true, uids, spoils)}}).dump();
+    return Json::object({{"a", resultBlock(true, uids, player.main().uid, spoils)}}).dump();
 }
 
 Battle::Battle(Turn& turn, const Team& defenders, int maxRounds)
     : Battle(turn.tables, turn.random, teamOf(turn.realm, turn.player), defenders, maxRounds)
 {
+    mainUid_ = turn.player.main().uid;
 }
 
 Battle::Battle(const Tables& tables, Random& random, const Team& attackers, const Team& defenders,
@@ -90,7 +94,7 @@ Battle::Battle(const Tables& tables, Random& random, const Team& attackers, cons
 std::string Battle::report(const Spoils& spoils) const
 {
     Json report = replay_;
-    report.set("a", resultBlock(won_, attackerUids_, spoils));
+    report.set("a", resultBlock(won_, attackerUids_, mainUid_, spoils));
     report.set("star", Json::object({{"n", stars_}}));
     return report.dump();
 }

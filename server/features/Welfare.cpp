@@ -36,6 +36,13 @@ struct SignIns {
     void fields(auto& io) { io(days, lastDay, claimed); }
 };
 
+/// Whether the login in which the role was created, and which begins with the story, lies behind it.
+struct FirstLogin {
+    static constexpr char KEY[] = "first login";
+    bool past = false;
+    void fields(auto& io) { io(past); }
+};
+
 int today(const Turn& turn)
 {
     return turn.realm.localTime().dayNumber();
@@ -200,9 +207,10 @@ void addWelfare(Rules& rules)
         if (turn.realm.isVeteran() && !turn.player.simulated)
             turn.state<SignIns>() = {.days = VETERAN_DAYS_SIGNED, .lastDay = today(turn), .claimed = {}};
     });
-    // The hub looks for a tutorial before that request is answered, so a returning beginner is signed in now.
+    // The hub may look for a tutorial before that request is answered, so a returning beginner signs in now.
     rules.loggedIn.add([](Turn& turn) {
-        if (turn.player.level() <= LAST_UNASKED_LEVEL && turn.state<SignIns>().days > 0)
+        const bool returning = std::exchange(turn.state<FirstLogin>().past, true);
+        if (returning && turn.player.level() <= LAST_UNASKED_LEVEL)
             signIn(turn);
     });
     rules.ready.add([](Turn& turn) {

@@ -136,8 +136,9 @@ void Turn::gainExp(std::int64_t exp)
 {
     // By index: a rule that hears of the new level may add heroes.
     for (std::size_t index = 0; index < player.heroes.size(); ++index) {
-        if (player.heroes[index].place > 0)
-            gainExp(player.heroes[index], exp);
+        Hero& hero = player.heroes[index];
+        if (hero.place > 0)
+            gainExp(hero, player.isMain(hero) ? exp : companionShare(exp));
     }
 }
 

@@ -76,8 +76,10 @@ public:
     bool gainHero(int modelId);
     /// A hero does not outgrow the main role.
     void gainExp(Hero& hero, std::int64_t exp);
-    /// For everyone in the line-up.
+    /// For everyone in the line-up: all of it for the main role, and a `companionShare` for each other hero.
     void gainExp(std::int64_t exp);
+    /// Companions fall behind their master, so that there is something for souls to make up.
+    static constexpr std::int64_t companionShare(std::int64_t exp) { return exp / 2; }
 
     /// Lets the features that count such things know; see `Rules::onDeed`.
     void announce(const Deed& deed);

@@ -1,3 +1,4 @@
+#include "protocol/login.h"
 #include "protocol/lottery.h"
 #include "protocol/recharge.h"
 #include "protocol/shop.h"
@@ -26,6 +27,14 @@ TEST_F(NewcomerStore, SigningInTwiceCountsOnceAndRewardsWaitForTheirDay)
     EXPECT_EQ(client.ask(ClaimSignReward{2}), 1211);
     EXPECT_EQ(client.ask(ClaimSignReward{1}), 0);
     EXPECT_EQ(client.ask(ClaimSignReward{1}), errors::ALREADY_CLAIMED.code);
+}
+
+TEST_F(NewcomerStore, WhoLeftDuringTheStoryFindsTheFirstDayClaimableAtLogin)
+{
+    enter("姜尚");
+    TestClient& again = connect();
+    again.ask(Login{"姜尚", "password"});
+    EXPECT_EQ(again.last<SignInfo>().days.front().state, SignInfo::Day::CLAIMABLE);
 }
 
 TEST_F(NewcomerStore, TheSignInCycleRestartsOnlyWhenAllIsClaimed)

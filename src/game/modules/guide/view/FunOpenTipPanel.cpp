@@ -9,9 +9,10 @@ namespace {
 
 constexpr double VEIL_ALPHA = 0.5;
 constexpr Point CENTER = SCREEN.center();
-constexpr Rect TITLE_BOX{CENTER.x - 150, CENTER.y - 140, 300, 36};
-constexpr Point ICON_CENTER{CENTER.x, CENTER.y - 26};
-constexpr Rect NAME_BOX{CENTER.x - 150, CENTER.y + 44, 300, 36};
+/// Below the banner of the new total power, which comes with the same level-up.
+constexpr Rect TITLE_BOX{CENTER.x - 150, CENTER.y - 112, 300, 36};
+constexpr Point ICON_CENTER{CENTER.x, CENTER.y - 14};
+constexpr Rect NAME_BOX{CENTER.x - 150, CENTER.y + 48, 300, 36};
 constexpr Point BUTTON_CENTER{CENTER.x, CENTER.y + 136};
 
 } // namespace
