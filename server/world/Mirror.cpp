@@ -175,7 +175,8 @@ void sendWholePlayer(Turn& turn)
 void Turn::sync()
 {
     const Mirror* mirror = realm.viewMirrorOf(player.uid);
-    if (!mirror || mirror->told == player)
+    if (!mirror || (mirror->told == player && mirror->measuredCards == player.cards &&
+                    mirror->places == placesOf(player)))
         return;
     syncPurse();
     syncCards();

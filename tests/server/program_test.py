@@ -1,6 +1,6 @@
 """The real tessarune-server, as a process: its options, its ports, and being killed.
 
-Usage: program_test.py PROGRAM. TESSARUNE_ROUNDS sets how often it is killed, TESSARUNE_SEED when.
+Usage: program_test.py PROGRAM. TESSARUNE_ROUNDS multiplies how often it is killed, TESSARUNE_SEED when.
 """
 
 import os
@@ -97,13 +97,13 @@ class ProgramTest(unittest.TestCase):
     def test_being_killed_loses_nothing_that_was_answered(self):
         chance = random.Random(int(os.environ.get("TESSARUNE_SEED", 1)))
         answered = []
-        for round_number in range(int(os.environ.get("TESSARUNE_ROUNDS", 3))):
+        for round_number in range(3 * int(os.environ.get("TESSARUNE_ROUNDS", 1))):
             server, _, port = self.start()
-            self.make_role(port, f"r{round_number}", answered)
+            self.make_role(port, f"r{round_number:x}", answered)
             threading.Timer(chance.uniform(0, 0.4), server.kill).start()
             with self.assertRaises(ConnectionError):
-                for number in range(999):
-                    self.make_role(port, f"r{round_number}n{number}", answered)
+                for number in range(255):
+                    self.make_role(port, f"r{round_number:x}n{number:x}", answered)
             server.wait()
 
         _, _, port = self.start()

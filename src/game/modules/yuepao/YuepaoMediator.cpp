@@ -101,6 +101,8 @@ void YuepaoMediator::onRobResult()
 
 void YuepaoMediator::showDuel(const DuelRequest& request)
 {
+    if (!dataProxy().mainRoleVo)
+        return;
     duel_.dispose();
     duel_ = layers().getTipsLayer().add<RobFight>();
     duel_->on(events::COMPLETE, *duel_, [this] { duel_.dispose(); });
