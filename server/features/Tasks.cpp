@@ -77,7 +77,8 @@ void handIn(Turn& turn, const protocol::HandInTask& request)
     tellIfFinished(turn);
 }
 
-/// A client does not hand in what it hears of during a battle, so it is told once it is back at the stages.
+/// The client hands a task in for every report that it gets, so it is told only once it is back at the
+/// stages.
 void onDeed(Turn& turn, const Deed& deed)
 {
     if (deed.kind == STAGES_VIEWED)

@@ -73,13 +73,15 @@ TEST_F(DailyJourney, CardsFollowTheServersMessages)
     recv(protocol::BountyOffer{90, 3, {}});
     sees("本时段已经没有可接的悬赏令了");
 
-    const protocol::BountyOwner other{"someone", PlayerText("<i>甲"), 45};
+    const protocol::BountyOwner other{"someone", PlayerText("<i>九龙道童"), 45};
     recv(protocol::BountyOffer{
         90, 3, {{"theirs", 7, 0, other}, {"mine", 9, 0, {uid(), PlayerText("我"), 60}}}});
     sees("01:30");
-    sees("<i>甲正在做这个任务");
+    sees("<i>九龙道童");
+    sees("正在做这个任务");
     EXPECT_FALSE(isShown("本时段已经没有可接的悬赏令了"));
     EXPECT_LT(boundsOf("去做任务").x, boundsOf("icon_yijie").x);
+    shot("bounties-taken");
     wait(95s);
     sees("00:00");
 

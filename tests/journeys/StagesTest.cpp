@@ -4,6 +4,7 @@
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
 #include "game/modules/task/model/TaskModel.h"
+#include "game/modules/task/model/TaskUtil.h"
 #include "protocol/tasks.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -83,6 +84,20 @@ TEST_F(StagesJourney, AReplayedStageReturnsToItsOwnChapterAndTab)
     sees("guanka_di_3");
 }
 
+TEST_F(StagesJourney, ARefusedReplayDoesNotOpenItsChapterOnTheOtherTab)
+{
+    openStages();
+    // The client does not know yet that the stamina is gone.
+    arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 0; });
+    globals().tili = 100;
+    tapBeside("btn_fight_gk", "火云洞·三");
+    wait(1s);
+    ASSERT_THAT(sent<protocol::FightStage>(), SizeIs(1));
+
+    tap("精英");
+    sees("珊瑚礁·一");
+}
+
 TEST_F(StagesJourney, TheEliteTabOpensAtLevelForty)
 {
     setLevels(39);
@@ -124,6 +139,32 @@ TEST_F(StagesJourney, SweepingUntilTheDailyLimit)
     tap("扫荡5次");
     sees("关卡战斗次数达到上限");
     EXPECT_THAT(sent<protocol::SweepStage>(), ElementsAre(FieldsAre(10706, 5), FieldsAre(10706, 5)));
+}
+
+TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
+{
+    openStages();
+    tap("精英");
+    for (const auto& [stage, drop] : {std::pair{"珊瑚礁·一", "命格卡碎片"}, {"珊瑚礁·二", "碎片"}}) {
+        tap(stage);
+        sees(drop);
+        wait(1s);
+        shot(fmt::format("drops-{}", stage));
+    }
+
+    const Json won = Json::parse(R"({"a": {"re": 1, "s": 2500, "g": 1, "m": 9, "sk": 20901,
+                                           "skillClipsId": 43014, "skillClipsNum": 1}})");
+    const Json lost =
+        Json::parse(R"({"a": {"re": 0, "sk": 13120, "skillClipsId": 40000, "skillClipsNum": 1}})");
+    sendNotification(instance::WAPE_INSTANCE, std::vector{won, lost});
+    sees("银两×2500");
+    sees("第2次战斗失败了。");
+    EXPECT_EQ(countOf("元宝"), 1u);
+    EXPECT_FALSE(isShown("主人获得"));
+    shot("sweep-drops");
+    drag({500, 480}, {500, 150});
+    wait(1s);
+    shot("sweep-drops-end");
 }
 
 TEST_F(StagesJourney, TheSweepResultDoesNotOutliveTheLogin)
@@ -209,6 +250,20 @@ TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)
     forgetTraffic();
     recv(protocol::TaskStateUpdate{task + 3, task + 3, 2});
     wait(1s);
+    EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
+}
+
+TEST_F(StagesJourney, ATaskDeliveredDuringABattleIsNotHandedInAgain)
+{
+    openStages();
+    const int task = dataProxy().taskModel().currentMainTaskId;
+    tap("BTN_GUANKA_TIAO_FIGHT");
+    doesNotSee("zi_guanka");
+    recv(protocol::TaskStateUpdate{task, task, TaskUtil::STATE_COMPLETE});
+    recv(protocol::TaskStateUpdate{task, task, TaskUtil::STATE_DELIVERED});
+    finishBattle();
+    wait(1s);
+
     EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
 }
 

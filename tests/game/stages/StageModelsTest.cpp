@@ -3,6 +3,8 @@
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/view/GuankaRewardPanel.h"
+#include "game/modules/instance/view/ThreeStarRewardResult.h"
+#include "game/modules/instance/view/ThreeStarRewardShow.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "tests/support/KitTest.h"
 
@@ -94,6 +96,19 @@ TEST_F(StageModels, ASweepIsLimitedByStaminaAndByTheDay)
     EXPECT_EQ(GuankaRewardPanel::sweepCount(12, 5, 10), 2);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(30, 6, 1), 1);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(0, 0, 10), 5);
+}
+
+TEST_F(StageModels, AChapterWithoutARewardPreviewsNothingAndItsResultClosesAtOnce)
+{
+    auto& preview = layer().add<ThreeStarRewardShow>(526);
+    preview.show(1);
+    EXPECT_TRUE(shows("声望×200"));
+    preview.show(77);
+    EXPECT_FALSE(shows("声望×200"));
+
+    useTable("nothing", {"id,xiouwei,silver,gold", "1,0,0,0"});
+    layer().add<ThreeStarRewardResult>().setup(resources().getStaticData("nothing", 1));
+    EXPECT_TRUE(shows("确定"));
 }
 
 TEST_F(StageModels, TheClimbFollowsFromTheLastPassedPoint)

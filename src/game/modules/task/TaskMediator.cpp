@@ -33,9 +33,11 @@ void onUpdate(int oldId, int newId)
         return;
 
     ToolTip::ins().showEffectTip("taskfinish");
+    const bool awaitsHandIn = task->state == TaskUtil::STATE_COMPLETE;
+    // The return from the battle hands in whatever is left for it.
     if (fightConfig().isFighting())
-        globals().tempMemory.task_auto_sumbit = newId;
-    else if (task->state == TaskUtil::STATE_COMPLETE && isHandedInByClient(*task))
+        globals().tempMemory.task_auto_sumbit = awaitsHandIn ? std::optional(newId) : std::nullopt;
+    else if (awaitsHandIn && isHandedInByClient(*task))
         delayCall(globals().login(), 0.2s, [newId] { submitTask(newId); });
 }
 

@@ -26,6 +26,17 @@ struct StageTab : Service<StageTab> {
     bool isElite = false;
 };
 
+/// The stage of the last battle if it had been passed before; only the first call gives it. One that a
+/// refused launch left from the other tab may lie in a closed chapter.
+std::shared_ptr<GuankaVo> takeReplayedStage(bool isElite)
+{
+    LastStageFight& last = dataProxy().model<LastStageFight>();
+    const auto stage =
+        dataProxy().guankaModel().getGuanKaVoById(std::exchange(last.currentFightGkForSlide, 0));
+    const bool wasPassed = std::exchange(last.currentFightGkStar, 0) > 0;
+    return wasPassed && stage && stage->isElite == isElite ? stage : nullptr;
+}
+
 } // namespace
 
 void GuankaPanel::setIsCurrentElite(bool isElite)
@@ -95,11 +106,7 @@ void GuankaPanel::resetLists()
     chapterList_->update(model.getChapterNameMap(), arrivedChapter);
 
     // After a stage that had been passed before, the player is taken back to it, and not to the newest.
-    LastStageFight& last = dataProxy().model<LastStageFight>();
-    const auto replayed =
-        last.currentFightGkStar > 0 ? model.getGuanKaVoById(last.currentFightGkForSlide) : nullptr;
-    last.currentFightGkForSlide = last.currentFightGkStar = 0;
-
+    const auto replayed = takeReplayedStage(isCurrentElite());
     const int chapter = replayed ? replayed->chapter() : arrivedChapter;
     currentChapter_ = -1;
     chapterList_->select(chapter - 1);

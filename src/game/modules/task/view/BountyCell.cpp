@@ -19,6 +19,9 @@ constexpr Point REWARDS{26, 231};
 constexpr double REWARD_STEP = 36;
 constexpr Rect REWARD_ICON{0, 0, 48, 34};
 constexpr double BUTTON_TOP = 352;
+constexpr Point TAKEN_MARK{WIDTH / 2, 353};
+/// Two lines: on one, a name and its sentence would have to be set too small to read.
+constexpr Rect OWNER{26, 370, 144, 46};
 
 /// Null unless the order is to win a stage that the stage model knows.
 std::shared_ptr<GuankaVo> stageOf(const BountyVo& order)
@@ -67,8 +70,8 @@ BountyCell::BountyCell()
     button_->centerX(WIDTH / 2);
 
     taken_ = &add();
-    taken_->add<Icon>("icon_yijie").centerAt({WIDTH / 2, BUTTON_TOP + 13});
-    owner_ = &createTf(*taken_, {10, BUTTON_TOP + 32, WIDTH - 20, 24}, {}, {.isFilter = true});
+    taken_->add<Icon>("icon_yijie").centerAt(TAKEN_MARK);
+    owner_ = &createTf(*taken_, OWNER, {}, {.isFilter = true});
     taken_->setVisible(false);
 }
 
@@ -106,7 +109,7 @@ void BountyCell::showOwnership()
     button_->setText(onOffer ? "接令" : "去做任务");
     button_->setFontColor(onOffer ? WHITE : GameDefaultTheme::YELLOW_NORMAL);
     taken_->setVisible(isAnothers);
-    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "正在做这个任务");
+    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "<br>正在做这个任务");
 }
 
 void BountyCell::onButton()

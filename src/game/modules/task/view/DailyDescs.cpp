@@ -60,8 +60,8 @@ DailyDesc::DailyDesc(std::string name, std::string description, std::string_view
 
 DailyYunbiaoDesc::DailyYunbiaoDesc()
     : DailyDesc("护送封神令",
-                "帮助姜子牙将封神令护送到西岐封神台，完成护送可以大量声望奖励；每日可以护送三次，也可以打劫其"
-                "他玩家的护送三次。",
+                "帮助姜子牙将封神令护送到西岐封神台，完成护送可以大量声望奖励；"
+                "每日可以护送三次，也可以打劫其他玩家的护送三次。",
                 "npc0019", "开始护送")
 {
 }
@@ -123,8 +123,8 @@ void DailyWorldbossDesc::enter()
 DailyBoxFightDesc::DailyBoxFightDesc()
     : DailyDesc("宝箱争夺战",
                 withHours("每天世界BOSS结束后（13:30，20:30）",
-                          "纣王被消灭后所遗留的宝箱，里面藏着很多的奇珍异宝。英雄们，将凭借自己的实力来开启这"
-                          "些宝箱，并获得里面的宝贝。"),
+                          "纣王被消灭后所遗留的宝箱，里面藏着很多的奇珍异宝。"
+                          "英雄们，将凭借自己的实力来开启这些宝箱，并获得里面的宝贝。"),
                 "daily_treasure", "进入")
 {
 }
