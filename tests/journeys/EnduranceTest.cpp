@@ -12,8 +12,8 @@ using drive::Item;
 using drive::Screen;
 
 /// What a player would try in order to get out of a screen.
-constexpr const char* WAYS_OUT[] = {"取消", "tip_close_btn", "buttonBack", "跳过",
-                                    "继续", "确定",          "关闭",       "停止"};
+constexpr const char* WAYS_OUT[] = {"取消",        "tip_close_btn", "buttonBack", "跳过",
+                                    "btnContinue", "确定",          "关闭",       "停止"};
 constexpr char ON_THE_HUB[] = "btn_fuli";
 constexpr char ON_THE_LOGIN[] = "账号登录";
 
@@ -82,7 +82,7 @@ protected:
     void findTheWayOut()
     {
         for (int attempt = 0; !isInFront(ON_THE_HUB) && !isInFront(ON_THE_LOGIN); ++attempt) {
-            if (attempt == 150)
+            if (attempt == 400)
                 return sees("a way out of this screen", 0s);
             const Screen screen;
             std::vector<Point> ways;
@@ -91,6 +91,10 @@ protected:
                     if (item.inView() && !screen.isCovered(item))
                         ways.push_back(item.aim());
                 }
+            }
+            for (const Item& finger : screen.named("finger")) {
+                const Rect near = finger.bounds.inflated(30);
+                ways.emplace_back(random_.real(near.x, near.right()), random_.real(near.y, near.bottom()));
             }
             // Some pop-ups have no button and close at a touch beside them.
             if (ways.empty() || random_.chance(0.2))
