@@ -9,14 +9,13 @@ namespace tessarune::server {
 
 namespace {
 
-Json resultBlock(bool won, const std::vector<std::string>& heroUids, const std::string& mainUid,
-                 const Spoils& spoils)
+Json resultBlock(bool won, const std::vector<std::string>& heroUids, const Spoils& spoils)
 {
+    // Every entry is the main role's gain: the result screen shows one of them, not looked up by uid, as
+    // that.
     Json experience = Json::array();
-    for (const std::string& uid : heroUids) {
-        const std::int64_t gained = uid == mainUid ? spoils.exp : Turn::companionShare(spoils.exp);
-        experience.push(Json::object({{uid, gained}}));
-    }
+    for (const std::string& uid : heroUids)
+        experience.push(Json::object({{uid, spoils.exp}}));
     return Json::object({{"re", won ? 1 : 0},
                          {"e", std::move(experience)},
                          {"g", spoils.gold},
@@ -59,13 +58,12 @@ std::string sweepResult(const Player& player, const Spoils& spoils)
     std::vector<std::string> uids;
     for (const Hero* hero : player.lineUp())
         uids.push_back(hero->uid);
-    return Json::object({{"a", resultBlock(true, uids, player.main().uid, spoils)}}).dump();
+    return Json::object({{"a", resultBlock(true, uids, spoils)}}).dump();
 }
 
 Battle::Battle(Turn& turn, const Team& defenders, int maxRounds)
     : Battle(turn.tables, turn.random, teamOf(turn.realm, turn.player), defenders, maxRounds)
 {
-    mainUid_ = turn.player.main().uid;
 }
 
 Battle::Battle(const Tables& tables, Random& random, const Team& attackers, const Team& defenders,
@@ -94,7 +92,7 @@ Battle::Battle(const Tables& tables, Random& random, const Team& attackers, cons
 std::string Battle::report(const Spoils& spoils) const
 {
     Json report = replay_;
-    report.set("a", resultBlock(won_, attackerUids_, mainUid_, spoils));
+    report.set("a", resultBlock(won_, attackerUids_, spoils));
     report.set("star", Json::object({{"n", stars_}}));
     return report.dump();
 }

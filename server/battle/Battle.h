@@ -64,7 +64,6 @@ public:
 
 private:
     Json replay_;
-    std::string mainUid_;
     std::vector<std::string> attackerUids_;
     std::vector<int> defenderHp_;
     std::int64_t damageDealt_ = 0;

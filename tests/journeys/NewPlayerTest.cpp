@@ -237,5 +237,26 @@ TEST_F(NewPlayer, IsLedOnAfterLeavingDuringTheStoryAndHalfWay)
     EXPECT_EQ(way.size(), THE_WAY.size());
 }
 
+TEST_F(NewPlayer, IsNotLockedInByAStepWhoseTargetLiesUnderAnotherScreen)
+{
+    createRole(LEADERS.back());
+    readStory();
+    // Without the second box there is no hero to place, and nothing leads out of the formation screen.
+    followTo(2, "BTN_BAG_OPEN");
+    driver().disconnect();
+    comeBack();
+    followTo(5, "fairy");
+    tap("buttonBack");
+
+    // The new hero's overlay has the waiting step look for its button, which is on the hub.
+    tap("BTN_BAG");
+    tap("使用");
+    sees("确定");
+    EXPECT_FALSE(finger());
+    tap("确定");
+    tap("BTN_BACK_BAG");
+    followTo(5, "BTN_GUANKA BTN_GUANKA_TIAO_FIGHT");
+}
+
 } // namespace
 } // namespace tessarune

@@ -36,6 +36,22 @@ Stage& stage()
     return globals().getDisplayStage();
 }
 
+/// The child of a layer that `node` belongs to.
+const Node& screenOf(const Node& node)
+{
+    const Node* screen = &node;
+    while (screen->parent() && !dynamic_cast<const Layer*>(screen->parent()))
+        screen = screen->parent();
+    return *screen;
+}
+
+/// Whether a touch in the middle of `area` would land on another screen than the target's.
+bool isCovered(const Node& target, const Rect& area)
+{
+    const Node* const touched = stage().hitTest(area.center());
+    return touched && &screenOf(*touched) != &screenOf(target);
+}
+
 bool matches(const EventCenter::Data& data, const std::string& eventParam)
 {
     if (eventParam.empty())
@@ -140,8 +156,14 @@ void GuideHelper::pointTo()
         return;
     }
 
-    shown_ = &step;
     const Rect area = provider->getTargetRect(step.name, step.value).value_or(target->stageBounds());
+    // A mask that is open only over a buried control would lock the player in.
+    if (isCovered(*target, area)) {
+        delayCall(waiting_, STEP_PAUSE, [this] { pointTo(); });
+        return;
+    }
+
+    shown_ = &step;
     showFinger(step, *target, area, fingerVisible);
     if (!step.cmd.empty())
         waitForCommand(step);

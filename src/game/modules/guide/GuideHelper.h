@@ -7,7 +7,8 @@
 namespace tessarune {
 
 /// Plays one tutorial at a time: it points at each step's target and waits until the player has done what
-/// the step asks. A step whose target is not on screen shows nothing and waits for `rePoint`.
+/// the step asks. A step whose target is not on screen shows nothing and waits for `rePoint`; one whose
+/// target lies under another screen waits for that to go.
 class GuideHelper {
 public:
     /// Starts a tutorial, in place of any other, a moment from now.
