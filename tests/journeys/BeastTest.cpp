@@ -1,6 +1,8 @@
 #include "protocol/beast.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/hougong/model/HougongData.h"
+#include "server/battle/Battle.h"
+#include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
 namespace tessarune {
@@ -26,6 +28,27 @@ TEST_F(BeastJourney, TheRecordFollowsTheServer)
     recv(protocol::BeastChanged{.uuid = "b", .level = 1});
     recv(protocol::BeastChanged{.uuid = "b", .level = 999});
     EXPECT_EQ(std::tuple(beast.props.at(1), beast.props.at(12), beast.props.at(5)), std::tuple(225, 247, 0));
+}
+
+TEST_F(BeastJourney, AFeedIsAnnouncedAndABattleIsPlayedUnlessItsReportIsBroken)
+{
+    enter(RealmKind::Veteran);
+    recv(protocol::BeastFed{.baoji = 2, .exp = 80});
+    sees("获得经验：80");
+
+    recv(protocol::BeastBattle{"{broken"});
+    std::string report;
+    arrange([&report](server::Turn& turn) {
+        const server::Team foes =
+            server::teamOf(turn.tables, {{.avatarId = 4002, .level = 1, .name = "野兽"}});
+        report = server::Battle(turn, foes).report();
+    });
+    recv(protocol::BeastBattle{report});
+    sees("野兽");
+    finishBattle();
+    doesNotSee("btnContinue");
+    tap("btn_qiyu");
+    sees("ts_di_tu");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "protocol/escort.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/chat/model/ChatModel.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
@@ -55,6 +57,8 @@ TEST_F(EscortJourney, AnEscortEndsAndPaysWhileTheSceneIsClosed)
     waitUntil([this] { return !received<protocol::EscortCompleted>().empty(); });
     const int reward = received<protocol::EscortCompleted>().back().reward;
     EXPECT_EQ(player()[Currency::Reputation], reputation + reward);
+    EXPECT_THAT(dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_SYSTEM),
+                Contains(Field(&ChatVo::content, "您的护送已经完成，获得：声望×" + std::to_string(reward))));
     tap("msg_xinjian");
     sees("您的护送已经完成，获得：声望×" + std::to_string(reward));
 }
@@ -133,6 +137,28 @@ TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)
     sees("护送完成，获得:声望*");
     sees("00:00");
     EXPECT_FALSE(isShown("btn_hs"));
+}
+
+TEST_F(EscortJourney, AHeadOnlyDescribesItsMessengerAndAStrangersStartLeavesTheChoiceOpen)
+{
+    const auto tapHeadOf = [this](int kind) { tapAt({74.0 + 166 * kind, 236}); };
+    tap("btn_hs");
+    wait(0.5s);
+    tapHeadOf(2);
+    sees("护送时间为12分钟30秒");
+    sees("（通过刷新获得）");
+    shot("escort_head_tip");
+    tapHeadOf(1);
+    doesNotSee("通过刷新获得");
+
+    recv(protocol::EscortChanged{0, stranger(1)});
+    wait(1s);
+    EXPECT_TRUE(isShown("当前是姜子牙"));
+
+    arrange([](server::Turn& turn) { turn.pay(Currency::Silver, turn.player[Currency::Silver] - 49'999); });
+    tap("银两刷新");
+    sees("银两不足");
+    EXPECT_THAT(sent<protocol::RefreshMessenger>(), IsEmpty());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "protocol/worldboss.h"
+#include "game/global/Kit.h"
+#include "game/modules/worldboss/Notifications.h"
 #include "protocol/scene.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -150,6 +152,50 @@ TEST_F(BossMapJourney, AViewerReportsAFinishedBarOnceUnlessItsBoxHasGone)
     recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}}});
     wait(3s);
     EXPECT_THAT(sent<protocol::FinishOpeningBox>(), ElementsAre(FieldsAre("kept")));
+}
+
+TEST_F(BossMapJourney, TheLogKeepsThirtyLinesWhileTheScreenIsClosedAndEndsWithTheLogin)
+{
+    const auto openBoxFight = [this] {
+        tap("btnsub_baoxiang");
+        tap("进入");
+        sees("查看规则");
+    };
+    enter(RealmKind::Veteran);
+    for (int line = 0; line <= 30; ++line)
+        sendNotification(worldboss::BOX_FIGHT_LOG_UPD, "战报" + std::to_string(line));
+    tap("btn_richang");
+    openBoxFight();
+    EXPECT_EQ(countOf("战报0"), 0u);
+    EXPECT_EQ(countOf("战报1"), 1u);
+    EXPECT_LT(boundsOf("战报30").y, boundsOf("战报29").y);
+
+    driver().disconnect();
+    enter(RealmKind::Veteran);
+    tap("btn_richang");
+    openBoxFight();
+    EXPECT_EQ(countOf("战报30"), 0u);
+}
+
+TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClosesAQuestion)
+{
+    enterMap("btnsub_baoxiang");
+    recv(protocol::PlayersEntered{{{.uid = "foe", .name = PlayerText("<u>仇家"), .job = 1000, .level = 40}}});
+    recv(protocol::BoxDuel{"foe", uid(), uid()});
+    recv(protocol::BoxDuel{"foe", uid(), "foe"});
+    sees("<u>仇家" + Lang::jj("xi_ji_ni_fail"));
+    sees(Lang::jj("ni_bei") + "<u>仇家" + Lang::jj("ji_bai_le"));
+    wait(2s);
+    EXPECT_FALSE(isShown("fight_fail"));
+
+    tapNth("开启", 0);
+    tap("停止开启");
+    sees("确定退出，并停止开启宝箱吗？");
+    recv(protocol::BossCooldown{9});
+    sees("花费10元宝消除CD");
+    doesNotSee("确定退出", 1s);
+    shot("boxes_cooldown");
+    doesNotSee("消除CD");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "protocol/escort.h"
 #include "protocol/exploration.h"
 #include "protocol/idle.h"
+#include "protocol/news.h"
 #include "protocol/worldboss.h"
 #include "tests/support/ServerTest.h"
 
@@ -126,6 +127,31 @@ TEST_F(Activities, AProtectedSeatHoldsAndPaysForFourHoursAtMost)
     skip(1s);
     EXPECT_EQ(playerOf(client_)[Currency::Silver], silver + 240 * 240);
     EXPECT_EQ(client_.ask(QuitIdleSeat{}), 1432);
+}
+
+TEST_F(Activities, ASimulatedRivalTakesAWeakOccupantsSeatButNotAStrongOnes)
+{
+    TestClient& weakling = enter("弱者");
+    makeMighty(client_);
+    arrange(weakling, [](Turn& turn) {
+        for (Hero& hero : turn.player.heroes) {
+            hero.level = 1;
+            hero.bonuses[static_cast<int>(Attribute::Attack)] = -50'000;
+        }
+        turn.player.main().level = 30;
+    });
+    const int silver = playerOf(weakling)[Currency::Silver];
+    client_.ask(OpenIdleSlots{});
+    ASSERT_EQ(client_.ask(TakeIdleSeat{"3"}), 0);
+    ASSERT_EQ(weakling.ask(TakeIdleSeat{"6"}), 0);
+    skip(239min);
+
+    EXPECT_THAT(client_.last<EventMessages>().events, SizeIs(1));
+    EXPECT_THAT(weakling.last<EventMessages>().events, SizeIs(1));
+    // Paid up to the challenge, which comes after half an hour at the earliest.
+    EXPECT_THAT(playerOf(weakling)[Currency::Silver] - silver, AllOf(Ge(30 * 120), Lt(239 * 120)));
+    EXPECT_EQ(weakling.ask(QuitIdleSeat{}), 1432);
+    EXPECT_EQ(client_.ask(QuitIdleSeat{}), 0);
 }
 
 TEST_F(Activities, ChargesComeBackUpToTheCapAndPurchasesGrowDearer)

@@ -12,7 +12,8 @@ constexpr Rect SPOTS{0, 100, 1066, 400};
 constexpr double SPOT_PITCH = 175;
 constexpr Point FIRST_SPOT{95.5, 252};
 constexpr const char* SPOT_KEYS[] = {"58_14", "52_39", "13_49", "58_30", "42_11", "29_44"};
-constexpr Rect LOG{203, 508, 660, 120};
+/// Below the cooldown overlay, whose cause its newest line tells.
+constexpr Rect LOG{203, 534, 660, 90};
 constexpr double LOG_LINE_HEIGHT = 30;
 constexpr Point RULES_BUTTON{900, 566};
 constexpr Point RULES_OFFSET{-50, -120};

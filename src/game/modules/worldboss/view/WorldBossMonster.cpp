@@ -42,13 +42,17 @@ double WorldBossMonster::addFigure()
 {
     const std::string atlas = std::to_string(data_.avatar);
     resources().hold(*this, atlas);
-    auto& figure = living_->add<FrameClip>(resources().getTextures(atlas, "SR"), FIGURE_FPS);
+    const auto figure = CommonUtil::makeFrameClip(atlas, {}, FIGURE_FPS);
+    const std::vector<Texture> standing = resources().getTextures(atlas, "SR");
+    if (!figure || standing.empty())
+        return 0;
     const double scale = data_.isBoss ? BOSS_SCALE : 1;
-    figure.centerPivot();
-    figure.setScale(scale);
-    figure.setTouchable(false);
+    figure->centerPivot();
+    figure->setScale(scale);
+    figure->setTouchable(false);
+    living_->addChild(figure);
     // The feet are at the middle of the canvas.
-    return (figure.texture().height() / 2 - figure.texture().trimmed().y) * scale;
+    return (standing.front().height() / 2 - standing.front().trimmed().y) * scale;
 }
 
 void WorldBossMonster::update(const MonsterGroupVo& slot)

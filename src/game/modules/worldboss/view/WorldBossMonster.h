@@ -19,7 +19,7 @@ public:
     void fightAuto() const;
 
 private:
-    /// Returns its height.
+    /// It loops through all its poses. Returns its height when standing.
     double addFigure();
 
     MonsterGroupVo data_;
