@@ -260,6 +260,8 @@ void Simulator::strike(Unit& actor, const Skill& skill, Unit& target, Blow& blow
     const bool critical = roll(BASE_CRIT + skill.rating(actor, Crit) - target[CritDefense]);
     const bool blocked = roll(BASE_BLOCK);
     double damage = forceOf(actor, skill) * shareTaken(actor, skill, target) * (1 + FURY_PER_ROUND * round_);
+    if (const Fighter& fighter = actor.fighter; fighter.mostExtraDamage > 0)
+        damage *= 1 + random_.real(fighter.leastExtraDamage, fighter.mostExtraDamage) / 100;
     if (critical)
         damage *= CRIT_FACTOR + actor[CritDamage] / 1000;
     if (blocked)

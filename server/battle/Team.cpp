@@ -1,5 +1,6 @@
 #include "server/battle/Team.h"
 
+#include "platform/formats/Convert.h"
 #include "server/world/Realm.h"
 #include "server/world/Refusal.h"
 
@@ -26,6 +27,10 @@ void addTalents(Fighter& fighter, const Tables& tables, const Hero& hero)
             fighter.debut = row->text("debut");
         if (row->integer("tianfu") > 0)
             fighter.skillId = row->integer("tianfu");
+        if (const std::vector<int> extra = splitInts(row->text("attackAdd"), ":"); extra.size() == 2) {
+            fighter.leastExtraDamage = extra[0];
+            fighter.mostExtraDamage = extra[1];
+        }
         fighter.attributes.add(StartingRage, row->integer("nuqi"));
         fighter.rageAfterSkill += row->integer("remainNuqi");
         fighter.revivePercent += row->integer("relive");

@@ -35,6 +35,9 @@ struct Fighter {
     /// The entry talent, as in "heroupgrade".
     std::string debut;
     int rageAfterSkill = 0;
+    /// Each of its blows is heavier by a per cent between these two.
+    int leastExtraDamage = 0;
+    int mostExtraDamage = 0;
     /// It rises once from a fatal blow, with this share of its hit points.
     int revivePercent = 0;
 };

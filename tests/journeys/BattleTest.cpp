@@ -6,7 +6,9 @@
 #include "game/modules/fight/model/FightConst.h"
 #include "game/modules/fightend/Notifications.h"
 #include "game/modules/fightend/model/ResultContinueHelper.h"
+#include "game/modules/guide/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
+#include "platform/bus/Facade.h"
 #include "server/battle/Battle.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -92,6 +94,23 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     EXPECT_FALSE(isShown("shengjile") || isShown("star_no_fight"));
 }
 
+TEST_F(BattleJourney, AnArenaBattleStaysWithinItsDrawCallsAndUncoversTheArenaAgain)
+{
+    tap("btn_jingjichang");
+    sees("15/15");
+    tapNth("挑战", 0);
+    sees("skillReportDi", WHOLE_BATTLE);
+    for (int frame = 0; frame < 16; ++frame) {
+        shot(fmt::format("battle-arena-{:02}", frame));
+        EXPECT_LE(driver().stats().drawCalls, 80u) << frame;
+        wait(frame < 8 ? 0.15s : 0.9s);
+    }
+    finishBattle();
+    sees("14/15");
+    tap("buttonBack");
+    sees("btn_chuangguan");
+}
+
 TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
 {
     launch(ResultContinueHelper::TRIG_CHALLENGE);
@@ -175,6 +194,12 @@ TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
     FightConst::setAutoFightBoss(true);
     globals().tempMemory.task_auto_sumbit =
         resources().getStaticData("task").rowWhere({{"subType1", 1}}).id();
+    // The callback and the task are used up by the first return; the tutorial check comes with each.
+    int tutorialChecks = 0;
+    Scope listening;
+    Facade::getInstance().on(Facade::DELIVERED, listening, [&](std::string_view name) {
+        tutorialChecks += name == guide::CHECK_HAS_GUIDE.name ? 1 : 0;
+    });
     forgetTraffic();
 
     showResult("{}");
@@ -183,6 +208,7 @@ TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
     wait(1s);
 
     EXPECT_EQ(returns, 1);
+    EXPECT_EQ(tutorialChecks, 1);
     EXPECT_EQ(timesSent(ClientToServerMsg::GET_TASK_REWARD), 1);
 }
 

@@ -203,12 +203,35 @@ TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)
 TEST_F(Hub, TheFirstHubGetsItsMarksFromTheServer)
 {
     enterAndSettle();
-    for (const Top counted : {Top::Stages, Top::MoneyTree, Top::Daily, Top::Arena})
+    for (const Top counted : {Top::Stages, Top::Exploration, Top::MoneyTree, Top::Daily, Top::Arena})
         EXPECT_THAT(marksOf(counted), testing::ContainsRegex("[0-9]$")) << static_cast<int>(counted);
     EXPECT_EQ(marksOf(Top::MonthCard), "ring");
     EXPECT_EQ(marksOf(Bottom::Robbing), "pulse 15");
     EXPECT_NE(marksOf(screen().btnBag()), "");
     sees("btn_reward_ol");
+}
+
+// On "veteran" the boss's countdown begins four minutes after the clock's start, and its fight a minute
+// later.
+TEST_F(Hub, AComingWorldBossIsAnnouncedAtEntry)
+{
+    driver().moveCalendar(4min);
+    enterAndSettle();
+    sees("世界BOSS（战纣王）马上就要开始了", 0s);
+    EXPECT_THAT(marksOf(Top::Daily), testing::StartsWith("ring pulse"));
+}
+
+TEST_F(Hub, ARunningWorldBossIsAnnouncedTwiceAndNotAgainOnAReturn)
+{
+    constexpr char NOTICE[] = "世界BOSS（战纣王）正在战斗中";
+    driver().moveCalendar(5min);
+    enterAndSettle();
+    rebuild();
+    sees(NOTICE, 0s);
+    // Each turn on the ticker lasts 7.5 s.
+    wait(8s);
+    EXPECT_TRUE(isShown(NOTICE));
+    doesNotSee(NOTICE, 5s);
 }
 
 TEST_F(Hub, EveryMarkIsBackAfterARebuild)

@@ -96,6 +96,30 @@ TEST_F(BattleRules, AWoundedBossKeepsItsWounds)
     EXPECT_EQ(battle.defenderHp(0), 1'000'000 - battle.damageDealt());
 }
 
+TEST_F(BattleRules, FromGradeTenEveryBlowIsHeavier)
+{
+    Player player = *realm_.simulatedPlayers().front();
+    const auto leaderAt = [&](int grade) {
+        for (Hero& hero : player.heroes)
+            hero.grade = grade;
+        return teamOf(realm_, player).fighters.front();
+    };
+    Team dummy = teamOf(tables_, {{.avatarId = 4002, .strength = 0}});
+    dummy.fighters[0].attributes.add(Attribute::Hp, 1e9);
+    const auto damageOf = [&](const Fighter& fighter) {
+        double total = 0;
+        for (int count = 0; count < 100; ++count)
+            total += static_cast<double>(Battle(tables_, random_, {{fighter}, {}}, dummy, 4).damageDealt());
+        return total;
+    };
+
+    const Fighter mortal = leaderAt(9);
+    Fighter god = leaderAt(10);
+    god.attributes = mortal.attributes;
+    // The middle of 8% to 45%.
+    EXPECT_NEAR(damageOf(god) / damageOf(mortal), 1.265, 0.08);
+}
+
 class FormationRules : public ServerTest {
 protected:
     /// The main role on place 4, and two heroes on the bench; two may fight at level 1.

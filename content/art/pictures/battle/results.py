@@ -19,8 +19,8 @@ def banner(words, colour, inks, behind, clouds):
 
 
 GLORY = (at(glow(0, 0, 300, GOLD, .7) + rays(310, GOLD, 36, .9), scale_y=.27)
-         + both(at(icon('pennant', size=96), 196, -36, turn=14) + spark(276, -30, 11) + spark(128, -62, 8)))
-RUIN = glow(0, 0, 300, AZURE, .4, 80) + both(at(icon('curved_sword', size=96, colour='#8890a8'), 200, -32))
+         + both(at(icon('pennant', size=96), 196, -28, turn=14) + spark(276, -30, 11) + spark(128, -62, 8)))
+RUIN = glow(0, 0, 300, AZURE, .4, 80) + both(at(icon('curved_sword', size=96, colour='#8890a8'), 200, -26))
 
 fight.add('fight_win', *banner('战斗胜利', RED, FIRE_INK, GLORY, gold_cloud()))
 fight.add('fight_fail', *banner('战斗失败', '#48507c', GREY_INK, RUIN, cloud('#a8b0c8', '#505878')))

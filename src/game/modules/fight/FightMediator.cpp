@@ -123,6 +123,8 @@ void FightMediator::show(const FightReport& report)
     }
     FightSceneWindow& scene = *sceneWindow_;
     scene.landScene().setup(scene, bgName_);
+    // The field covers the whole screen, so a launcher that stays open beneath it need not be drawn.
+    layers().getMainUiLayer().setVisible(false);
     scene.initHougong(report.ahg, report.dhg);
     scene.initScene(*report.initRoleArr);
     scene.playFightMusic(hasBoss_);
@@ -162,6 +164,7 @@ void FightMediator::dispose()
     battle_.reset();
     curtain().disposeFightLoading();
     sceneWindow_.dispose();
+    layers().getMainUiLayer().setVisible(true);
     release(std::exchange(assetMap_, {}));
     disposeSomeForEnd();
     skillAvatarMap_.clear();
