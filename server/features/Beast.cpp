@@ -1,5 +1,7 @@
 // The divine beast. No screen feeds it, so it simply grows with its master.
 
+#include "server/features/Beast.h"
+
 #include "protocol/beast.h"
 #include "server/battle/Team.h"
 #include "server/world/Turn.h"
@@ -12,11 +14,6 @@ constexpr int SILVER_FEEDS = 20;
 constexpr int GOLD_FEEDS = 50;
 /// With its fourth form it is grown up, and fights.
 constexpr int FIGHTING_LEVEL = 31;
-
-int beastLevelOf(const Tables& tables, const Player& master)
-{
-    return std::clamp(master.level() / 2, 1, static_cast<int>(tables["maidservantnew"].size()));
-}
 
 void sendBeast(Turn& turn)
 {
@@ -36,6 +33,11 @@ void joinTeam(Realm& realm, const Player& master, Team& team)
 }
 
 } // namespace
+
+int beastLevelOf(const Tables& tables, const Player& master)
+{
+    return std::clamp(master.level() / 2, 1, static_cast<int>(tables["maidservantnew"].size()));
+}
 
 void addBeast(Rules& rules)
 {

@@ -3,6 +3,7 @@
 #include "server/features/Friends.h"
 
 #include "platform/formats/Convert.h"
+#include "server/features/Beast.h"
 #include "server/features/Chat.h"
 #include "server/world/Attributes.h"
 #include "server/world/Turn.h"
@@ -127,7 +128,7 @@ protocol::OtherRole describe(const Tables& tables, const Player& player, const H
 void showTeam(Turn& turn, const protocol::AskOtherPlayer& request)
 {
     const Player& other = turn.realm.player(request.uid);
-    protocol::OtherPlayerInfo info;
+    protocol::OtherPlayerInfo info{beastLevelOf(turn.tables, other), {}};
     for (const Hero* hero : other.lineUp())
         info.roles.push_back(describe(turn.tables, other, *hero));
     turn.send(info);

@@ -45,6 +45,10 @@ class TableTest(BakeTestCase):
                 self.write("tables/heros.csv", f"id,cell\nint,{column_type}\n编号,格\n{rows}\n")
                 self.assertEqual(self.faults(), [f"content/tables/heros.csv:{message}"])
 
+    def test_a_table_in_another_encoding_is_a_fault(self):
+        self.write("tables/heros.csv", "id,name\nint,string\n编号,名称\n1,哪吒\n".encode("gbk"))
+        self.assertEqual(self.faults(), ["content/tables/heros.csv:3: the text is not UTF-8"])
+
     def test_a_reference_is_checked_again_when_its_picture_goes(self):
         self.write("tables/heros.csv", "id,head\nint,string>picture\n编号,头像\n1,head_1\n")
         self.bake()

@@ -252,6 +252,33 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     sees(nameOf("skills", worn(11)));
 }
 
+TEST_F(Social, ViewingAnotherPlayersBeast)
+{
+    befriend("路人甲");
+    tap("btn_b_friend");
+    tap("查看");
+    wait(2.5s);
+    tap("神兽");
+    tapAt({20, 300});
+    sees("插翅白虎 9星");
+    EXPECT_EQ(countOf("star_beast"), 9u);
+    EXPECT_EQ(countOf("star_no_beast"), 1u);
+    wait(0.7s);
+    shot("other-beast");
+    tapAt({533, 60});
+    EXPECT_TRUE(isShown("插翅白虎")) << "just above the box still counts as on it";
+    tapAt({20, 300});
+    doesNotSee("插翅白虎");
+
+    tap("神兽");
+    OtherPlayerInfo withoutBeast = received<OtherPlayerInfo>().back();
+    withoutBeast.beastLevel = 0;
+    recv(withoutBeast);
+    doesNotSee("插翅白虎");
+    tap("神兽");
+    sees("TA还没拥有神兽！");
+}
+
 TEST_F(Social, OddRecordsOfOtherPlayers)
 {
     recv(OtherPlayerInfo{});
@@ -294,6 +321,8 @@ TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)
     tapAt({500, 400});
     doesNotSee("逐出帮会");
 
+    // One is open and the next on its way when the player logs out.
+    FriendMenu::getInstance().showMenu(FriendMenu::MENU_NEAR, 0, 0, "u");
     FriendMenu::getInstance().show(FriendMenu::MENU_NEAR, 0, 0, "u");
     sendNotification(login::RE_LOGIN, true);
     wait(1s);

@@ -48,8 +48,17 @@ def collect_tables(workshop, module_results):
         if path.stem in tables:
             workshop.fault(workshop.place(path), f"table {path.stem} is also {tables[path.stem].file}")
         file = str(path.relative_to(workshop.content.parent))
-        tables[path.stem] = Table(path.stem, file, text.decode("utf-8-sig"))
+        tables[path.stem] = Table(path.stem, file, _decoded(workshop, path, text))
     return dict(sorted(tables.items()))
+
+
+def _decoded(workshop, path, data):
+    """Spreadsheets tend to save Chinese in another encoding, which is a fault at its first such line."""
+    try:
+        return data.decode().removeprefix("\ufeff")
+    except UnicodeDecodeError as error:
+        workshop.fault(workshop.place(path, data.count(b"\n", 0, error.start) + 1), "the text is not UTF-8")
+        return data.decode(errors="replace")
 
 
 def check_tables(tables, assets):

@@ -9,16 +9,17 @@ from cast.yinshang import king_zhou
 from kit.buildings import archway, brazier, ding, gatehouse, pagoda, palace, pillar, stone_lamp, war_banner
 from kit.icons import icon
 from kit.ink import AZURE, GOLD, JADE, PALE, PLUM, RED, TEAL, at, each, tint
-from kit.interface import corners, plaque, plate
+from kit.interface import corners, plaque, plate, rank_star
 from kit.nature import bamboo, blossom_tree, crane, pine
-from kit.ornaments import bagua, shadow
-from kit.scenery import DAWN, DUSK, HEAVEN, MOONLIT, SPRING, cloud_sea, ground, landscape, paving
+from kit.ornaments import bagua, rays, shadow
+from kit.scenery import DAWN, DUSK, HEAVEN, MOONLIT, SPRING, cloud_sea, dais, ground, landscape, paving
 
 PAGE = (1020, 450)
 PLACE = 100
 CARD_FRAME = (150, 190)
 
 viewer = Atlas('ui_other_role')
+beast = Atlas('ui_beast')
 backdrop = partial(picture, density=1.5, opaque=True)
 
 
@@ -27,6 +28,14 @@ def terrace():
     """Where another player's heroes stand to be seen."""
     return landscape(754, 470, DAWN, floor=paving, seed=3,
                      front=at(pagoda(3), 620, 296, .9) + at(pine(), 60, 310, 1.1) + at(crane(), 560, 110, .5, -8))
+
+
+@backdrop('bg_beast', 755, 394)
+def sanctum():
+    """Where a divine beast is shown, in a gap between the peaks."""
+    return landscape(755, 394, MOONLIT, floor=paving, horizon=.6, seed=8, front=(
+        at(rays(190, PALE, 24, .35), 377, 200) + each(lambda x: at(pillar(390), x, 404), (44, 711))
+        + each(lambda x: at(brazier(), x, 300), (160, 595))))
 
 
 def place(art):
@@ -71,5 +80,9 @@ HOMELANDS = (
 )
 for camp, land in enumerate(HOMELANDS, 1):
     backdrop(f'bg_tujian_{camp}', *PAGE, partial(homeland, *land))
+
+beast.add("dizuo'", 300, 150, partial(dais, 150, 73, 124))
+beast.add('star_beast', *rank_star(38))
+beast.add('star_no_beast', *rank_star(38, lit=False))
 
 Atlas('ui_illustrated').add('zi_tujian', *plaque('图鉴'))

@@ -31,7 +31,7 @@ void OtherInfoMediator::regInerestsHandlers()
         if (record.roles.empty())
             return;
         viewer_.close();
-        viewer_.open(record.roles);
+        viewer_.open(record.roles).setBeastLv(record.hougongLv);
     });
     addHandler(otherinfo::SHOW_ILLUSTRATED, [this] { handbook_.open(); });
 }

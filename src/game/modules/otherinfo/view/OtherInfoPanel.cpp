@@ -5,6 +5,7 @@
 #include "game/modules/instance/view/SceneWindow.h"
 #include "game/modules/otherinfo/view/OtherRoleBasicPanel.h"
 #include "game/modules/otherinfo/view/OtherRoleMinggePanel.h"
+#include "game/modules/otherinfo/view/OtherRolezBeast.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr Point LIST{8, 68};
 constexpr Rect WINDOW{302, 70, 754, 470};
 constexpr Point BASIC_BUTTON{514, 560};
 constexpr Point FATE_BUTTON{694, 560};
+constexpr Point BEAST_BUTTON{900, 560};
 constexpr Point OWNER_LINE{856, 32};
 constexpr double OWNER_WIDTH = 200;
 
@@ -46,9 +48,16 @@ void OtherInfoPanel::initUi()
     fateCards_ = &place<OtherRoleMinggePanel>(WINDOW.origin());
     makePanelBtn(*this, BASIC_BUTTON, "基本", [this] { showPage(Page::Basic); });
     makePanelBtn(*this, FATE_BUTTON, "命格卡", [this] { showPage(Page::FateCards); });
+    makeSingleBtn(*this, BEAST_BUTTON, {.skin = "button_2_normal", .label = "神兽"}, [this] { showBeast(); });
     showPage(page_);
     buildOwnerLine();
     fadeIn();
+}
+
+void OtherInfoPanel::onDispose()
+{
+    beast_.close();
+    BasePanel::onDispose();
 }
 
 void OtherInfoPanel::buildList()
@@ -85,6 +94,13 @@ void OtherInfoPanel::showPage(Page page)
         basic_->updateByVo(*current_);
     else
         fateCards_->update(*current_);
+}
+
+void OtherInfoPanel::showBeast()
+{
+    if (beastLv_ <= 0)
+        return simpleTip("TA还没拥有神兽！");
+    beast_.openOn(layers().getTipsLayer(), beastLv_);
 }
 
 } // namespace tessarune
