@@ -56,6 +56,19 @@ TEST_F(EquipmentJourney, TheListItsMenuAndTheTip)
     EXPECT_THAT(sent<protocol::CombineFragments>(), SizeIs(1));
 }
 
+TEST_F(EquipmentJourney, LongListsAreCut)
+{
+    dropAllCards();
+    give(SWORD, 120);
+    tap("btn_b_equip");
+    sees("显示限制：100/100");
+    tap("equip_type_weapen");
+    sees("显示限制：50/50");
+    tap("equip_type_hf");
+    sees("显示限制：0/50");
+    EXPECT_FALSE(isShown("龙泉剑"));
+}
+
 TEST_F(EquipmentJourney, EquippingFromTheFormation)
 {
     dropAllCards();

@@ -53,6 +53,18 @@ TEST_F(FateCardJourney, EveryListOfAVeteranIsFilled)
     shot("fate_feeding");
 }
 
+TEST_F(FateCardJourney, ALeaderAloneHasNoOpenSlot)
+{
+    dropAllCards();
+    arrange([](Turn& turn) { turn.player.heroes.resize(1); });
+    tap("btn_b_card");
+    EXPECT_EQ(countOf("50级开启") + countOf("15级开启"), 2u);
+    shot("fate_alone");
+    tap("强化");
+    tap("添加");
+    sees("此位置还未开启，人物等级不够");
+}
+
 TEST_F(FateCardJourney, WearingAndTakingOff)
 {
     dropAllCards();

@@ -22,7 +22,7 @@ ActiveCardRow::ActiveCardRow(const std::shared_ptr<SkillVo>& card, std::string l
     CardParts::addFrame(*this, ROW, "panel_row");
     face = &place<SkillCard>(CARD, false);
     face->reset(card);
-    createTf(*this, DESCRIPTION, card->desc, {.hAlign = HAlign::Left});
+    createTf(*this, DESCRIPTION, card->desc, {.size = 20, .hAlign = HAlign::Left});
     button = &makePanelBtn(*this, BUTTON, std::move(label), std::move(onTap));
 }
 
