@@ -63,10 +63,31 @@ TEST_F(Lifecycle, TheStartUpEndsWithFourLayersUnderTheLogo)
     EXPECT_EQ(waiting().hideLogo(), 0s);
 }
 
-TEST_F(Lifecycle, TheMediatorsAreRegisteredInTheirOrder)
+TEST_F(Lifecycle, EveryCommandAndMediatorIsRegisteredAndTheMediatorsInTheirOrder)
 {
+    const std::vector<int> accepted{
+        1000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013, 4014, 4015, 4016,
+        4017, 4018, 4019, 4020, 4021, 4022, 4023, 4024, 4025, 4026, 4027, 4028, 4030, 4031, 4033, 4035, 4036,
+        4037, 4040, 4041, 4042, 4043, 4044, 4046, 4050, 4051, 4053, 4055, 4057, 4060, 4061, 4062, 4065, 4066,
+        4068, 4070, 4071, 4078, 4079, 4080, 4085, 4086, 4090, 4100, 4102, 4110, 4115, 4116, 4117, 4118, 4119,
+        4120, 4121, 4122, 4123, 4125, 4126, 4127, 4130, 4131, 4133, 4136, 4140, 4145, 4146, 4147, 4148, 4149,
+        4150, 4151, 4152, 4161, 4170, 4180, 4182, 4183, 4188, 4205, 4301, 4302, 4303, 4304, 4305, 4306, 4307,
+        4320, 4350, 4400, 4401, 4421, 4422, 4430, 4431, 4444, 4447, 4449, 4453, 4455, 4460, 4480, 4491, 4500,
+        4501, 4510, 4515, 4530, 4531, 4532, 4533, 4544, 4545, 4546, 4547, 4548, 4549, 4550, 4560, 4561, 4562,
+        4565, 4570, 4571, 4580, 4581, 4582, 4583, 4584, 4585, 4587, 4600, 4601, 4610, 4700, 4701, 4702, 4703,
+        4704, 4705, 4706, 4707, 4708, 4709, 4710, 4712, 4713, 4714, 4715, 9999};
     restart();
     RegisterModulesCommand().execute({});
+
+    std::vector<int> codes;
+    for (int code = 0; code <= UINT16_MAX; ++code) {
+        if (Facade::getInstance().hasCommand("REC_" + std::to_string(code)))
+            codes.push_back(code);
+    }
+    EXPECT_EQ(codes, accepted);
+    for (const char* name : {"PropsChangeCommandSAVE_OLD_EXP", "GuideCommandCHECK_HAS_GUIDE",
+                             "createrole.CreateRoleStroyCommand"})
+        EXPECT_TRUE(Facade::getInstance().hasCommand(name)) << name;
 
     std::vector<std::string> names;
     for (const auto& mediator : Facade::getInstance().mediators())

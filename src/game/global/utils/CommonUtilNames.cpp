@@ -1,8 +1,8 @@
-#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/common/Lang.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/SkillUtil.h"
 #include "platform/runtime/Runtime.h"
@@ -19,11 +19,6 @@ constexpr int LEVELS_PER_COLOR = 20;
 constexpr int EQUIPMENT_CARD = 2;
 /// The card that a failed exploration turns up.
 constexpr std::string_view FAILURE_CARD = "1000";
-
-std::string inQualityColor(std::string_view markup, int fontsize, int quality)
-{
-    return HtmlTool::getFont(markup, fontsize, GameDefaultTheme::SKILL_QUAILTY_COLOR(quality));
-}
 
 std::string withGrade(std::string_view name, int grade)
 {
@@ -72,12 +67,12 @@ std::string getRoleNameString(const RoleVo& rolevo, bool isHtml, int fontsize, i
 std::string makeHeroNameStr(std::string_view namestr, int lastGrade, int quality, int fontsize)
 {
     const int shownQuality = quality + lastGrade / RoleVo::GRADES_PER_QUALITY;
-    return inQualityColor(withGrade(namestr, lastGrade), fontsize, shownQuality);
+    return qualityText(withGrade(namestr, lastGrade), fontsize, shownQuality);
 }
 
 std::string GET_ROLE_NAME_STR(const PlayerText& name, int level, int fontsize)
 {
-    return inQualityColor(name.markup(), fontsize, level / LEVELS_PER_COLOR + 1);
+    return qualityText(name.markup(), fontsize, level / LEVELS_PER_COLOR + 1);
 }
 
 std::string getSkillNameStr(const RowKey& modelId, std::string_view table, int fontsize, bool isHtml, int num)
@@ -95,7 +90,7 @@ std::string getSkillNameStr(const RowKey& modelId, std::string_view table, int f
         return HtmlTool::getFont(name, fontsize, "#666666");
     const bool isEquipment = row.find("cardType") == std::to_string(EQUIPMENT_CARD);
     const int quality = row.integer("quality");
-    return inQualityColor(name, fontsize, isEquipment ? SkillUtil::getEquipCardQuailty(quality) : quality);
+    return qualityText(name, fontsize, isEquipment ? SkillUtil::getEquipCardQuailty(quality) : quality);
 }
 
 std::string getFragmentName(const RowKey& modelId, bool isHtml, int fontsize, bool isBrace)
@@ -108,7 +103,7 @@ std::string getFragmentName(const RowKey& modelId, bool isHtml, int fontsize, bo
     std::string name = card.text("name") + "碎片";
     if (!isHtml)
         return name;
-    return inQualityColor(isBrace ? "[" + name + "]" : name, fontsize, card.integer("quality"));
+    return qualityText(isBrace ? "[" + name + "]" : name, fontsize, card.integer("quality"));
 }
 
 std::string getRandomName()

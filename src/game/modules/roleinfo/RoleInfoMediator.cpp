@@ -6,7 +6,7 @@
 #include "game/modules/jiuguan/Notifications.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
-#include "game/modules/roleinfo/fengsheng/HeroFengshengPanel.h"
+#include "game/modules/roleinfo/view/HeroFengshengPanel.h"
 #include "game/modules/roleinfo/view/HeroSoHunPanel.h"
 #include "game/modules/roleinfo/view/HeroTipPanel.h"
 #include "game/modules/roleinfo/view/HeroUpGradePanel.h"

@@ -2,10 +2,10 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/abyss/view/TowerTiaoPanel.h"
 #include "game/modules/instance/view/GuankaChapterList.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "game/modules/instance/view/StaminaLine.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/tower.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modules/instance/view/PressableTile.h"
+#include "game/global/ui/PressableTile.h"
 
 namespace tessarune {
 
@@ -15,7 +15,6 @@ public:
 
     /// Also stores the point's present state in the record.
     void reset(const std::shared_ptr<GuankaVo>& vo);
-    const std::shared_ptr<GuankaVo>& getGuankaVo() const { return vo_; }
 
 protected:
     void onTapped() override;

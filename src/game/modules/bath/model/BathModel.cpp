@@ -3,8 +3,8 @@
 #include "game/global/common/Lang.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/utils/Countdown.h"
 #include "platform/formats/Convert.h"
-#include "platform/runtime/Timers.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr int DEFAULT_YIELD = 10;
 
 std::int64_t millisLeft(std::int64_t seconds, std::int64_t since)
 {
-    return std::max<std::int64_t>(0, seconds * 1000 - (millis() - since));
+    return std::max<std::int64_t>(0, Countdown::millisLeft(seconds, since));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "game/modules/challenge/view/JingjichangPanel.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/challenge/Notifications.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/challenge/view/JingjichangCell.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "game/modules/recharge/Notifications.h"
 
 namespace tessarune {

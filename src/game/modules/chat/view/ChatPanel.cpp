@@ -2,10 +2,10 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/chat/view/ChatLog.h"
 #include "game/modules/chat/view/PromptInput.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "protocol/chat.h"
 
 namespace tessarune {

@@ -1,6 +1,7 @@
 #include "game/modules/equip/view/EquipTip.h"
 
 #include "game/global/Kit.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/heros/view/StarTiao.h"
 #include "game/modules/mainui/model/HubButtons.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
@@ -70,8 +71,8 @@ void EquipTip::showEquip(const SkillVo& piece)
 void EquipTip::showItem(const SkillVo& item)
 {
     showPicture(item);
-    fill(getFont(item.name, 28, GameDefaultTheme::SKILL_QUAILTY_COLOR(item.quality)), "品阶：0", "等级：1",
-         "类型：材料", "物品描述：<br>" + item.desc);
+    fill(qualityText(item.name, 28, item.quality), "品阶：0", "等级：1", "类型：材料",
+         "物品描述：<br>" + item.desc);
 }
 
 void EquipTip::showPicture(const SkillVo& record)

@@ -10,7 +10,6 @@ class Image;
 /// The battle field: the background, the combatants in depth order, and floor effects above them all.
 class LandscapeScene : public Node {
 public:
-    static constexpr int TILE_WIDTH = FightConst::Tile::SIDE;
     static constexpr int TILE_HEIGHT = FightConst::Tile::SIDE;
     static constexpr int BG_WIDTH = 1376;
     static constexpr int BG_HEIGHT = 768;

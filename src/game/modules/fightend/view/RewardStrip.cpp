@@ -1,6 +1,7 @@
 #include "game/modules/fightend/view/RewardStrip.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/modules/fightend/model/FightResult.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/fragment/model/FragmentVo.h"
@@ -89,11 +90,8 @@ void RewardStrip::addCard(int modelId, bool isChip)
 
     resources().hold(*this, card->iconAtlas());
     reward.add<Icon>(card->icon);
-    if (isChip) {
-        Icon& mark = reward.add<Icon>("card_frag");
-        mark.setScale(0.7);
-        mark.setX(ICON_SIDE - mark.width());
-    }
+    if (isChip)
+        addChipBadge(reward, ICON_SIDE);
     finish(reward, card->name + (isChip ? CHIP_SUFFIX : ""), colorOf(card->quality));
 }
 
@@ -104,7 +102,7 @@ void RewardStrip::addHeroChip(int heroId)
         return;
     Node& reward = nextReward();
     HeroHeadIcon& head = reward.add<HeroHeadIcon>();
-    head.showModel(hero.text("smallIcon"), hero.integer("quality"));
+    head.showModel(hero);
     head.setSize(ICON_SIDE, ICON_SIDE);
     finish(reward, hero.text("name") + CHIP_SUFFIX, colorOf(hero.integer("quality")));
 }

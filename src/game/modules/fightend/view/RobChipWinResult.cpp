@@ -32,7 +32,7 @@ void RobChipWinResult::showItem()
 {
     if (const StaticRow hero = isHero() ? resources().getStaticData("heros", chip_->targetId) : StaticRow()) {
         HeroHeadIcon& head = place<HeroHeadIcon>(SCREEN.center());
-        head.showModel(hero.text("smallIcon"), hero.integer("quality"));
+        head.showModel(hero);
         head.isChip(true);
         head.centerPivot();
         head.setScale(0.7);

@@ -3,7 +3,7 @@
 #include "game/global/common/Constants.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
-#include "platform/runtime/Timers.h"
+#include "game/global/utils/Countdown.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ bool FragmentModel::getHasEnoughChip(int cardType) const
 
 std::int64_t FragmentModel::secondsToNextAttempt() const
 {
-    return std::max<std::int64_t>(0, recevieRemainTimes - (millis() - recevieTimer) / 1000);
+    return std::max<std::int64_t>(0, Countdown::secondsLeft(recevieRemainTimes, recevieTimer));
 }
 
 } // namespace tessarune

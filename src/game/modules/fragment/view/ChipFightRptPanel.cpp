@@ -2,6 +2,7 @@
 
 #include "core/utils/StaticTable.h"
 #include "game/global/Kit.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/skill/view/CardParts.h"
 #include "platform/runtime/Clock.h"
@@ -23,8 +24,7 @@ std::string reportLine(const RobReport& report)
         chip ? resources().findStaticData("skills", chip.integer("targetId")) : StaticRow();
     if (!card)
         return {};
-    const std::string fragment = getFont(card.text("name") + "*碎片", 22,
-                                         GameDefaultTheme::SKILL_QUAILTY_COLOR(card.integer("quality")));
+    const std::string fragment = qualityText(card.text("name") + "*碎片", 22, card.integer("quality"));
     const LocalTime date = LocalTime::fromEpochMillis(report.time);
     const std::string who = fmt::format("{}月{}日", date.month, date.day) +
                             CommonUtil::GET_ROLE_NAME_STR(report.name, report.level);

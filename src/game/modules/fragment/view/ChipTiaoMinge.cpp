@@ -2,6 +2,7 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/fragment/model/FragmentVo.h"
 #include "game/modules/skill/model/SkillUtil.h"
@@ -23,8 +24,7 @@ std::shared_ptr<Node> makeChipCard(const std::shared_ptr<SkillVo>& card)
     const auto picture = makeNode<Node>();
     CardParts::addCentered(*picture, SHADOW_CENTER, "card_shadow");
     picture->add<SkillCard>(false).reset(card);
-    Icon& badge = picture->add<Icon>("card_frag");
-    badge.setX(SkillCard::CARD_WIDHT - badge.width());
+    addChipBadge(*picture, SkillCard::CARD_WIDHT, 1);
     return picture;
 }
 

@@ -2,13 +2,13 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/friends/Notifications.h"
 #include "game/modules/friends/model/FriendModel.h"
 #include "game/modules/friends/view/FriendChatPanel.h"
 #include "game/modules/friends/view/FriendInfoBox.h"
 #include "game/modules/friends/view/FriendListCell.h"
 #include "game/modules/friends/view/FriendSearchPanel.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "platform/bus/Facade.h"
 #include "protocol/friends.h"
 

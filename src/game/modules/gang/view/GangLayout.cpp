@@ -1,7 +1,7 @@
 #include "game/modules/gang/view/GangLayout.h"
 
 #include "game/global/Kit.h"
-#include "game/modules/instance/view/SceneWindow.h"
+#include "game/global/ui/SceneWindow.h"
 
 namespace tessarune::gang {
 

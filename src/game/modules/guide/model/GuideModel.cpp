@@ -52,13 +52,6 @@ std::shared_ptr<IGuideItem> GuideModel::getItem(const std::string& key) const
     return registration.handle.active() ? registration.provider : nullptr;
 }
 
-std::shared_ptr<IGuideItem> GuideModel::delItem(const std::string& key)
-{
-    auto provider = getItem(key);
-    items_.remove(key);
-    return provider;
-}
-
 void GuideModel::initGuideListMap()
 {
     if (!guides_.isEmpty())

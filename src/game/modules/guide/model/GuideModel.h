@@ -17,15 +17,12 @@ public:
     void registerItem(const std::string& key, const Owner& owner, std::shared_ptr<IGuideItem> iGuide);
     /// Null when nothing is registered.
     std::shared_ptr<IGuideItem> getItem(const std::string& key) const;
-    /// Ends a key early and returns its provider, if it had one.
-    std::shared_ptr<IGuideItem> delItem(const std::string& key);
 
     /// Reads the built-in tutorials, unless there are tutorials already.
     void initGuideListMap();
     void addGuideList(int key, GuideList steps);
     /// Null for an unknown tutorial.
     std::shared_ptr<const GuideList> getGuideList(int key) const { return guides_.getValue(key); }
-    const GuideMap& getGuideListMap() const { return guides_; }
 
     bool isFinished(int key) const;
 

@@ -1,6 +1,8 @@
 #include "game/modules/heros/view/HeroHeadIcon.h"
 
+#include "core/utils/StaticTable.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/global/ui/Icon.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 
@@ -21,13 +23,16 @@ constexpr Skin SKINS[] = {BLUE, BLUE, BLUE, BLUE, PURPLE, ORANGE, ORANGE, RED};
 /// Names no picture, and so shows the placeholder.
 constexpr Skin UNKNOWN{"head_bg_", "head_kuang_"};
 
-constexpr double BADGE_SCALE = 0.7;
-
 } // namespace
 
 void HeroHeadIcon::showRole(const RoleVo& role)
 {
     showModel(std::to_string(role.headIcon), role.getShowQuality());
+}
+
+void HeroHeadIcon::showModel(const StaticRow& hero)
+{
+    showModel(hero.text("smallIcon"), hero.integer("quality"));
 }
 
 void HeroHeadIcon::showModel(std::string_view headId, int qualityIndex)
@@ -54,11 +59,8 @@ void HeroHeadIcon::isChip(bool chip)
 {
     if (isDisposed() || !ground_)
         return;
-    if (chip && !badge_) {
-        badge_ = add<Icon>("card_frag");
-        badge_->setScale(BADGE_SCALE);
-        badge_->setX(ground_->x() + ground_->width() - badge_->width());
-    }
+    if (chip && !badge_)
+        badge_ = addChipBadge(*this, ground_->x() + ground_->width());
     if (badge_)
         badge_->setVisible(chip);
 }

@@ -1,11 +1,11 @@
 #include "game/modules/instance/view/GuankaPanel.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/guide/model/BaseGuide.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/view/GuankaChapterList.h"
 #include "game/modules/instance/view/GuankaTiaoPanel.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "game/modules/instance/view/StaminaLine.h"
 
 namespace tessarune {

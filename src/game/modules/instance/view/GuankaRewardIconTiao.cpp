@@ -1,6 +1,7 @@
 #include "game/modules/instance/view/GuankaRewardIconTiao.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/instance/model/RewardVo.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double EQUIPMENT_SCALE = 0.9167;
 constexpr double CARD_SCALE = 0.8;
-constexpr double BADGE_SCALE = 0.7;
 constexpr int PURPLE = 4;
 constexpr int ORANGE = 5;
 
@@ -23,11 +23,8 @@ std::shared_ptr<Node> iconOf(std::string_view picture, std::string_view atlas, b
     const auto box = makeNode<Node>();
     Icon& icon = box->add<Icon>(picture, atlas);
     icon.setScale(scale);
-    if (isChip) {
-        Icon& badge = box->add<Icon>("card_frag");
-        badge.setScale(BADGE_SCALE);
-        badge.setX(icon.width() - badge.width());
-    }
+    if (isChip)
+        addChipBadge(*box, icon.width());
     return box;
 }
 
@@ -82,7 +79,7 @@ bool GuankaRewardIconTiao::showFragment(int chipId)
         return false;
     if (const StaticRow hero = resources().getStaticData("heros", target)) {
         const auto head = makeNode<HeroHeadIcon>();
-        head->showModel(hero.text("smallIcon"), hero.integer("quality"));
+        head->showModel(hero);
         append(head, hero.text("name") + "*碎片",
                GameDefaultTheme::SKILL_QUAILTY_COLOR2(hero.integer("quality")));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modules/instance/view/PressableTile.h"
+#include "game/global/ui/PressableTile.h"
 
 namespace tessarune {
 

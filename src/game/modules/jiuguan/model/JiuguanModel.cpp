@@ -3,9 +3,9 @@
 #include "game/global/common/Lang.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/utils/Countdown.h"
 #include "game/global/utils/HtmlTool.h"
 #include "platform/formats/Convert.h"
-#include "platform/runtime/Timers.h"
 #include "platform/runtime/Trace.h"
 
 #include <algorithm>
@@ -139,7 +139,7 @@ std::vector<SoulObj> JiuguanModel::getSoulObjArr(std::size_t limit) const
 
 std::int64_t JiuguanModel::secondsLeft() const
 {
-    return (std::int64_t{remainTime} * 1000 - (millis() - receiveTimer)) / 1000;
+    return Countdown::millisLeft(remainTime, receiveTimer) / 1000;
 }
 
 int JiuguanModel::getHeroRecuitNeed(int modelId) const

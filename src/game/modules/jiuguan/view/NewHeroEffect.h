@@ -15,7 +15,6 @@ public:
 
     /// A further hero replaces the one on show and starts the entrance again.
     void show(int modelId);
-    int currentModelId() const { return newModelId_; }
 
 private:
     void showButtons();

@@ -1,12 +1,12 @@
 #include "game/modules/mainui/model/NoticeUtil.h"
 
 #include "game/global/common/Constants.h"
-#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/common/Lang.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/roleinfo/model/ItemUtil.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/SkillUtil.h"
@@ -52,7 +52,7 @@ string header(const string& title)
 
 string inQuality(std::string_view text, int quality)
 {
-    return HtmlTool::getFont(text, SIZE, GameDefaultTheme::SKILL_QUAILTY_COLOR(quality));
+    return qualityText(text, SIZE, quality);
 }
 
 string nameOf(const StaticRow& row)

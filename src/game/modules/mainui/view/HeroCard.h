@@ -31,7 +31,6 @@ public:
     void setHasTriggred(bool value);
 
     int modelId() const { return modelId_; }
-    const std::string& getRoleName() const { return roleName_; }
     /// The texture name of the portrait.
     const std::string& name() const { return bodyImage_; }
 

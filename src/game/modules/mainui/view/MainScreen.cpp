@@ -232,7 +232,7 @@ void MainScreen::showOlrewardSlot(bool shown)
 void MainScreen::countDownOlreward()
 {
     RechargeModel& model = dataProxy().chargeModel();
-    const std::int64_t remaining = model.olNextRewardTime - (millis() - model.olReciveTimer) / 1000;
+    const std::int64_t remaining = model.olSecondsLeft();
     if (remaining > 0)
         return countdown_->setText(CommonUtil::parseTime(remaining));
     model.olNextRewardTime = 0;

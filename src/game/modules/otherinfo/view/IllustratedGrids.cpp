@@ -1,6 +1,7 @@
 #include "game/modules/otherinfo/view/IllustratedGrids.h"
 
 #include "game/global/Kit.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/equip/Notifications.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -37,7 +38,7 @@ std::vector<StaticRow> bestFirst(std::vector<StaticRow> rows, std::string_view c
 
 std::string nameOf(const StaticRow& row)
 {
-    return getFont(row.text("name"), 20, GameDefaultTheme::SKILL_QUAILTY_COLOR(row.integer("quality")));
+    return qualityText(row.text("name"), 20, row.integer("quality"));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void IllustratedPanelHero::showCamp(int camp)
     clear();
     for (const StaticRow& hero : heroes) {
         auto& head = add<HeroHeadIcon>();
-        head.showModel(hero.text("smallIcon"), hero.integer("quality"));
+        head.showModel(hero);
         append(head, nameOf(hero), [id = hero.id()](Point) {
             sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{.modelId = id, .isDisposeImg = true});
         });

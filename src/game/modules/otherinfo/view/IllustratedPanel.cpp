@@ -1,7 +1,7 @@
 #include "game/modules/otherinfo/view/IllustratedPanel.h"
 
 #include "game/global/Kit.h"
-#include "game/modules/instance/view/SceneWindow.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/otherinfo/view/IllustratedGrids.h"
 
 namespace tessarune {

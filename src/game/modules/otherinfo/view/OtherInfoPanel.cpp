@@ -1,8 +1,8 @@
 #include "game/modules/otherinfo/view/OtherInfoPanel.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/heros/view/RoleIconList.h"
-#include "game/modules/instance/view/SceneWindow.h"
 #include "game/modules/otherinfo/view/OtherRoleBasicPanel.h"
 #include "game/modules/otherinfo/view/OtherRoleMinggePanel.h"
 #include "game/modules/otherinfo/view/OtherRolezBeast.h"

@@ -2,7 +2,7 @@
 
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
-#include "platform/runtime/Timers.h"
+#include "game/global/utils/Countdown.h"
 
 namespace tessarune {
 
@@ -39,7 +39,7 @@ std::optional<ShopItemVo> QihuopuModel::getItemVo(int id) const
 
 std::int64_t QihuopuModel::secondsLeft() const
 {
-    return (remainTime * std::int64_t{1000} - (millis() - receiveTimer)) / 1000;
+    return Countdown::millisLeft(remainTime, receiveTimer) / 1000;
 }
 
 } // namespace tessarune

@@ -2,8 +2,8 @@
 
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/utils/Countdown.h"
 #include "platform/formats/Convert.h"
-#include "platform/runtime/Timers.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ const std::vector<StaticRow>& RechargeModel::qianDaoRewardDataArr()
 
 std::int64_t RechargeModel::olSecondsLeft() const
 {
-    return olNextRewardTime - (millis() - olReciveTimer) / 1000;
+    return Countdown::secondsLeft(olNextRewardTime, olReciveTimer);
 }
 
 std::map<int, RechargeModel::Tier>& RechargeModel::tiers()

@@ -1,6 +1,7 @@
 #include "game/modules/recharge/view/GoodsLook.h"
 
 #include "game/global/Kit.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/recharge/model/ShopItemVo.h"
 #include "game/modules/reward/model/RewardEntry.h"
 #include "game/modules/reward/view/RewardIcon.h"
@@ -18,7 +19,7 @@ GoodsLook GoodsLook::ofSale(const ShopItemVo& offer)
 GoodsLook GoodsLook::ofRareGoods(const ShopItemVo& offer)
 {
     const auto card = SkillUtil::makeSkillVo(offer.modelId);
-    const std::string name = getFont(card->name, 26, GameDefaultTheme::SKILL_QUAILTY_COLOR(card->quality));
+    const std::string name = qualityText(card->name, 26, card->quality);
     if (card->cardType != Constants::CARD_MINGGE)
         return {makeNode<RewardIcon>(RewardEntry::card(offer.modelId, 1)), name};
 

@@ -16,7 +16,6 @@ public:
 
     /// Replaces any card of the same key; no card is ever removed.
     void addCard(const ShengBingItemVo& card) { cards_.put(card.key, card); }
-    std::optional<ShengBingItemVo> getCardVo(const std::string& key) const { return cards_.getValue(key); }
     const HashMap<std::string, ShengBingItemVo>& getCardMap() const { return cards_; }
     int getCardGotNum() const;
 

@@ -1,11 +1,11 @@
 #include "game/modules/roleinfo/command/PropsChangeCommand.h"
 
-#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/common/Globals.h"
 #include "game/global/common/Lang.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -40,7 +40,7 @@ void showGainLine(const std::string& label, std::int64_t amount)
 void showLevelLine(const RoleVo& hero)
 {
     const std::string name = PlayerText(hero.name()).markup();
-    ToolTip::ins().gainTip(getFont(name, LINE_SIZE, GameDefaultTheme::SKILL_QUAILTY_COLOR(hero.quality())) +
+    ToolTip::ins().gainTip(qualityText(name, LINE_SIZE, hero.quality()) +
                            getFont(Lang::SHENG_JI() + Lang::DAO() + "：") +
                            getFont(std::to_string(hero.getLevel()) + Lang::JI(), LINE_SIZE, GREEN));
 }

@@ -2,9 +2,11 @@
 
 #include "game/global/common/GameDefaultTheme.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/global/ui/Icon.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/recharge/model/ShopItemVo.h"
@@ -37,7 +39,6 @@ constexpr Currency CURRENCIES[] = {
 
 constexpr int GOODS_NAME_SIZE = 26;
 constexpr Size ITEM_NAME_BOX{256, 32};
-constexpr double BADGE_SCALE = 0.7;
 
 const Currency* findCurrency(int type)
 {
@@ -60,8 +61,7 @@ std::string chipName(const ShopItemVo& goods)
     const StaticRow target = resources().getStaticData(isCard ? "skills" : "heros", chip.integer("targetId"));
     if (!target)
         return cardName(goods);
-    return HtmlTool::getFont(target.text("name") + suffix, GOODS_NAME_SIZE,
-                             GameDefaultTheme::SKILL_QUAILTY_COLOR(target.integer("quality")));
+    return qualityText(target.text("name") + suffix, GOODS_NAME_SIZE, target.integer("quality"));
 }
 
 std::shared_ptr<Node> makeChipIcon(int chipModelId)
@@ -80,9 +80,7 @@ std::shared_ptr<Node> withBadge(const std::shared_ptr<Icon>& icon)
 {
     const auto box = makeNode<Node>();
     box->addChild(icon);
-    Icon& badge = box->add<Icon>("card_frag");
-    badge.setScale(BADGE_SCALE);
-    badge.setX(icon->width() - badge.width());
+    addChipBadge(*box, icon->width());
     return box;
 }
 

@@ -1,8 +1,8 @@
 /// How `SkillUtil` describes cards and talents.
 
-#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/utils/HtmlTool.h"
 #include "game/global/utils/PropsKeyUtil.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/skill/model/SkillUtil.h"
 #include "platform/formats/Convert.h"
 
@@ -57,8 +57,7 @@ std::string SkillUtil::getEquipNameStr(const SkillVo& card, bool isHtml, int fon
     if (!isHtml)
         return card.name;
     const std::string grade = card.equipGradeLevel() > 0 ? fmt::format("+{}", card.equipGradeLevel()) : "";
-    return getFont(card.name + grade, fontSize,
-                   GameDefaultTheme::SKILL_QUAILTY_COLOR(getEquipCardQuailty(card.quality)));
+    return qualityText(card.name + grade, fontSize, getEquipCardQuailty(card.quality));
 }
 
 std::string SkillUtil::getTianfuDesc(int attriType, std::string_view parseValue)

@@ -2,6 +2,7 @@
 
 #include "game/global/common/GameDefaultTheme.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/global/ui/Icon.h"
 #include "game/modules/equip/Notifications.h"
 #include "game/modules/skill/model/SkillUtil.h"
@@ -75,9 +76,7 @@ void EquipIcon::showChipFlag(bool chip)
     if (!item_)
         return;
     if (chip && !badge_) {
-        badge_ = add<Icon>("card_frag");
-        badge_->setScale(BADGE_SCALE);
-        badge_->setX(picture_->width() - badge_->width());
+        badge_ = addChipBadge(*this, picture_->width(), BADGE_SCALE);
         badge_->setTouchable(false);
     }
     if (badge_)

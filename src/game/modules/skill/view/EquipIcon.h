@@ -19,7 +19,6 @@ public:
     void reset(std::shared_ptr<SkillVo> item);
     const std::shared_ptr<SkillVo>& equipVo() const { return item_; }
 
-    bool canPopTip() const { return canPopTip_; }
     /// On, a tap opens the tip and raises nothing; turned off, the icon takes no touches at all.
     void setCanPopTip(bool canPop);
 

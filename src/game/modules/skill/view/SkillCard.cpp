@@ -2,6 +2,7 @@
 
 #include "game/global/common/GameDefaultTheme.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/ui/ChipBadge.h"
 #include "game/global/ui/Icon.h"
 #include "game/modules/skill/model/SkillVo.h"
 #include "platform/display/Quad.h"
@@ -38,8 +39,7 @@ void SkillCard::isChip(bool chip)
     if (!card_)
         return;
     if (chip && !badge_) {
-        badge_ = add<Icon>("card_frag");
-        badge_->setX(CARD_WIDHT - badge_->width());
+        badge_ = addChipBadge(*this, CARD_WIDHT, 1);
         badge_->setTouchable(false);
     }
     if (badge_)

@@ -3,6 +3,7 @@
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/global/ui/ScaleButton.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/heros/view/RoleIconList.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/FateCardRules.h"
@@ -43,8 +44,7 @@ constexpr Point HUNT_BUTTON{898, 568};
 
 std::array<std::string, 4> describe(const SkillVo& card)
 {
-    return {"命格：" + getFont(card.name, 22, GameDefaultTheme::SKILL_QUAILTY_COLOR(card.quality)),
-            fmt::format("等级：{}", card.skillLv),
+    return {"命格：" + qualityText(card.name, 22, card.quality), fmt::format("等级：{}", card.skillLv),
             fmt::format("经验：{}/{}", card.skillExp,
                         SkillUtil::getCardMaxExp(card.quality, card.skillLv, card.cardType)),
             card.desc};
@@ -209,8 +209,8 @@ void ZMingCardPanel::combineQuick()
     if (!plan)
         return;
     const SkillVo& target = *plan->target;
-    const std::string name = getFont(fmt::format("[{}+{}]", target.name, target.skillLv), 26,
-                                     GameDefaultTheme::SKILL_QUAILTY_COLOR(target.quality));
+    const std::string name =
+        qualityText(fmt::format("[{}+{}]", target.name, target.skillLv), 26, target.quality);
     const protocol::CombineCards request{target.id, plan->materialUids};
     Comfir::ins().show(*this, "onCombineQuick", name + "，将会吞噬其他卡牌，确定要合成吗？",
                        [request] { connection().send(request); });

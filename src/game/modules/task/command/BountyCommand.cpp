@@ -1,9 +1,8 @@
 #include "game/modules/task/command/BountyCommand.h"
 
-#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
-#include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/task/Notifications.h"
 #include "game/modules/task/model/BountyModel.h"
@@ -75,8 +74,7 @@ void onAccepted(const protocol::BountyAccepted& message)
 {
     BountyModel& model = dataProxy().bountyModel();
     if (const auto order = model.getTask(message.uid)) {
-        simpleTip("成功接受悬赏令:" +
-                  HtmlTool::getFont(order->name, 22, GameDefaultTheme::SKILL_QUAILTY_COLOR(order->quality)));
+        simpleTip("成功接受悬赏令:" + qualityText(order->name, 22, order->quality));
     }
     model.currentTuneNum = message.acceptsLeft;
     sendNotification(task::UPDATE_BOUNTY_NUM);

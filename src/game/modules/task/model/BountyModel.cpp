@@ -1,7 +1,7 @@
 #include "game/modules/task/model/BountyModel.h"
 
 #include "game/global/proxy/DataModelProxy.h"
-#include "platform/runtime/Timers.h"
+#include "game/global/utils/Countdown.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::vector<BountyModel::Order> BountyModel::getTaskList() const
 
 std::int64_t BountyModel::millisToRefresh() const
 {
-    return std::int64_t{remainRereshTime} * 1000 - (millis() - receiveTimer);
+    return Countdown::millisLeft(remainRereshTime, receiveTimer);
 }
 
 } // namespace tessarune

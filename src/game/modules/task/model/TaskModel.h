@@ -15,8 +15,6 @@ public:
     void add(const Task& task) { tasks_.put(task->id, task); }
     Task del(int id) { return tasks_.remove(id); }
     bool has(int id) const { return tasks_.containsKey(id); }
-    std::vector<Task> getTasks() const { return tasks_.values(); }
-    int getTaskNum() const { return tasks_.size(); }
 
     /// 0 until the first task has arrived.
     int currentMainTaskId = 0;

@@ -28,12 +28,6 @@ std::string withHours(std::string_view hours, std::string_view description)
     return fmt::format("活动时间：{}<br>{}", getFont(hours, 22, HIGHLIGHT), description);
 }
 
-std::int64_t secondsToBoss()
-{
-    const WorldBossModel& boss = dataProxy().worldBossModel();
-    return boss.countDown - (millis() - boss.cdStartTimer) / 1000;
-}
-
 } // namespace
 
 DailyDesc::DailyDesc(std::string name, std::string description, std::string_view figure,
@@ -103,7 +97,7 @@ void DailyWorldbossDesc::updateState()
 
 void DailyWorldbossDesc::countDown()
 {
-    const std::int64_t left = std::max<std::int64_t>(secondsToBoss(), 0);
+    const std::int64_t left = std::max<std::int64_t>(dataProxy().worldBossModel().phaseSecondsLeft(), 0);
     status_->setText("BOSS战还有" + getFont(CommonUtil::parseTime(left, 2), 24, "#00ff00") + "开始");
     if (left == 0)
         countdown_.cancel();
@@ -114,8 +108,8 @@ void DailyWorldbossDesc::enter()
     const int state = dataProxy().worldBossModel().state;
     if (state == BOSS_IDLE)
         simpleTip("世界BOSS还没有开始<br>" + getFont(BOSS_HOURS, 22, HIGHLIGHT), {.dey = 3000ms});
-    else if (state == BOSS_COMING && secondsToBoss() > 0)
-        simpleTip(CommonUtil::parseTime(secondsToBoss(), 2) + "后开始");
+    else if (state == BOSS_COMING && dataProxy().worldBossModel().phaseSecondsLeft() > 0)
+        simpleTip(CommonUtil::parseTime(dataProxy().worldBossModel().phaseSecondsLeft(), 2) + "后开始");
     else if (state == BOSS_FIGHTING)
         sendNotification(worldboss::ENTER_INTO);
 }

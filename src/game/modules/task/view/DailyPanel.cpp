@@ -1,7 +1,7 @@
 #include "game/modules/task/view/DailyPanel.h"
 
 #include "game/global/Kit.h"
-#include "game/modules/instance/view/SceneWindow.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/task/model/BountyModel.h"
 #include "game/modules/task/view/BountyPanel.h"

@@ -1,7 +1,7 @@
 #include "game/modules/treasurehunt/model/TreasurehuntModel.h"
 
 #include "game/global/proxy/DataModelProxy.h"
-#include "platform/runtime/Timers.h"
+#include "game/global/utils/Countdown.h"
 
 namespace tessarune {
 
@@ -12,7 +12,7 @@ TreasurehuntModel& DataModelProxy::xunbaoModel()
 
 std::int64_t TreasurehuntModel::secondsToNext() const
 {
-    return std::max<std::int64_t>(0, recevieRemainTimes - (millis() - recevieTimer) / 1000);
+    return std::max<std::int64_t>(0, Countdown::secondsLeft(recevieRemainTimes, recevieTimer));
 }
 
 } // namespace tessarune

@@ -1,6 +1,8 @@
 #include "game/modules/treasurehunt/view/SpecialReward.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/ChipBadge.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/skill/model/SkillUtil.h"
@@ -13,7 +15,6 @@ namespace {
 using protocol::FindKind;
 
 constexpr int NAME_SIZE = 26;
-constexpr double BADGE_SCALE = 0.7;
 
 struct PlainKind {
     FindKind kind;
@@ -37,11 +38,6 @@ constexpr PlainKind PLAIN_KINDS[] = {
     {FindKind::Experience, "icon_exp", "EXP", "#00ff00"},
 };
 
-std::string inQuality(std::string_view name, int quality)
-{
-    return getFont(name, NAME_SIZE, GameDefaultTheme::SKILL_QUAILTY_COLOR(quality));
-}
-
 std::optional<SpecialReward> plain(FindKind kind, int count)
 {
     for (const PlainKind& look : PLAIN_KINDS) {
@@ -59,12 +55,10 @@ SpecialReward equipment(const SkillVo& card, std::string_view suffix, bool isChi
     const auto object = makeNode<Node>();
     resources().hold(*object, "equipItem");
     const Icon& picture = object->add<Icon>(card.icon);
-    if (isChip) {
-        Icon& badge = object->add<Icon>("card_frag");
-        badge.setScale(BADGE_SCALE);
-        badge.setX(picture.width() - badge.width());
-    }
-    return {object, inQuality(card.name + std::string(suffix), SkillUtil::getEquipCardQuailty(card.quality))};
+    if (isChip)
+        addChipBadge(*object, picture.width());
+    return {object, qualityText(card.name + std::string(suffix), NAME_SIZE,
+                                SkillUtil::getEquipCardQuailty(card.quality))};
 }
 
 std::optional<SpecialReward> card(int modelId, int count, bool isChip)
@@ -90,9 +84,9 @@ std::optional<SpecialReward> heroFragment(int modelId)
         return std::nullopt;
 
     const auto head = makeNode<HeroHeadIcon>();
-    head->showModel(hero.text("smallIcon"), hero.integer("quality"));
+    head->showModel(hero);
     head->isChip(true);
-    return SpecialReward{head, inQuality(hero.text("name") + "*碎片", hero.integer("quality"))};
+    return SpecialReward{head, qualityText(hero.text("name") + "*碎片", NAME_SIZE, hero.integer("quality"))};
 }
 
 std::optional<SpecialReward> fragment(int chipId)

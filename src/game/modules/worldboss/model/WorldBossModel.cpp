@@ -2,6 +2,7 @@
 
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/utils/Countdown.h"
 #include "platform/runtime/Timers.h"
 
 #include <algorithm>
@@ -39,12 +40,12 @@ void WorldBossModel::setReviveSecond(int seconds)
 
 std::int64_t WorldBossModel::phaseSecondsLeft() const
 {
-    return countDown - (millis() - cdStartTimer) / 1000;
+    return Countdown::secondsLeft(countDown, cdStartTimer);
 }
 
 std::int64_t WorldBossModel::reviveSecondsLeft() const
 {
-    return (std::int64_t{reviveSecond} * 1000 - (millis() - reviveStartTimer)) / 1000;
+    return Countdown::millisLeft(reviveSecond, reviveStartTimer) / 1000;
 }
 
 const MonsterGroupVo* WorldBossModel::monsterOfType(int type) const

@@ -2,6 +2,7 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/friends/Notifications.h"
 #include "game/modules/otherinfo/Notifications.h"
 #include "game/modules/yuepao/Notifications.h"
@@ -50,8 +51,7 @@ void EscortRobPanel::update(std::shared_ptr<YuePaoGirlVo> girl)
 {
     girl_ = std::move(girl);
     const Messenger* messenger = Messenger::ofKind(girl_->flowerModelId);
-    const std::string owner =
-        getFont(girl_->name.markup(), 26, GameDefaultTheme::SKILL_QUAILTY_COLOR(girl_->lv / 10 + 1));
+    const std::string owner = qualityText(girl_->name.markup(), 26, girl_->lv / 10 + 1);
     question_->setText(fmt::format("{},等级：{}，聘请{},为护送使者，要对TA打劫吗？", owner, girl_->lv,
                                    messenger ? messenger->name : ""));
 }

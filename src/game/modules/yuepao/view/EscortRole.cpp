@@ -1,6 +1,7 @@
 #include "game/modules/yuepao/view/EscortRole.h"
 
 #include "game/global/Kit.h"
+#include "game/global/utils/Countdown.h"
 
 namespace tessarune {
 
@@ -59,7 +60,7 @@ Size EscortRole::showFigure(std::string atlas, std::string_view frames)
 
 std::int64_t EscortRole::secondsLeft() const
 {
-    return hasArrived_ ? 0 : std::max<std::int64_t>(0, data_->remainTime - (millis() - addTime_) / 1000);
+    return hasArrived_ ? 0 : std::max<std::int64_t>(0, Countdown::secondsLeft(data_->remainTime, addTime_));
 }
 
 void EscortRole::reset(std::shared_ptr<YuePaoGirlVo> record)

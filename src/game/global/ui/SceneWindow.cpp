@@ -1,4 +1,4 @@
-#include "game/modules/instance/view/SceneWindow.h"
+#include "game/global/ui/SceneWindow.h"
 
 #include "game/global/Kit.h"
 

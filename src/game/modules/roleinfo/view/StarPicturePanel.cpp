@@ -1,11 +1,11 @@
-#include "game/modules/roleinfo/starpicture/StarPicturePanel.h"
+#include "game/modules/roleinfo/view/StarPicturePanel.h"
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/roleinfo/model/XiuxianModel.h"
-#include "game/modules/roleinfo/starpicture/StarPicture.h"
 #include "game/modules/roleinfo/view/RoleNamePlate.h"
+#include "game/modules/roleinfo/view/StarPicture.h"
 
 namespace tessarune {
 

@@ -1,4 +1,4 @@
-#include "game/modules/roleinfo/starpicture/StarPicture.h"
+#include "game/modules/roleinfo/view/StarPicture.h"
 
 #include "game/global/Kit.h"
 #include "platform/formats/Convert.h"

@@ -1,4 +1,4 @@
-#include "game/modules/roleinfo/fengsheng/HeroFengshengPanel.h"
+#include "game/modules/roleinfo/view/HeroFengshengPanel.h"
 
 #include "game/global/Kit.h"
 #include "game/modules/mainui/view/HeroCard.h"

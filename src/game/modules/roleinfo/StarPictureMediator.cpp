@@ -1,10 +1,10 @@
-#include "game/modules/roleinfo/starpicture/StarPictureMediator.h"
+#include "game/modules/roleinfo/StarPictureMediator.h"
 
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/XiuxianModel.h"
-#include "game/modules/roleinfo/starpicture/StarPicturePanel.h"
+#include "game/modules/roleinfo/view/StarPicturePanel.h"
 
 namespace tessarune {
 

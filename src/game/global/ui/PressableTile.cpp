@@ -1,4 +1,4 @@
-#include "game/modules/instance/view/PressableTile.h"
+#include "game/global/ui/PressableTile.h"
 
 namespace tessarune {
 
