@@ -9,10 +9,6 @@ namespace tessarune {
 
 /// A character that stands on a scene's map.
 struct NpcVo {
-    static constexpr int cellsize = 32;
-
-    int pixelX() const { return x * cellsize; }
-    int pixelY() const { return y * cellsize; }
 
     int id = 0;
     std::string name;

@@ -1,9 +1,9 @@
 #include "game/modules/otherinfo/view/OtherRolezBeast.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/SceneWindow.h"
 #include "game/modules/hougong/model/HougongData.h"
 #include "game/modules/hougong/view/BeastStarTiao.h"
-#include "game/modules/instance/view/SceneWindow.h"
 
 namespace tessarune {
 
