@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const BodyView stream(data + 1, size - 1);
     const Body whole = reframe(stream, size);
-    const bool beginsTheStream = whole.size() <= stream.size() && std::equal(whole.begin(), whole.end(), data + 1);
+    const bool beginsTheStream =
+        whole.size() <= stream.size() && std::equal(whole.begin(), whole.end(), data + 1);
     if (!beginsTheStream || reframe(stream, data[0] + 1) != whole)
         std::abort();
     return 0;

@@ -22,7 +22,21 @@ constexpr MessageCode END_MARK = 0x7FFF;
 
 const std::vector<std::string>& CoreTest::mediatorNames()
 {
-    static const std::vector<std::string> NAMES{"EngineMediator.", "WelcomeMediator.", "LoginMediator", "CreateRoleMediator.", "SceneMediator", "AbstractChallengeMediator", "FragmentMedtiaor.", "AbstractAbyssMediator", "BathMediator", "RechargeMediator.", "ChatMediator.", "FightEndMediator", "FightMediator", "FightsetMediator.", "Mediator", "GangMediator", "GuideMediator", "HougongMediator", "InstanceMediator.", "JiuguanMediator.", "MainLoaderMediator", "MainUIMediator.", "MoneyTreeMediator", "NpcMediator", "OtherInfoMediator", "SettingMediator", "SkillCardMediator.", "TaskMediator", "TreasureHuntMediator.", "WorldBossMediator", "WorldmapMediator", "YuepaoMediator", "FairylandMediator", "RoleInfoMediator.", "EquipMediator.", "WuxingMediator.", "StarMediator", "DailyMediator.", "HuntMinggeMediator.", "BagMediator.", "BreakCardMediator.", "RewardMediator"};
+    static const std::vector<std::string> NAMES{
+        "EngineMediator.",     "WelcomeMediator.",      "LoginMediator",
+        "CreateRoleMediator.", "SceneMediator",         "AbstractChallengeMediator",
+        "FragmentMedtiaor.",   "AbstractAbyssMediator", "BathMediator",
+        "RechargeMediator.",   "ChatMediator.",         "FightEndMediator",
+        "FightMediator",       "FightsetMediator.",     "Mediator",
+        "GangMediator",        "GuideMediator",         "HougongMediator",
+        "InstanceMediator.",   "JiuguanMediator.",      "MainLoaderMediator",
+        "MainUIMediator.",     "MoneyTreeMediator",     "NpcMediator",
+        "OtherInfoMediator",   "SettingMediator",       "SkillCardMediator.",
+        "TaskMediator",        "TreasureHuntMediator.", "WorldBossMediator",
+        "WorldmapMediator",    "YuepaoMediator",        "FairylandMediator",
+        "RoleInfoMediator.",   "EquipMediator.",        "WuxingMediator.",
+        "StarMediator",        "DailyMediator.",        "HuntMinggeMediator.",
+        "BagMediator.",        "BreakCardMediator.",    "RewardMediator"};
     return NAMES;
 }
 
@@ -83,7 +97,9 @@ void CoreTest::serverSends(std::string_view hex)
 
 void CoreTest::deliver(const protocol::Body& bytes)
 {
-    const auto marks = [this] { return std::ranges::count(traceLines_, fmt::format("服务器推送消息：{}", END_MARK)); };
+    const auto marks = [this] {
+        return std::ranges::count(traceLines_, fmt::format("服务器推送消息：{}", END_MARK));
+    };
     const auto before = marks();
     const protocol::Body mark = protocol::frame(END_MARK);
     server_->write(std::string(bytes.begin(), bytes.end()) + std::string(mark.begin(), mark.end()));

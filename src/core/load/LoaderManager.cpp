@@ -13,8 +13,8 @@ std::shared_ptr<BatchLoader> LoaderManager::loadList(const Owner& owner, const s
     return batch;
 }
 
-std::shared_ptr<BatchLoader> LoaderManager::creatNewLoader(const Owner& owner, const BatchCallbacks& callbacks,
-                                                           int connections)
+std::shared_ptr<BatchLoader> LoaderManager::creatNewLoader(const Owner& owner,
+                                                           const BatchCallbacks& callbacks, int connections)
 {
     auto made = std::make_shared<BatchLoader>(fmt::format("batch{}", batchesMade_++), connections);
     BatchLoader& batch = *made;

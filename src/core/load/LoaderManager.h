@@ -36,7 +36,8 @@ public:
 private:
     std::shared_ptr<BatchLoader> creatNewLoader(const Owner& owner, const BatchCallbacks& callbacks,
                                                 int connections);
-    void load(const Owner& owner, const std::shared_ptr<BatchLoader>& batch, const std::vector<LoadData>& list);
+    void load(const Owner& owner, const std::shared_ptr<BatchLoader>& batch,
+              const std::vector<LoadData>& list);
     void release(BatchLoader& batch);
 
     int batchesMade_ = 0;

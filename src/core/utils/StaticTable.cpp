@@ -88,7 +88,8 @@ std::optional<std::string> StaticRow::find(std::string_view column) const
 StaticTable StaticTable::parse(std::string name, std::string_view csv, bool isFanti)
 {
     StaticTable parsed;
-    parsed.data_ = std::make_shared<StaticTableData>(StaticTableData{std::move(name), Table::parse(csv, isFanti)});
+    parsed.data_ =
+        std::make_shared<StaticTableData>(StaticTableData{std::move(name), Table::parse(csv, isFanti)});
     return parsed;
 }
 
@@ -142,7 +143,8 @@ std::span<const Row* const> StaticTable::matches(Conditions conditions) const
     auto& index = data_->indexes[joined(conditions, [](const Condition& it) { return it.column; })];
     if (index.empty()) {
         for (const Row& row : data_->table)
-            index[joined(conditions, [&](const Condition& it) { return row.text(it.column); })].push_back(&row);
+            index[joined(conditions, [&](const Condition& it) { return row.text(it.column); })].push_back(
+                &row);
     }
 
     const auto found = index.find(joined(conditions, [](const Condition& it) { return it.value.text; }));

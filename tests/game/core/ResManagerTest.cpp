@@ -78,7 +78,8 @@ TEST_F(Resources, TwoRequestsForAnArchiveShareOneLoad)
     wait(0.2s);
 
     EXPECT_EQ(completed, 2);
-    EXPECT_EQ(std::ranges::count(traceLines_, "[下载完成]NAME=const_data,URL=info/const_data.zip,TYPE=zip"), 1);
+    EXPECT_EQ(std::ranges::count(traceLines_, "[下载完成]NAME=const_data,URL=info/const_data.zip,TYPE=zip"),
+              1);
     EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闖關"));
 }
 

@@ -1,3 +1,4 @@
+#include "protocol/guide.h"
 #include "game/global/Kit.h"
 #include "game/global/manager/WaitingManager.h"
 #include "game/modules/fight/command/FightConfig.h"
@@ -11,7 +12,6 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/SkillVo.h"
 #include "platform/bus/Facade.h"
-#include "protocol/guide.h"
 #include "tests/support/CoreTest.h"
 
 namespace tessarune {
@@ -152,7 +152,9 @@ TEST_F(Guide, ATargetThatGoesNeverLeavesThePlayerBehindTheMask)
     back = addTarget("BACK", [&back] { back.dispose(); });
     Node& selfClosing = addTarget("BTN_ZHAOMU_END_OK");
     Node& row = addTarget("ROW");
-    play({{.name = "BACK", .mask = 40}, {.name = "BTN_ZHAOMU_END_OK", .mask = 40}, {.name = "ROW", .mask = 40}});
+    play({{.name = "BACK", .mask = 40},
+          {.name = "BTN_ZHAOMU_END_OK", .mask = 40},
+          {.name = "ROW", .mask = 40}});
 
     tap("BACK");
     wait(PAUSE);
@@ -262,8 +264,9 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
     notifications_.clear();
     tap("前往");
     FunLevelUtil::checkBuffer();
-    EXPECT_THAT(notifications_, ElementsAre("InstanceMediator.HIDE_INSTANCE_PANEL", "TreasureHuntMediator.HIDE",
-                                            "AbstractAbyssMediatorHIDE", "AbstractChallengeMediatorSHOW"));
+    EXPECT_THAT(notifications_,
+                ElementsAre("InstanceMediator.HIDE_INSTANCE_PANEL", "TreasureHuntMediator.HIDE",
+                            "AbstractAbyssMediatorHIDE", "AbstractChallengeMediatorSHOW"));
     EXPECT_EQ(BasePanel::CURRENT_GOTO(), "MainUIMediator.BACK_TO_MAIN");
 }
 

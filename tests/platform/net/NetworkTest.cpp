@@ -3,7 +3,6 @@
 #include "tests/support/Peer.h"
 #include "tests/support/RuntimeTest.h"
 
-
 #include <thread>
 
 namespace tessarune {

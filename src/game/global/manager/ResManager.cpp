@@ -32,7 +32,8 @@ std::optional<std::filesystem::path> pictureFile(std::string_view name)
     if (!isPlainName(name))
         return std::nullopt;
     for (const char* extension : {".png", ".jpg"}) {
-        auto file = runtime().installDirectory() / fmt::format("image/{}{}{}", ResManager::PRFIX, name, extension);
+        auto file =
+            runtime().installDirectory() / fmt::format("image/{}{}{}", ResManager::PRFIX, name, extension);
         if (std::error_code ignored; std::filesystem::is_regular_file(file, ignored))
             return file;
     }

@@ -1,9 +1,9 @@
 #include "game/global/manager/WaitingManager.h"
 
+#include "game/global/common/Config.h"
 #include "game/global/common/EmbedAsset.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/LazyLoadingView.h"
-#include "game/global/common/Config.h"
 #include "platform/animation/Tween.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -53,7 +53,8 @@ void WaitingManager::showLazyLoading(bool showMask, const std::string& text, boo
 
 void WaitingManager::showLazyText(const std::string& text)
 {
-    auto& field = globals().getDisplayStage().add<TextField>(TEXT_SIZE.width, TEXT_SIZE.height, text, TEXT_FORMAT);
+    auto& field =
+        globals().getDisplayStage().add<TextField>(TEXT_SIZE.width, TEXT_SIZE.height, text, TEXT_FORMAT);
     field.setVAlign(VAlign::Center);
     field.setFilter(TextFilter::dropShadow());
     field.setTouchable(false);

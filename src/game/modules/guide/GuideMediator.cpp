@@ -32,7 +32,8 @@ void GuideMediator::regInerestsHandlers()
     addHandler(guide::NEXT_GUIDE, [this] { helper_.nextPoint(); });
     addHandler(guide::CLEAR_GUIDE, [this] { clearGuide(); });
     addHandler(guide::RE_GUIDE_CURRENT, [this] { helper_.rePoint(); });
-    addHandler(guide::FAIRY_GUIDE_BY_ID, [this](const auto& id, const auto& then) { showFairyLine(id, then); });
+    addHandler(guide::FAIRY_GUIDE_BY_ID,
+               [this](const auto& id, const auto& then) { showFairyLine(id, then); });
     addHandler(guide::SHOW_FUN_OPEN_BY_LVEVL, [this](const FunLevelEntry* entry) { showFunOpen(*entry); });
     addHandler(guide::OPEN_FUN, [](int id) { FunManager::getInstance().openFun(id, true); });
     addHandler(guide::SAVE_GUIDE, [](int id) { connection().send(protocol::SaveGuide{.guideId = id}); });

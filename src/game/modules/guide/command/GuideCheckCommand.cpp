@@ -18,19 +18,33 @@ constexpr int LAST_GUIDED_LEVEL = 6;
 constexpr int GOLD_FOR_A_DRAW = 400;
 
 /// The tutorials that have a condition; the others up to `LAST` can always start.
-enum Tutorial { SIGN_IN = 1, OPEN_BOXES = 2, WEAPON = 3, LINE_UP = 4, DRAW_HERO = 6, ADVANCE_HERO = 7, LAST = 12 };
+enum Tutorial {
+    SIGN_IN = 1,
+    OPEN_BOXES = 2,
+    WEAPON = 3,
+    LINE_UP = 4,
+    DRAW_HERO = 6,
+    ADVANCE_HERO = 7,
+    LAST = 12
+};
 
 bool canStart(int tutorial)
 {
     DataModelProxy& data = dataProxy();
     switch (tutorial) {
-    case SIGN_IN: return data.chargeModel().rewardSign.getValue(1) == RechargeModel::SIGN_CLAIMABLE;
-    case OPEN_BOXES: return data.bagModel().getBoxNum() > 0;
-    case WEAPON: return !data.skillcardModel().getEquipList(0, true).empty();
+    case SIGN_IN:
+        return data.chargeModel().rewardSign.getValue(1) == RechargeModel::SIGN_CLAIMABLE;
+    case OPEN_BOXES:
+        return data.bagModel().getBoxNum() > 0;
+    case WEAPON:
+        return !data.skillcardModel().getEquipList(0, true).empty();
     case LINE_UP:
-    case ADVANCE_HERO: return data.heroMap.size() > 1;
-    case DRAW_HERO: return data.mainRoleVo && data.mainRoleVo->getGold() >= GOLD_FOR_A_DRAW;
-    default: return true;
+    case ADVANCE_HERO:
+        return data.heroMap.size() > 1;
+    case DRAW_HERO:
+        return data.mainRoleVo && data.mainRoleVo->getGold() >= GOLD_FOR_A_DRAW;
+    default:
+        return true;
     }
 }
 

@@ -104,8 +104,9 @@ const FunLevelEntry* FunLevelUtil::getFunObj(std::string_view key)
 
 const FunLevelEntry* FunLevelUtil::getFunObjByLevelUp(int level)
 {
-    const auto found = std::ranges::find_if(
-        LEVEL_TABLE, [level](const FunLevelEntry& entry) { return entry.level == level && !entry.cmd.empty(); });
+    const auto found = std::ranges::find_if(LEVEL_TABLE, [level](const FunLevelEntry& entry) {
+        return entry.level == level && !entry.cmd.empty();
+    });
     return found == LEVEL_TABLE.end() ? nullptr : &*found;
 }
 

@@ -9,7 +9,6 @@ namespace tessarune {
 
 /// A character that stands on a scene's map.
 struct NpcVo {
-
     int id = 0;
     std::string name;
     std::string description;
