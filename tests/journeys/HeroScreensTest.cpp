@@ -3,6 +3,7 @@
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/Bonds.h"
+#include "game/modules/roleinfo/model/HeroTalents.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
 #include "game/modules/roleinfo/model/StatPreview.h"
 #include "game/modules/roleinfo/model/XiuxianModel.h"
@@ -103,6 +104,41 @@ TEST_F(HeroScreens, AfterARemovalTheMainRoleShowsAndCannotAbsorb)
     EXPECT_EQ(countOf("升级"), 0u);
     tap("星图");
     sees("之后，才能激活星图");
+}
+
+TEST_F(HeroScreens, TheMainRoleAdvancesWithARequestOfItsOwn)
+{
+    openNezha();
+    arrange([](Turn& turn) {
+        turn.player.heroes.pop_back();
+        turn.player.main().grade = 8;
+        turn.player.heroCards[turn.player.main().modelId] = 1;
+        turn.syncHeroCards(true);
+    });
+    tap("BTN_UPGRADE");
+    sees("速度：");
+    quietShot("advance_main_role");
+    tap("BTN_UPGRADE_PANEL");
+    sees("品阶：武王+9");
+    dismissSuccess();
+    sees("拥有武将卡:[武王]×0");
+
+    tap("封神");
+    quietShot("deify_main_role");
+    tap("封神");
+    sees("品阶：[神]武王");
+    EXPECT_THAT(sent<protocol::AdvanceMainRole>(), SizeIs(2));
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), IsEmpty());
+}
+
+TEST_F(HeroScreens, ASkillWithoutItsRowHasNoDescription)
+{
+    openNezha();
+    resources().parseData("tianfu.csv", "id,name\r\nint,string\r\n编号,名称\r\n");
+    tap("技能");
+    sees("必杀技能：");
+    for (const HeroTalent& talent : talentsOf(*record()))
+        EXPECT_EQ(talent.desc.empty(), talent.grade == 0 || talent.grade == 15) << talent.title;
 }
 
 TEST_F(HeroScreens, DecomposingLeadsBackToTheHeroScreenAndThatToTheHub)
@@ -208,6 +244,27 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     EXPECT_EQ(player().countOf(GOD_TOKEN), 0);
 }
 
+TEST_F(HeroScreens, AnEmptyMaterialSlotIsMetButAMissingRecipeIsNot)
+{
+    const std::string head =
+        "id,quality,grade,itemA,itemAnum,itemB,itemBnum,itemC,itemCnum,itemD,itemDnum\r\n"
+        "types\r\ndescriptions\r\n";
+    openNezha(30, 9);
+    tap("BTN_UPGRADE");
+    resources().parseData("hero_super_comsume.csv", head);
+    tap("封神");
+    tap("封神");
+    sees("材料不足！");
+    tap("buttonBack");
+
+    resources().parseData("hero_super_comsume.csv", head + "1,5,9,30003,1,0,7,30005,2,,\r\n");
+    tap("封神");
+    sees("封神令*1");
+    EXPECT_FALSE(isShown("*7"));
+    tap("封神");
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), SizeIs(1));
+}
+
 TEST_F(HeroScreens, SanctifyingIsTheLastStep)
 {
     openNezha(30, 19);
@@ -290,6 +347,20 @@ TEST_F(HeroScreens, TheAutomaticChoiceTakesSoulsUntilTheyExceedWhatIsMissing)
     EXPECT_EQ(nezha().level, 31);
 }
 
+TEST_F(HeroScreens, TheAutomaticChoiceStopsAtThirtyOneSoulsAndLocksTheScreenMeanwhile)
+{
+    openNezha(58);
+    ASSERT_GT(CommonUtil::getLevelMaxExp(58), 32 * 500);
+    setSouls({50, 0, 0, 0});
+    tap("升级");
+    const Point back = boundsOf("BTN_BACK_CHIHUN").center();
+    tap("自动升级");
+    tapAt(back);
+    wait(14s);
+    EXPECT_THAT(sent<protocol::AbsorbSouls>(), SizeIs(31));
+    EXPECT_EQ(countOf("hun_green"), 19u);
+}
+
 TEST_F(HeroScreens, AQueueEndsAtTheMainRolesLevelAndSpentSoulsLeaveTheList)
 {
     openNezha(59);
@@ -332,6 +403,22 @@ TEST_F(HeroScreens, ActivatingLightsTheNextStar)
     setAmount(Currency::LingQi, 0);
     tap("激活");
     sees("灵气不足！");
+}
+
+TEST_F(HeroScreens, ARefusedActivationCoolsDownForFourSeconds)
+{
+    openNezha(30, 10);
+    tap("星图");
+    changeNezha([](Hero& hero) { hero.grade = 9; });
+    tap("激活");
+    wait(2s);
+    tap("激活");
+    sees("操作CD中...");
+    wait(2s);
+    changeNezha([](Hero& hero) { hero.grade = 10; });
+    tap("激活");
+    sees("天狼二");
+    EXPECT_THAT(sent<protocol::LightStar>(), SizeIs(2));
 }
 
 TEST_F(HeroScreens, TheStarMapFollowsWhatTheServerReports)

@@ -1,4 +1,5 @@
 #include "game/modules/jiuguan/Notifications.h"
+#include "game/modules/jiuguan/model/JiuguanModel.h"
 #include "game/modules/jiuguan/view/NewHeroEffect.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -77,6 +78,22 @@ TEST_F(Tavern, TheOfferRefreshesItselfWhileClosedAndThePauseEndsWithTheLogin)
     driver().disconnect();
     enter(RealmKind::Veteran);
     EXPECT_FALSE(NewHeroEffect::isPause());
+}
+
+TEST_F(Tavern, TheCountdownEndsWithTheLoginAndStartsAgainWithTheNextOffer)
+{
+    enterWithNezha();
+    recv(protocol::TavernOffer{.secondsToRefresh = 600});
+    driver().disconnect();
+    // A beginner's hub asks for no offer, so only a countdown left over could find the time run out.
+    enter(RealmKind::New);
+    dataProxy().jiuguanModel().remainTime = -1;
+    wait(1s);
+    EXPECT_THAT(sent<protocol::RefreshTavern>(), IsEmpty());
+
+    recv(protocol::TavernOffer{.secondsToRefresh = 1});
+    wait(3s);
+    EXPECT_THAT(sent<protocol::RefreshTavern>(), SizeIs(1));
 }
 
 TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndRecruitNobody)
