@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/runtime/EventDispatcher.h"
+#include "core/pattern/BaseHandler.h"
 
 namespace tessarune {
 
 /// Fetches the server list into `Config` and applies the version gate. It emits `events::COMPLETE` when
 /// the start may go on; otherwise it leaves a tip on screen that says why not.
-class ServerListReqHandler : public EventDispatcher {
+class ServerListReqHandler : public BaseHandler {
 public:
     void reqList();
     /// Takes in the fetched document.
