@@ -68,8 +68,9 @@ std::optional<std::filesystem::path> shotFile(const std::string& name)
     const char* const folder = std::getenv("TESSARUNE_SHOTS");
     if (!folder || !*folder)
         return std::nullopt;
-    std::filesystem::create_directories(folder);
-    return std::filesystem::path(folder) / (name + ".png");
+    const std::filesystem::path file = std::filesystem::path(folder) / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    return file;
 }
 
 } // namespace

@@ -78,12 +78,14 @@ Driver::~Driver() = default;
 void Driver::startClient()
 {
     stopClient();
-    runtime_ = std::make_unique<Runtime>(options_.client);
-    listenIn();
-    if (options_.launch)
-        options_.launch();
-    else
-        runtime_->nativeStage().add<Tessarune>();
+    timed([this] {
+        runtime_ = std::make_unique<Runtime>(options_.client);
+        listenIn();
+        if (options_.launch)
+            options_.launch();
+        else
+            runtime_->nativeStage().add<Tessarune>();
+    });
 }
 
 void Driver::stopClient()
@@ -169,11 +171,20 @@ bool Driver::waitUntil(const std::function<bool()>& condition, Seconds patience)
 void Driver::frame(std::int64_t millis)
 {
     clock_.advance(std::chrono::milliseconds(millis));
-    const auto start = RealClock::now();
     if (runtime_)
-        runtime_->frame();
-    frameTime_ = RealClock::now() - start;
+        frameTime_ = timed([this] { runtime_->frame(); });
     settle();
+    if (afterFrame_)
+        afterFrame_();
+}
+
+Seconds Driver::timed(const std::function<void()>& work)
+{
+    const auto start = RealClock::now();
+    work();
+    const Seconds taken = RealClock::now() - start;
+    clientTime_ += taken;
+    return taken;
 }
 
 void Driver::settle()
@@ -186,7 +197,7 @@ void Driver::settle()
         if (!served && !spoke && !isHttpBusy())
             return;
         if (runtime_)
-            runtime_->emit(Runtime::POLL);
+            timed([this] { runtime_->emit(Runtime::POLL); });
     }
 }
 
@@ -244,7 +255,7 @@ void Driver::tapAt(Point position)
 
 void Driver::touch(TouchPhase phase, Point position)
 {
-    client().touch(phase, client().displayStage().toDevice().apply(position));
+    timed([&] { client().touch(phase, client().displayStage().toDevice().apply(position)); });
     frame(FRAME_MILLIS);
 }
 
@@ -279,7 +290,7 @@ void Driver::receive(MessageCode code, protocol::BodyView body)
 {
     const protocol::Body packet = protocol::frame(code, body);
     const std::size_t before = traffic_.packets().size();
-    Wiretap::getInstance().emit(Wiretap::INJECT, packet);
+    timed([&] { Wiretap::getInstance().emit(Wiretap::INJECT, packet); });
     if (traffic_.packets().size() == before)
         throw DriveError("the client is not listening yet");
     frame(FRAME_MILLIS);

@@ -95,11 +95,18 @@ public:
     Traffic& traffic() { return traffic_; }
     void shot(const std::filesystem::path& file);
     Stats stats();
+    /// The real time that clients have spent on starting, frames, touches and messages; the server's is left
+    /// out.
+    Seconds clientTime() const { return clientTime_; }
+    /// Runs after every frame, where a window would draw.
+    void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
     /// Of every client that has run.
     Diagnostics faults() const;
 
 private:
     void frame(std::int64_t millis);
+    /// Runs the client's `work`, and adds what it took to `clientTime`.
+    Seconds timed(const std::function<void()>& work);
     void listenIn();
     void awaitOutsideServer();
     Runtime& client();
@@ -112,6 +119,8 @@ private:
     Traffic traffic_;
     Diagnostics earlierFaults_;
     std::chrono::duration<double, std::milli> frameTime_{};
+    Seconds clientTime_{};
+    std::function<void()> afterFrame_;
     /// The side that spoke last, until the network has been quiet.
     std::optional<Side> spoke_;
     /// Where the embedded server last listened.

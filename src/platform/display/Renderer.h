@@ -16,6 +16,8 @@ public:
     explicit Renderer(SDL_Window* window);
 
     Size outputSize() const;
+    /// Decodes and uploads the pages that the GPU lacks; `render` begins with this.
+    void uploadPages(std::span<const Painter::Batch> batches);
     void render(std::span<const Painter::Batch> batches);
     void present();
     /// What `render` has drawn since the last `present`.
@@ -24,7 +26,6 @@ public:
     void forgetUploads();
 
 private:
-    void uploadPages(std::span<const Painter::Batch> batches);
     void upload(TexturePage& page, const Bitmap& bitmap);
     void refresh(TexturePage& page);
     void draw(const Painter::Batch& batch);

@@ -116,10 +116,22 @@ Bitmap Window::capture()
     return renderer_->readPixels();
 }
 
-void Window::draw()
+void Window::prepare()
+{
+    batch();
+    renderer_->uploadPages(painter_.batches());
+    painter_.begin({});
+}
+
+void Window::batch()
 {
     painter_.begin(renderer_->outputSize(), deviceToOutput());
     runtime_.paint(painter_);
+}
+
+void Window::draw()
+{
+    batch();
     renderer_->render(painter_.batches());
     // The batches must not keep the pages of a closed screen alive.
     painter_.begin({});

@@ -23,6 +23,8 @@ public:
     void run();
     /// Draws the screen as it is now and reads it back.
     Bitmap capture();
+    /// All of drawing but the rasterising: batches the screen, and decodes and uploads its new pictures.
+    void prepare();
 
 private:
     std::string clipboard() const override;
@@ -35,6 +37,7 @@ private:
     void handleTyping(const SDL_Event& event);
     void setActive(bool active);
     void followFocus();
+    void batch();
     void draw();
 
     Transform deviceToOutput() const;

@@ -1,0 +1,97 @@
+#include "tools/drive/Tour.h"
+
+#include "tests/support/Journey.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace tessarune {
+namespace {
+
+struct Outing {
+    std::string area;
+    int width;
+    int height;
+
+    std::string size() const { return fmt::format("{}x{}", width, height); }
+};
+
+void PrintTo(const Outing& outing, std::ostream* out) // NOLINT(readability-identifier-naming)
+{
+    *out << outing.area << '_' << outing.size();
+}
+
+std::vector<Outing> everyAreaAtBothSizes()
+{
+    std::vector<Outing> outings;
+    std::set<std::string> areas;
+    for (const drive::Walk& walk : drive::tour()) {
+        if (areas.insert(walk.area).second)
+            outings.insert(outings.end(), {{walk.area, 1066, 640}, {walk.area, 1920, 1080}});
+    }
+    return outings;
+}
+
+class Tour : public Journey, public testing::WithParamInterface<Outing> {
+protected:
+    Tour() : Journey({.client = {.screenWidth = GetParam().width, .screenHeight = GetParam().height}}) {}
+
+    void look(const drive::Stop& stop)
+    {
+        SCOPED_TRACE(stop.name);
+        for (const char* debris : {"null", "undefined", "NaN", "<font", "{0}"})
+            EXPECT_FALSE(isShown(debris)) << debris;
+        shot(GetParam().size() + "/" + stop.name);
+    }
+};
+
+TEST_P(Tour, EveryScreenOpens)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    for (const drive::Walk& walk : drive::tour()) {
+        if (walk.area != GetParam().area)
+            continue;
+        follow(driver(), walk, {.onArrival = [this](const drive::Stop& stop) { look(stop); }});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(everyAreaAtBothSizes()),
+                         testing::PrintToStringParamName());
+
+using TourRounds = Journey;
+
+// The first round fills the caches, and the second finds the account as every later one will.
+TEST_F(TourRounds, NothingPilesUp)
+{
+    constexpr int SETTLING_ROUNDS = 2;
+    // The hub itself varies a little, with its marks and its ticker, and new names need new glyphs.
+    constexpr int SPARE_OBJECTS = 20;
+    constexpr std::size_t SPARE_TEXTURE_BYTES = 4 << 20;
+    const char* const asked = std::getenv("TESSARUNE_ROUNDS");
+    const int rounds = asked ? std::stoi(asked) : SETTLING_ROUNDS + 1;
+
+    enter(RealmKind::Veteran);
+    wait(4s);
+    drive::Stats settled;
+    for (int round = 1; round <= rounds; ++round) {
+        // Logging out would sweep away whatever had piled up.
+        for (const drive::Walk& walk : drive::tour()) {
+            if (walk.area != "entry")
+                follow(driver(), walk);
+        }
+        wait(20s);
+        forgetTraffic();
+        const drive::Stats now = driver().stats();
+        fmt::print("round {}: {} objects, {} bytes of textures\n", round, now.objects, now.textureBytes);
+        if (round <= SETTLING_ROUNDS)
+            settled = now;
+        ASSERT_LE(now.objects, settled.objects + SPARE_OBJECTS);
+        ASSERT_LE(now.textureBytes, settled.textureBytes + SPARE_TEXTURE_BYTES);
+    }
+}
+
+} // namespace
+} // namespace tessarune
