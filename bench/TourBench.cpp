@@ -54,9 +54,8 @@ private:
     {
         if (runtime().needsPaint()) {
             const auto start = RealClock::now();
-            window_.prepare();
+            framesDrawn_ += window_.prepare();
             preparing_ += RealClock::now() - start;
-            ++framesDrawn_;
         }
         peakTextureBytes_ = std::max(peakTextureBytes_, TexturePage::totalBytes());
     }

@@ -1,8 +1,10 @@
+#include "platform/display/Image.h"
 #include "platform/display/NineSlice.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TexturePage.h"
+#include "platform/runtime/Window.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <fstream>
@@ -185,6 +187,46 @@ TEST_F(DisplayTest, AStillScreenNeedsNoPainting)
         change();
         EXPECT_TRUE(runtime().needsPaint());
     }
+}
+
+class Curtain : public Quad {
+public:
+    using Quad::Quad;
+
+protected:
+    void paint(Painter& painter) override
+    {
+        painter.cover(localBounds());
+        Quad::paint(painter);
+    }
+};
+
+TEST_F(DisplayTest, WhatMovesBehindAnOpaqueScreenIsNotDrawn)
+{
+    Window window(runtime());
+    auto& behind = stage().add<Quad>(10, 10, RED);
+    auto& curtain = stage().add<Curtain>(100, 100, GREEN);
+    const auto isDrawnAt = [&](double x) {
+        window.prepare();
+        behind.setX(x);
+        return window.prepare();
+    };
+    EXPECT_FALSE(isDrawnAt(20));
+    EXPECT_TRUE(isDrawnAt(95)) << "it looks out at the side";
+    curtain.setAlpha(0.5);
+    isDrawnAt(20);
+    EXPECT_TRUE(isDrawnAt(30)) << "it shines through";
+}
+
+TEST_F(DisplayTest, NewPixelsInTheSamePlaceAreDrawn)
+{
+    Window window(runtime());
+    const auto page = std::make_shared<TexturePage>(Bitmap(4, 4));
+    stage().add<Image>(Texture(page, "page"));
+    EXPECT_TRUE(window.prepare());
+    EXPECT_FALSE(window.prepare());
+    page->write(0, 0, Bitmap(1, 1));
+    EXPECT_TRUE(window.prepare());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ constexpr Point BESIDE_THE_DIALOG{20, 300};
 constexpr Seconds PATIENCE = 10s;
 // A new day brings news, which would hide the next titles.
 constexpr Seconds TICKER_TIME = 16s;
-constexpr Seconds FADE_IN = 0.3s;
+constexpr Seconds BATTLE_FADE = 1.2s;
+constexpr Seconds POWER_NEWS_TIME = 8s;
 
 /// Changes the player on the server.
 Step arrange(std::function<void(Turn&)> change)
@@ -134,9 +135,12 @@ std::vector<Walk> heroWalks()
           {"souls-drawn", {fillPurse(), tapNth("抽取", 0)}, "xunbao_guang", {pause(2s), BACK, BACK}},
           {"advance", {withGrade(3), "BTN_UPGRADE"}, "进阶需要消耗"},
           {"advanced", {withGrade(4)}, "zi_jingjiechenggong", {"zi_jingjiechenggong", BACK}},
-          {"deify", {withGrade(9), "BTN_UPGRADE", "封神"}, "封神令*", {BACK, BACK}},
-          {"sanctify", {withGrade(19), "BTN_UPGRADE", "封圣"}, "九转金丹*", {BACK, BACK}},
-          {"star-map", {"星图"}, "zi_xingtu", {withGrade(3)}}}},
+          {"deify", {withGrade(9), pause(POWER_NEWS_TIME), "BTN_UPGRADE", "封神"}, "封神令*", {BACK, BACK}},
+          {"sanctify",
+           {withGrade(19), pause(POWER_NEWS_TIME), "BTN_UPGRADE", "封圣"},
+           "九转金丹*",
+           {BACK, BACK}},
+          {"star-map", {"星图"}, "zi_xingtu", {withGrade(3), pause(POWER_NEWS_TIME)}}}},
         {"heroes", {{"five-elements", {announce(wuxing::SHOW)}, "金，表示锋芒"}}},
         {"heroes",
          {{"formation", {"HERO_CARD_AREA"}, "上阵人数"},
@@ -211,12 +215,12 @@ std::vector<Walk> battleWalks()
           {"stages-elite", {"精英"}, "珊瑚礁·一", {"普通"}},
           {"star-reward", {"1.陈塘关", "全三星通关奖励"}, "本章所有关卡3星过关", {pause(1s), dismiss()}},
           {"stage-detail", {"1.陈塘关", "野猪林·二"}, "消耗体力"},
-          {"sweep", {"扫荡5次"}, "扫荡结果：", {BACK}},
-          {"stage-battle", {tapNth("btn_fight_gk", 0)}, "di_huihe", {tapIfShown("跳过")}},
+          {"sweep", {"扫荡5次"}, "扫荡结果：", {BACK}, 3s},
+          {"stage-battle", {tapNth("btn_fight_gk", 0)}, "di_huihe", {tapIfShown("跳过")}, BATTLE_FADE},
           {"victory", {await("btnContinue"), pause(2s)}, "star_fight", {"btnContinue", pause(1s)}}}},
         {"battles",
          {{"arena", {"btn_jingjichang"}, "今日免费挑战次数"},
-          {"battle", {"挑战"}, "di_huihe"},
+          {"battle", {"挑战"}, "di_huihe", {}, BATTLE_FADE},
           {"battle-skill", {await("skillReportDi")}, "di_huihe", {await("跳过"), "跳过"}},
           {"battle-result", {await("btnContinue"), pause(2s)}, "btnContinue", {"btnContinue", pause(1s)}}}},
         {"battles", {{"tower", {"btn_tongtianta"}, "1-1"}}},
@@ -224,7 +228,7 @@ std::vector<Walk> battleWalks()
          {{"daily-boss", {nextDayAt(5min), "btn_richang"}, "状态："},
           {"boss", {"进入"}, "BOSS战结束还有"},
           {"boss-ranking", {"查看奖励"}, "hurt_bang_di", {"查看奖励"}},
-          {"boss-battle", {tapNth("挑战", 2)}, "di_huihe"},
+          {"boss-battle", {tapNth("挑战", 2)}, "di_huihe", {}, BATTLE_FADE},
           {"defeat", {await("btnContinue"), pause(2s)}, "战斗布阵", {"btnContinue", pause(1s)}}}},
     };
 }
@@ -312,7 +316,7 @@ void visit(Driver& driver, const Stop& stop, const Visitor& visitor)
     }
     if (!driver.waitUntil([&] { return Screen().shows(stop.landmark); }, PATIENCE))
         throw DriveError(fmt::format("\"{}\" does not appear; {}", stop.landmark, Screen().describe()));
-    driver.wait(FADE_IN);
+    driver.wait(stop.fadeIn);
     visitor.onArrival(stop);
     for (const Step& step : stop.exit)
         step.take(driver);

@@ -15,6 +15,8 @@ struct Stop {
     std::string landmark;
     /// Closes it, where the next stop's way does not begin on it.
     std::vector<Step> exit = {};
+    /// How long it takes to fade in, once the landmark is there.
+    Seconds fadeIn = 0.3s;
 };
 
 /// A row of stops that leads from a veteran's hub back to it, and can be walked again and again.

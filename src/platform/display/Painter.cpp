@@ -2,6 +2,7 @@
 
 #include "platform/display/TexturePage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessarune {
@@ -32,12 +33,28 @@ bool encloses(const Rect& outer, const Rect& inner)
 
 void Painter::begin(Size output, const Transform& deviceToOutput)
 {
+    dropBatches();
+    state_ = {deviceToOutput, 1, Rect({}, output)};
+}
+
+void Painter::cover(const Rect& area)
+{
+    const bool isTurned = state_.transform.b != 0 || state_.transform.c != 0;
+    if (state_.alpha < 1 || isTurned)
+        return;
+    const Rect hidden = snapped(state_.transform.apply(area)).intersection(state_.clip);
+    if (std::ranges::all_of(batches(),
+                            [&](const Batch& batch) { return encloses(hidden, snapped(batch.bounds)); }))
+        dropBatches();
+}
+
+void Painter::dropBatches()
+{
     for (Batch& batch : batches_) {
         batch.page.reset();
         batch.vertices.clear();
     }
     used_ = 0;
-    state_ = {deviceToOutput, 1, Rect({}, output)};
 }
 
 bool Painter::enter(const Transform& transform, double alpha, const std::optional<Rect>& clip)

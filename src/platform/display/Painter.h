@@ -18,6 +18,8 @@ public:
         std::uint8_t color[4];
         float u;
         float v;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Batch {
@@ -50,6 +52,9 @@ public:
     /// Whether any of `area` would be seen.
     bool sees(const Rect& area) const { return state_.clip.intersects(state_.transform.apply(area)); }
 
+    /// Announces something opaque over `area`. If that hides all that has been drawn, it is dropped.
+    void cover(const Rect& area);
+
     void fill(const Rect& area, Rgb color, double alpha = 1);
     /// Stretches the texture's canvas over `area`.
     void draw(const Texture& texture, const Rect& area, Rgb tint = WHITE);
@@ -60,6 +65,7 @@ public:
                     Rgb tint = WHITE, double alpha = 1);
 
 private:
+    void dropBatches();
     Batch& batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds);
 
     State state_;

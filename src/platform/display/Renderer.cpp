@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 
@@ -68,6 +69,19 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         draw(batch);
 }
 
+bool Renderer::takeChange(std::span<const Painter::Batch> batches)
+{
+    const auto isSame = [](const Painter::Batch& batch, const SeenBatch& seen) {
+        return batch.page.get() == seen.page && batch.clip == seen.clip && batch.vertices == seen.vertices;
+    };
+    if (!std::exchange(hasUploaded_, false) && std::ranges::equal(batches, seen_, isSame))
+        return false;
+    seen_.clear();
+    for (const Painter::Batch& batch : batches)
+        seen_.push_back({batch.page.get(), batch.clip, batch.vertices});
+    return true;
+}
+
 void Renderer::present()
 {
     SDL_RenderPresent(renderer_.get());
@@ -108,6 +122,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& bitmap)
 {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    hasUploaded_ = true;
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();
@@ -129,6 +144,7 @@ void Renderer::refresh(TexturePage& page)
 {
     if (!page.stale_ || !page.uploaded_)
         return;
+    hasUploaded_ = true;
     const SDL_Rect area = wholePixels(*std::exchange(page.stale_, std::nullopt));
     SDL_UpdateTexture(static_cast<SDL_Texture*>(page.uploaded_.get()), &area, page.bitmap_.at(area.x, area.y),
                       page.width() * 4);

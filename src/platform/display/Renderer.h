@@ -18,6 +18,8 @@ public:
     Size outputSize() const;
     /// Decodes and uploads the pages that the GPU lacks; `render` begins with this.
     void uploadPages(std::span<const Painter::Batch> batches);
+    /// Whether rendering these, once their pages are uploaded, gives another picture than at the last call.
+    bool takeChange(std::span<const Painter::Batch> batches);
     void render(std::span<const Painter::Batch> batches);
     void present();
     /// What `render` has drawn since the last `present`.
@@ -26,6 +28,13 @@ public:
     void forgetUploads();
 
 private:
+    /// A batch that does not keep its page alive. A new page at an old address is told by its upload.
+    struct SeenBatch {
+        const TexturePage* page;
+        Rect clip;
+        std::vector<Painter::Vertex> vertices;
+    };
+
     void upload(TexturePage& page, const Bitmap& bitmap);
     void refresh(TexturePage& page);
     void draw(const Painter::Batch& batch);
@@ -34,6 +43,8 @@ private:
     /// Pages hold a weak pointer to this for as long as their upload is good.
     std::shared_ptr<void> context_;
     std::vector<int> indices_;
+    std::vector<SeenBatch> seen_;
+    bool hasUploaded_ = false;
 };
 
 } // namespace tessarune

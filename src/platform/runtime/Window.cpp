@@ -7,9 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tessarune {
 
 namespace {
+
+// Every picture is decoded into buffers of megabytes. Getting those fresh from the system each time costs
+// more than the decoding, so they come from one heap that keeps what was freed.
+void reusePictureMemory()
+{
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 // Video stays up until the process ends: a graphics driver that is unloaded leaks its caches.
 void startVideo(const RuntimeOptions& options)
@@ -31,6 +47,7 @@ void startVideo(const RuntimeOptions& options)
 
 std::shared_ptr<SDL_Window> openWindow(const RuntimeOptions& options, const std::string& title)
 {
+    reusePictureMemory();
     startVideo(options);
     const Uint32 flags =
         options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -98,10 +115,8 @@ void Window::run()
             handle(event);
         runtime_.frame();
         followFocus();
-        if (active_ && (std::exchange(exposed_, false) || runtime_.needsPaint())) {
-            draw();
-            renderer_->present();
-        }
+        if (active_ && (exposed_ || runtime_.needsPaint()))
+            show();
 
         const auto now = static_cast<double>(runtime_.millis());
         due = std::max(due + FRAME_MILLIS, now);
@@ -112,27 +127,35 @@ void Window::run()
 
 Bitmap Window::capture()
 {
-    draw();
+    batch();
+    renderer_->render(painter_.batches());
+    painter_.begin({});
     return renderer_->readPixels();
 }
 
-void Window::prepare()
+bool Window::prepare()
 {
-    batch();
-    renderer_->uploadPages(painter_.batches());
+    const bool hasChanged = batch();
     painter_.begin({});
+    return hasChanged;
 }
 
-void Window::batch()
+bool Window::batch()
 {
     painter_.begin(renderer_->outputSize(), deviceToOutput());
     runtime_.paint(painter_);
+    renderer_->uploadPages(painter_.batches());
+    return renderer_->takeChange(painter_.batches());
 }
 
-void Window::draw()
+// What moves behind a full screen, or out of a list's view, changes the stage but not the picture.
+void Window::show()
 {
-    batch();
-    renderer_->render(painter_.batches());
+    const bool hasChanged = batch();
+    if (std::exchange(exposed_, false) || hasChanged) {
+        renderer_->render(painter_.batches());
+        renderer_->present();
+    }
     // The batches must not keep the pages of a closed screen alive.
     painter_.begin({});
 }

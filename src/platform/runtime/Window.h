@@ -24,7 +24,8 @@ public:
     /// Draws the screen as it is now and reads it back.
     Bitmap capture();
     /// All of drawing but the rasterising: batches the screen, and decodes and uploads its new pictures.
-    void prepare();
+    /// False when the picture is the one of the last call, so that nothing needs drawing.
+    bool prepare();
 
 private:
     std::string clipboard() const override;
@@ -37,8 +38,8 @@ private:
     void handleTyping(const SDL_Event& event);
     void setActive(bool active);
     void followFocus();
-    void batch();
-    void draw();
+    bool batch();
+    void show();
 
     Transform deviceToOutput() const;
     Transform deviceToWindow() const;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Rect STRIP{0, 0, 700, 32};
 constexpr double SHADE_HEIGHT = 28;
+// Dark enough to be read over the title of any screen.
+constexpr double SHADE_ALPHA = 0.8;
 constexpr Seconds FADE_TIME = 0.4s;
 constexpr Seconds SHOW_TIME = 7.5s;
 
@@ -17,7 +19,7 @@ BroadCastPanel::BroadCastPanel()
     setX((SCREEN.width - STRIP.width) / 2);
     setClip(STRIP);
     setTouchable(false);
-    add<Quad>(STRIP.width, SHADE_HEIGHT, BLACK, 0.2);
+    add<Quad>(STRIP.width, SHADE_HEIGHT, BLACK, SHADE_ALPHA);
     text_ = &createTf(*this, STRIP, {}, {.vAlign = VAlign::Top});
     text_->setFilter(GameDefaultTheme::BLACK_FILTERS3);
     text_->setShrinkToFit(false);

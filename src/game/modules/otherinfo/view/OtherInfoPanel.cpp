@@ -64,7 +64,6 @@ void OtherInfoPanel::buildList()
 {
     auto& list = place<RoleIconList>(LIST, false);
     list.update(roles_);
-    list.select(0);
     list.on(RoleIconList::SELECT, *this, [this](const std::string& uid) {
         current_ = *std::ranges::find(roles_, uid, &RoleVo::uid);
         showPage(page_);

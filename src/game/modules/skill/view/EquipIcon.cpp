@@ -26,6 +26,12 @@ void cover(Node& part, Size area, double inset)
     part.setSize(area.width - 2 * inset, area.height - 2 * inset);
 }
 
+/// Half-way to white, since the icon's ground has the quality's colour too.
+Rgb paled(Rgb color)
+{
+    return (color >> 1) | 0x808080;
+}
+
 } // namespace
 
 EquipIcon::EquipIcon(bool raisesTaps) : raisesTaps_(raisesTaps)
@@ -103,7 +109,7 @@ void EquipIcon::showMarks()
     cover(*strength_, picture_->size(), MARK_INSET);
     strength_->setText("LV:" + std::to_string(item_->equipStrengthLevel));
     strength_->setColor(
-        GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(item_->quality)));
+        paled(GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(item_->quality))));
     strength_->setVisible(item_->isEquipType() && showsLevel_);
 
     cover(*grade_, picture_->size(), MARK_INSET);
