@@ -5,8 +5,11 @@
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/skill/Notifications.h"
 #include "game/modules/wuxing/Notifications.h"
+#include "protocol/cards.h"
+#include "protocol/escort.h"
 #include "protocol/exploration.h"
 #include "protocol/news.h"
+#include "protocol/workshop.h"
 #include "server/world/Turn.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
@@ -94,6 +97,15 @@ Step enterAsVeteran()
     return Step([](Driver& driver) { enter(driver, server::RealmKind::Veteran); });
 }
 
+/// An escort stands below its owner's name.
+Step tapFigureOf(const char* owner)
+{
+    return Step([owner](Driver& driver) {
+        await(owner).take(driver);
+        driver.tapAt(Screen().named(owner).at(0).aim() + Point(0, 80));
+    });
+}
+
 Step dismiss()
 {
     return tapAt(BESIDE_THE_DIALOG);
@@ -157,7 +169,7 @@ std::vector<Walk> heroWalks()
           {"handbook-guests", {"camp_luanru"}, "阵营：乱入"},
           {"handbook-equipment", {"装备"}, "13250"},
           {"handbook-cards", {"命格卡"}, "紫微帝星"},
-          {"card-tip", {"6009"}, "破军星", {pause(1s), dismiss()}}}},
+          {"card-tip", {"6009"}, "攻击+350", {pause(1s), dismiss()}}}},
     };
 }
 
@@ -179,6 +191,7 @@ std::vector<Walk> cardWalks()
           {"equipment-fragments", {"btn_suipian"}, "进度："}}},
         {"cards",
          {{"bag", {"BTN_BAG"}, "阵营橙将宝箱"},
+          {"box-opened", {hear(protocol::BoxOpened{protocol::BoxOpened::SILVER, 0, 777})}, OK, {OK}},
           {"bag-materials", {"bag_tab_mati"}, "12007"},
           {"item-tip", {"12007"}, "物品描述：", {pause(1s), dismiss()}}}},
         {"cards",
@@ -200,10 +213,12 @@ std::vector<Walk> cardWalks()
           {"fragments-equipment", {"装备"}, "紫绶仙衣*碎片"}}},
         {"cards",
          {{"rob", {"btn_b_rob"}, "战报"},
-          {"rob-report", {"战报"}, "战报", {dismiss()}},
+          {"rob-report", {"战报"}, "zi_zhanbao", {dismiss()}},
           {"rob-targets", {tapNth("抢夺", 0)}, "刷新"}}},
         {"cards",
-         {{"decompose", {"btn_b_break"}, "确定分解"}, {"decompose-equipment", {"装备"}, "确定分解"}}},
+         {{"decompose", {"btn_b_break"}, "确定分解"},
+          {"decompose-equipment", {"装备"}, "轩辕神剑"},
+          {"decomposed", {hear(protocol::DecomposeYield{6000, 30, {{30005, 2}}})}, "五色石*2", {OK}}}},
     };
 }
 
@@ -235,12 +250,15 @@ std::vector<Walk> battleWalks()
 
 std::vector<Walk> activityWalks()
 {
+    const protocol::EscortInfo traveller{
+        0, 0, 1, {{"traveller", PlayerText("云游客"), 45, 1000, 3204, 500, 1, 0, 0}}};
     return {
         {"activities",
          {{"bounties", {nextDayAt(1h), "btn_richang", "btnsub_xuan"}, "可接数量"},
           {"daily-escort", {"btnsub_husong"}, "开始护送"},
           {"escort", {"开始护送"}, "剩余护送次数："},
-          {"escort-start", {"btn_hs"}, "元宝刷新", {"开始护送"}}}},
+          {"escort-start", {"btn_hs"}, "元宝刷新", {"开始护送"}},
+          {"escort-robbery", {hear(traveller), tapFigureOf("云游客")}, "要对TA打劫吗", {tapAt({918, 125})}}}},
         {"activities",
          {{"daily-boxes", {"btn_richang", "btnsub_baoxiang"}, "宝箱争夺战"},
           {"boxes", {"进入"}, "查看规则"},
@@ -297,7 +315,8 @@ std::vector<Walk> socialWalks()
           {"friends", {pause(2s)}, "私聊"},
           {"friend-chat", {"私聊"}, "对象：", {BACK}},
           {"other-player", {"查看"}, "主人："},
-          {"other-player-cards", {"命格卡"}, "主人：", {BACK}},
+          {"other-player-cards", {"命格卡"}, "禄存星"},
+          {"other-player-beast", {"神兽"}, "bg_beast", {dismiss(), BACK}},
           {"nearby-players", {"附近的人"}, "附近的人"}}},
         {"social",
          {{"guilds", {fillPurse(), "btn_banghui"}, "成员数量"},
