@@ -4,6 +4,8 @@
 #include "server/world/Realm.h"
 #include "server/world/Refusal.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace tessarune::server {

@@ -6,6 +6,8 @@
 #include "server/features/Stages.h"
 #include "server/world/Turn.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace tessarune::server {

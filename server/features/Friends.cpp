@@ -8,6 +8,8 @@
 #include "server/world/Attributes.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

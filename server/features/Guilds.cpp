@@ -6,6 +6,8 @@
 #include "server/features/Friends.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "protocol/lottery.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "protocol/welfare.h"
 #include "server/world/Turn.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

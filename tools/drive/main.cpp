@@ -34,7 +34,7 @@ int main()
     try {
         drive::Driver driver(optionsFromEnvironment());
         for (std::string line; std::getline(std::cin, line);)
-            std::cout << drive::runCommand(driver, line).dump() << std::endl;
+            std::cout << drive::runCommand(driver, line).dump() << '\n' << std::flush;
         driver.stopClient();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

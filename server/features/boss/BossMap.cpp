@@ -3,6 +3,8 @@
 #include "protocol/scene.h"
 #include "protocol/worldboss.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "server/features/Chat.h"
 #include "server/features/boss/BossMap.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

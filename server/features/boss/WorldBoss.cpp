@@ -7,6 +7,8 @@
 #include "server/features/boss/BossMap.h"
 #include "server/features/boss/Timetable.h"
 
+#include <algorithm>
+
 namespace tessarune::server {
 
 namespace {

@@ -20,6 +20,7 @@ Rect snapped(const Rect& rect)
 
 std::uint8_t scaled(Rgb channel, double alpha)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad.
     return static_cast<std::uint8_t>((channel & 0xff) * alpha + 0.5);
 }
 

@@ -59,6 +59,7 @@ void BatchLoader::advance()
         const auto next = std::ranges::find(items_, State::Waiting, &LoadItem::state);
         if (next == items_.end())
             break;
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a listener may empty the list.
         const auto kept = *next;
         load(*kept);
     }

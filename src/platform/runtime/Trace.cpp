@@ -48,7 +48,7 @@ public:
     {
         if (written_ + line.size() >= maxBytes_)
             startAfresh();
-        stream_ << line << std::endl;
+        stream_ << line << '\n' << std::flush;
         written_ += line.size() + 1;
     }
 

@@ -19,6 +19,8 @@
 #include "protocol/shop.h"
 #include "protocol/welfare.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/bus/Notification.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 

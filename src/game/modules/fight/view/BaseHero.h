@@ -2,6 +2,8 @@
 
 #include "platform/display/Node.h"
 
+#include <map>
+
 namespace tessarune {
 
 class FrameClip;

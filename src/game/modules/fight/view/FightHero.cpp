@@ -7,6 +7,7 @@
 #include "game/modules/fight/view/HeadTiao.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarune {
 

@@ -4,6 +4,8 @@
 #include "game/global/ui/PanelHolder.h"
 #include "game/modules/fightset/view/FightSetSelectPanel.h"
 
+#include <map>
+
 namespace tessarune {
 
 class EquipIcon;

@@ -2,6 +2,8 @@
 
 #include "game/global/Kit.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/modules/instance/view/GuankaRewardPanel.h"
 #include "game/modules/instance/view/ThreeStarRewardTiao.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -19,7 +19,7 @@ constexpr int TUTORIAL_BELOW_LEVEL = 6;
 
 void announceWorldBoss()
 {
-    const int state = static_cast<int>(dataProxy().worldBossModel().state);
+    const int state = dataProxy().worldBossModel().state;
     if (state == 1)
         NoticeCommand::broadcast("世界BOSS（战纣王）马上就要开始了");
     else if (state == 2)

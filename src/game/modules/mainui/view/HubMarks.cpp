@@ -113,7 +113,7 @@ void moneyTree(MainScreen& screen)
 void worldBoss(MainScreen& screen)
 {
     SingleButton& button = screen.getTopButton(Top::Daily);
-    const bool isOn = static_cast<int>(dataProxy().worldBossModel().state) > 0;
+    const bool isOn = dataProxy().worldBossModel().state > 0;
     showRing(button, isOn);
     showPulse(button, isOn, 0.7);
 }

@@ -10,6 +10,8 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "game/global/ui/PanelHolder.h"
 #include "game/modules/reward/view/ShengbingTrunResult.h"
 
+#include <map>
+
 namespace tessarune {
 
 class ScaleButton;

@@ -52,7 +52,7 @@ std::string cardName(const ShopItemVo& goods)
 
 std::string chipName(const ShopItemVo& goods)
 {
-    const std::string suffix = fmt::format("碎片×{}", goods.num);
+    std::string suffix = fmt::format("碎片×{}", goods.num);
     const StaticRow chip = resources().getStaticData("skillschiplist", goods.param1);
     if (!chip)
         return suffix;

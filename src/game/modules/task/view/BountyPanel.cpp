@@ -6,6 +6,8 @@
 #include "game/modules/task/view/BountyCell.h"
 #include "protocol/tasks.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {

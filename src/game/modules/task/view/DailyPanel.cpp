@@ -82,7 +82,7 @@ void DailyPanel::select(Tab tab)
 std::shared_ptr<Node> DailyPanel::makeContent(Tab tab)
 {
     const auto remember = []<class Content>(Content*& pointer) {
-        const auto content = makeNode<Content>();
+        auto content = makeNode<Content>();
         pointer = content.get();
         return content;
     };
