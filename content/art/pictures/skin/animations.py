@@ -2,12 +2,20 @@
 from bake.declare import Atlas, picture
 from kit.effects import announcement, beam, burst, ease, fireworks, running_light, sparks
 from kit.icons import icon
-from kit.ink import GOLD, at, spark
+from kit.ink import GOLD, at, box, flat, linear, spark
 from kit.interface import band, lettering, sunburst
+
+
+def sparing_the_caption(ring):
+    """The ring fades at its foot, where it would cross a round button's name."""
+    fade = flat(box(0, 0, ring.width, ring.height), linear('#fff', '#fff', '#fff', '#fff', '#222', '#111'))
+    mask = f'<mask id="foot">{fade}</mask>'
+    return ring._replace(draw=lambda index: f'{mask}<g mask="url(#foot)">{ring.draw(index)}</g>')
+
 
 picture('xunbao_guang', *sunburst(620), density=1)
 
-Atlas('huan_btn_light').frames('huan_btn_light', *running_light(120))
+Atlas('huan_btn_light').frames('huan_btn_light', *sparing_the_caption(running_light(120)))
 Atlas('task_success', density=1.5).frames('taskfinish', *announcement('任务完成'))
 Atlas('equip_up', density=1.5).frames('a', *burst(size=220, count=8).topped(sparks(size=220)))
 RISING = beam(width=240, height=320).topped(announcement('升级', 40, count=10))
