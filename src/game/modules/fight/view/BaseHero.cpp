@@ -5,6 +5,8 @@
 #include "platform/animation/FrameClip.h"
 #include "platform/display/TextureAtlas.h"
 
+#include <cmath>
+
 namespace tessarune {
 
 namespace {
