@@ -14,7 +14,6 @@ namespace {
 
 constexpr int MAX_LINES = 17;
 constexpr Rect FIRST_LINE{14, 6, 596, 40};
-constexpr Rect EMPTY_NOTE{14, 200, 596, 40};
 constexpr double TITLE_RISE = 14;
 
 /// Empty for a fragment that the tables lack.
@@ -57,8 +56,6 @@ void ChipFightRptPanel::update()
         createTf(*scroller, line, reportLine(report), {.hAlign = HAlign::Left});
         line.y += line.height;
     }
-    if (scroller->childCount() == 0)
-        createTf(*scroller, EMPTY_NOTE, "暂无战报", {.color = 0xB8A8B0});
 }
 
 } // namespace tessarune
