@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +15,12 @@ bool isSet(const char* variable)
     return value && *value;
 }
 
+bool isOn(const char* variable)
+{
+    const char* const value = std::getenv(variable);
+    return value && std::string_view(value) == "1";
+}
+
 // The player's device, but with a fixed seed, and with the player's data only when it is asked for.
 drive::DriverOptions optionsFromEnvironment()
 {
@@ -22,7 +29,7 @@ drive::DriverOptions optionsFromEnvironment()
     options.client.seed = RuntimeOptions().seed;
     if (!isSet("XDG_DATA_HOME")) {
         options.client.dataDirectory.clear();
-        options.client.traceSink = isSet("TESSARUNE_TRACE") ? traceToStandardError() : TraceSink();
+        options.client.traceSink = isOn("TESSARUNE_TRACE") ? traceToStandardError() : TraceSink();
     }
     return options;
 }
