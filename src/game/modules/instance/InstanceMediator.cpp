@@ -104,7 +104,14 @@ void InstanceMediator::launch(int stageId)
 
     fightConfig().beginFight();
     sendNotification(fight::DATA, stage->bg);
-    sendNotification(fightend::SET_CONTINUE_CMD, ResultContinueHelper(ResultContinueHelper::TRIG_INSTANCE));
+    ResultContinueHelper helper(ResultContinueHelper::TRIG_INSTANCE);
+    if (!stage->isPassed()) {
+        helper.winStory = stage->winStory;
+        helper.failStory = stage->failStory;
+    }
+    helper.trigInstanceId = stageId;
+    helper.trigInstanceChapter = stage->chapter();
+    sendNotification(fightend::SET_CONTINUE_CMD, helper);
     sendNotification(roleinfo::SAVE_OLD_EXP);
 
     // Should this battle make the chapter perfect, its reward is offered afterwards.

@@ -45,6 +45,11 @@ public:
 
     int trigType;
     std::function<void()> speicalCall;
+    /// Of a stage battle: the stories of a stage not passed before, and the stage with its chapter.
+    std::string winStory;
+    std::string failStory;
+    int trigInstanceId = 0;
+    int trigInstanceChapter = 0;
 };
 
 } // namespace tessarune

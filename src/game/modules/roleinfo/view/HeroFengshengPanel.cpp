@@ -66,7 +66,10 @@ void HeroFengshengPanel::reset(std::shared_ptr<RoleVo> role)
     const RoleVo& hero = *currentRoleVo_;
     heroCard_->showHero(hero.modelId, hero.isMain, hero.grade);
     showMaterials();
-    btnFs_->setText(hero.grade == HeroUpGradeModel::MAX_GRADE - 1 ? "封圣" : "封神");
+    if (hero.grade == HeroUpGradeModel::GOD_GRADE - 1)
+        btnFs_->setText("封神");
+    else if (hero.grade == HeroUpGradeModel::MAX_GRADE - 1)
+        btnFs_->setText("封圣");
     showPreview();
 }
 
