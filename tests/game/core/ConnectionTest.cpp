@@ -11,6 +11,9 @@
 #include "protocol/general.h"
 #include "tests/support/CoreTest.h"
 
+#include <set>
+#include <thread>
+
 namespace tessarune {
 namespace {
 
@@ -38,9 +41,22 @@ protected:
 TEST_F(Connection, PacketsArriveAlikeByteByByteAndAllAtOnce)
 {
     const std::string packets = "0006 0fab 087a  0004 0fb8  0006 0fab 07fc";
+    const auto delivered = [this] {
+        return std::ranges::count_if(
+            traceLines_, [](const std::string& line) { return line.starts_with("服务器推送消息："); });
+    };
+    // Where each packet ends, in bytes from the start.
+    const std::array ends{6, 10, 16};
+    int sent = 0;
     for (const std::uint8_t byte : fromHex(packets)) {
         server_->write(std::string(1, static_cast<char>(byte)));
+        ++sent;
+        // Each byte has an arrival of its own, and a packet is delivered with its last byte, not before.
+        std::this_thread::sleep_for(2ms);
         runtime().frame();
+        const auto complete = std::ranges::count_if(ends, [sent](int end) { return end <= sent; });
+        pumpUntil([&] { return delivered() >= complete; });
+        EXPECT_EQ(delivered(), complete) << sent;
     }
     serverSends(packets);
 
@@ -132,6 +148,23 @@ TEST_F(Connection, TheSpinnerFollowsTheRequestAndGivesUpTwoMinutesAfterTheLast)
     slowFrame(2s);
     EXPECT_FALSE(spinner().isShown() || spinner().isMasking());
     EXPECT_TRUE(shows("挂机中..."));
+}
+
+TEST_F(Connection, TheWaitingTableDecidesWhichRequestsShowTheSpinnerAndWhichBlockTouches)
+{
+    const std::set<MessageCode> masked{2003, 2004, 2022, 2026, 2028, 2029, 2030, 2045, 2071, 2100,
+                                       2108, 2115, 2117, 2118, 2190, 2320, 2321, 2401, 2402, 2403,
+                                       2406, 2407, 2421, 2432, 2455, 2533, 2588, 2589, 2590, 2593,
+                                       2705, 2706, 2707, 2708, 2709, 2710, 2711, 2713, 2714};
+    const std::set<MessageCode> unmasked{2005, 2019, 2032, 2036, 2043, 2044, 2049, 2052,
+                                         2055, 2080, 2105, 2106, 2130, 2301, 2400, 2420,
+                                         2430, 2440, 2561, 2570, 2571, 2700, 2701, 2703};
+    for (MessageCode code = 2000; code <= 2715; ++code) {
+        connection().sendSimple(code);
+        EXPECT_EQ(spinner().isShown(), masked.contains(code) || unmasked.contains(code)) << code;
+        EXPECT_EQ(spinner().isMasking(), masked.contains(code)) << code;
+        spinner().hide();
+    }
 }
 
 TEST_F(Connection, ErrorsShowTheirTextOrTheirCodeAndOneIsSilent)

@@ -1,3 +1,4 @@
+#include "Tessarune.h"
 #include "game/global/common/Config.h"
 #include "game/global/common/Constants.h"
 #include "game/global/common/Globals.h"
@@ -55,6 +56,14 @@ TEST_F(Lifecycle, TheStartUpEndsWithFourLayersUnderTheLogo)
     EXPECT_EQ(stage().childCount(), 4);
     EXPECT_EQ(stage().childIndex(layers().getTipsLayer()), 3);
     EXPECT_TRUE(runtime().host().keptAwake());
+
+    const auto client = *std::ranges::find_if(runtime().nativeStage().children(), [](const auto& child) {
+        return dynamic_cast<const Tessarune*>(child.get()) != nullptr;
+    });
+    client->removeFromParent();
+    runtime().nativeStage().addChild(client);
+    runtime().frame();
+    EXPECT_EQ(std::ranges::count(traceLines_, "sendNotification--->STARTUP_BY_MYFACADE"), 1);
 
     EXPECT_TRUE(shows("logo"));
     EXPECT_EQ(waiting().hideLogo(), 1s);
