@@ -29,6 +29,7 @@ def spinner(index):
 
 
 picture('update_button', *button('', RED, 190, 64))
+# Shown at its own pixel size inside a black area of at least 960 x 640 pixels, so it is baked to fit that.
 picture('reconnect', *panel(520, 300, '连接已断开').topped(
     medallion(icon('renew', colour=GOLD), size=96).at(0, -32) + text('与服务器的连接已中断', 0, 56, 26)
-    + text('点击屏幕重新登录', 0, 96, 24, GOLD)))
+    + text('点击屏幕重新登录', 0, 96, 24, GOLD)), density=1.5)
