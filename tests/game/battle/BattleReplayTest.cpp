@@ -166,6 +166,19 @@ TEST_F(BattleReplayTest, SkippingShowsTheSameDeathsWheneverItComes)
     }
 }
 
+TEST_F(BattleReplayTest, ASkipInMidCastStillDealsTheBlow)
+{
+    begin(REPORT);
+    while (!shows("skillReportDi"))
+        wait(22ms);
+    tap("跳过");
+    wait(3s);
+
+    // The first skill leaves the dragon king at 1500, and nothing after it is played.
+    EXPECT_THAT(survivors(), ElementsAre(Pair("beast", 0), Pair("hero", 900 + 50 - 20), Pair("king", 1500)));
+    EXPECT_EQ(completions_, 1);
+}
+
 TEST_F(BattleReplayTest, ASecondReportKeepsOnlyItsOwnCombatants)
 {
     begin(REPORT);

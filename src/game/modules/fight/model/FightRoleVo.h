@@ -29,6 +29,8 @@ public:
     int fightX = 0;
     int fightY = 0;
     std::string currentDirection = "R";
+    /// The action letter it enters with; a sprite always starts standing whatever this says.
+    std::string currentAction = "S";
     /// On the attacking, left side.
     bool isAtk = false;
     bool isBoss = false;

@@ -261,6 +261,8 @@ void FightSceneWindow::showJumbBtn()
 
 void FightSceneWindow::onJump()
 {
+    // The stand at the end would cut a cast short before its release, so its blow lands now.
+    landSkill();
     remvoeAllDies();
     endAnimate();
 }
