@@ -96,6 +96,8 @@ TEST_P(Gallery, EveryWidgetFitsTheScreen)
     simpleTip("获得银两×20000",
               {.isDirect = true, .dey = -1ms, .isDuihao = true, .posPoint = Point(40, 400)});
     ToolTip::ins().gainTip(getFont("经验+120", 22, "#00ff00"));
+    ToolTip::ins().popTip("每次挑战消耗体力" + getFont("6", 22, "#00ff00") + "点，胜利后可获得银两与经验。",
+                          {560, 440}, menu, 420);
     wait(0.5s);
     look("widgets");
 
