@@ -7,6 +7,7 @@
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/npc/view/NpcTalk.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/runtime/Trace.h"
 #include "tests/support/KitTest.h"
 #include "tools/drive/Screen.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace tessarune {
 namespace {
@@ -47,6 +49,7 @@ protected:
         role->isMain = true;
         role->modelId = role->job;
         dataProxy().mainRoleVo = role;
+        missesBefore_ = diagnostics().misses;
     }
 
     /// Every text fits its box, and nothing leaves the design area for the bars beside it.
@@ -58,6 +61,7 @@ protected:
             EXPECT_FALSE(item.overflows) << item.name << " spills out of its box";
             EXPECT_TRUE(liesOnScreen(item.bounds)) << item.name << " leaves the screen";
         }
+        EXPECT_EQ(diagnostics().misses, missesBefore_) << "a picture or text is missing";
         const char* const folder = std::getenv("TESSARUNE_SHOTS");
         if (!folder || !*folder)
             return;
@@ -67,6 +71,9 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         capture().savePng(file);
     }
+
+private:
+    std::set<std::string> missesBefore_;
 };
 
 TEST_P(Gallery, EveryWidgetFitsTheScreen)
@@ -106,9 +113,14 @@ TEST_P(Gallery, EveryWidgetFitsTheScreen)
     look("question");
     Comfir::clear();
 
-    layers().getTipsLayer().add<FunOpenTipPanel>(*FunLevelUtil::getFunObj(FunLevelUtil::FUN_JINGJICHANG));
-    look("notice");
-    layers().getTipsLayer().disposeChildren();
+    for (const std::string_view key :
+         {FunLevelUtil::FUN_TAN_SUO, FunLevelUtil::FUN_JINGJICHANG, FunLevelUtil::FUN_YUNBIAO,
+          FunLevelUtil::FUN_CHIPROB, FunLevelUtil::FUN_HUNT_MINGGE, FunLevelUtil::FUN_TOWER,
+          FunLevelUtil::FUN_XUANSHANGLING, FunLevelUtil::FUN_GUANJI}) {
+        layers().getTipsLayer().add<FunOpenTipPanel>(*FunLevelUtil::getFunObj(key));
+        look("notice-" + std::string(key));
+        layers().getTipsLayer().disposeChildren();
+    }
 
     const StaticRow line = resources().getStaticData("xiaoxianzishuo", "14");
     layers().getTipsLayer().add<FairyGuide>(line.text("content"));
