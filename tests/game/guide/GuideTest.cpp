@@ -114,6 +114,25 @@ TEST_F(Guide, ATutorialRunsThroughEveryKindOfStep)
     EXPECT_TRUE(stage().touchable());
 }
 
+TEST_F(Guide, TheFingerTakesTheStepsScaleAndOffset)
+{
+    const Node& target = addTarget("A");
+    addTarget("B");
+    play({{.name = "A", .fingerOffY = -10, .fingerScale = 100}, {.name = "B", .mask = 40}});
+    const Node* finger = find("finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->scaleX(), 1);
+    EXPECT_EQ(finger->parent()->position(), target.stageBounds().center() + Point(0, -10));
+    EXPECT_EQ(finger->parent()->parent(), &layers().getPopUiLayer()) << "an unmasked finger";
+
+    tap("A");
+    wait(PAUSE);
+    finger = find("finger");
+    ASSERT_TRUE(pointsAt("B"));
+    EXPECT_DOUBLE_EQ(finger->scaleX(), 1.2);
+    EXPECT_EQ(finger->parent()->parent(), &stage()) << "a masked finger lies above every layer";
+}
+
 TEST_F(Guide, TheMaskGivesUpAfterAMinuteWhileTheStepWaitsOn)
 {
     addTarget("A");

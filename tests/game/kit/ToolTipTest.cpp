@@ -41,6 +41,13 @@ TEST_F(ToolTipTest, TipsKeepTheirPlaceAndProportionsOnEveryScreen)
 
         simpleTip("靠右", {.posPoint = Point(1060, 100)});
         EXPECT_NEAR(find("little_tishi")->stageBounds().right(), width, 0.01);
+
+        // A gain line rises 20 points from its slot, centred on the design area.
+        ToolTip::ins().gainTip("银两+5");
+        wait(0.5s);
+        const Rect line = stage().toDevice().inverted().apply(find("银两+5")->stageBounds());
+        EXPECT_NEAR(line.center().x, SCREEN.center().x, 1);
+        EXPECT_NEAR(line.y, 64, 1);
     }
 }
 
