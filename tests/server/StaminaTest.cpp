@@ -1,5 +1,6 @@
 #include "protocol/ClientToServerMsg.h"
 #include "protocol/counters.h"
+#include "protocol/shop.h"
 #include "tests/support/ServerTest.h"
 
 namespace tessarune::server {
@@ -48,8 +49,11 @@ TEST_F(StaminaTest, ThePriceRisesUntilMidnightAndARefusalDoesNotCount)
     }
     EXPECT_EQ(client_.last<protocol::StaminaBought>().amount, 50);
     EXPECT_EQ(has(Currency::Stamina), 300);
+    EXPECT_EQ(client_.last<protocol::SilverBoxState>().staminaPurchasesToday, 4);
 
+    // The client prices the next purchase by the count that it was last told.
     skip(24h);
+    EXPECT_EQ(client_.last<protocol::SilverBoxState>().staminaPurchasesToday, 0);
     give(Currency::Gold, 20);
     EXPECT_EQ(client_.ask(ClientToServerMsg::BUY_TILI), 0);
 }

@@ -1,5 +1,7 @@
 #include "game/modules/mainui/model/NoticeUtil.h"
 
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/formats/Convert.h"
 #include "platform/formats/Json.h"
 #include "platform/text/Markup.h"
@@ -66,6 +68,17 @@ TEST_F(NoticeUtilTest, ANoticeWithoutItsRowOrContentSaysNothing)
     EXPECT_EQ(notice(2, "null"), "");
     EXPECT_EQ(notice(17, "null"), " ");
     EXPECT_EQ(notice(17, R"("今晚维护")"), "今晚维护");
+}
+
+TEST_F(NoticeUtilTest, AnUnknownRecruitIsNamedAfterTheOwnLeader)
+{
+    const auto leader = std::make_shared<RoleVo>("me", "<我>", 1, 1000);
+    leader->modelId = 1000;
+    leader->isMain = true;
+    dataProxy().mainRoleVo = leader;
+    const std::string text = notice(6, R"({"n":"甲","a1":99})");
+    EXPECT_EQ(stripMarkup(text), "恭喜甲招募了伙伴武王");
+    EXPECT_THAT(toLower(text), HasSubstr("#ff7e00"));
 }
 
 TEST_F(NoticeUtilTest, EveryEventHasItsWords)
