@@ -66,6 +66,38 @@ TEST_F(WelfareJourney, ANewDayAsksForItsSignInOnce)
     EXPECT_EQ(gold(), before + 10);
 }
 
+TEST_F(WelfareJourney, EachWayInAsksForItsTabAndALowRoleIsSignedInUnasked)
+{
+    const auto asked = [this] {
+        std::vector<MessageCode> codes = sentCodes();
+        std::erase_if(codes, [](MessageCode code) {
+            return code != 2160 && code != 2491 && code != 2495 && code != 2497 && code != 2712;
+        });
+        return codes;
+    };
+    forgetTraffic();
+    driver().tap("btn_fuli");
+    wait(0.1s);
+    EXPECT_THAT(asked(), testing::ElementsAre(2495, 2712, 2495));
+    wait(0.2s);
+    EXPECT_THAT(asked(), testing::ElementsAre(2495, 2712, 2495, 2160));
+    tap("BTN_BACK_FULI");
+
+    forgetTraffic();
+    tap("btn_monthcard");
+    EXPECT_THAT(asked(), testing::ElementsAre(2712, 2491));
+    tap("BTN_BACK_FULI");
+
+    driver().moveCalendar(24h);
+    arrange([](Turn& turn) { turn.player.main().level = 2; });
+    const int before = gold();
+    forgetTraffic();
+    tap("btn_fuli");
+    EXPECT_THAT(asked(), testing::Contains(2497));
+    doesNotSee("每日登录签到：");
+    EXPECT_EQ(gold(), before + 10);
+}
+
 TEST_F(WelfareJourney, TheFirstTopUpTabLeadsToTheStoreAndBack)
 {
     open("btn_reward_first");

@@ -19,8 +19,13 @@ struct ShopItemVo {
     int price = 0;
     /// Timed sale: 1 gold, 2 points, 3 silver. Rare goods: 2 gold, anything else silver.
     int priceType = 0;
+    /// Never sent; 0.
+    int value = 0;
     /// Rare goods only.
     std::string name;
+    /// Never sent; 0.
+    int pos = 0;
+    int quailty = 0;
     /// The model of a card or of a fragment.
     int param1 = 0;
     int param2 = 0;
@@ -29,6 +34,8 @@ struct ShopItemVo {
     int originPrice = 0;
     /// 1 while it is not on sale.
     int state = 0;
+    /// Never sent; false.
+    bool isSpecialSliver = false;
     /// Rare goods: the card model that is sold.
     int modelId = 0;
 };

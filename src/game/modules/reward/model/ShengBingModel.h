@@ -16,6 +16,8 @@ public:
 
     /// Replaces any card of the same key; no card is ever removed.
     void addCard(const ShengBingItemVo& card) { cards_.put(card.key, card); }
+    /// None for a key that no message has named.
+    std::optional<ShengBingItemVo> getCardVo(const std::string& key) const { return cards_.getValue(key); }
     const HashMap<std::string, ShengBingItemVo>& getCardMap() const { return cards_; }
     int getCardGotNum() const;
 

@@ -36,7 +36,7 @@ ShengBingModel& model()
 
 ShengBingItemVo recordOf(const std::string& key)
 {
-    return model().getCardMap().getOr(key);
+    return model().getCardVo(key).value_or(ShengBingItemVo{});
 }
 
 Point centerOfPlace(int place, const ShengBingCard& card)
