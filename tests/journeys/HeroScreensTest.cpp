@@ -452,6 +452,8 @@ TEST_F(HeroScreens, AnElementIsUpgradedUpToItsHoldersLevel)
     enterWithNezha(2);
     openFiveElements();
     sees("金，表示锋芒");
+    // The main role's items show while the list marks its first hero.
+    EXPECT_EQ(countOf("head_cell_di_normal"), 1u);
     tap("哪吒");
     tap("btnMu");
     sees("下一等级：2");

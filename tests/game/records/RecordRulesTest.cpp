@@ -6,6 +6,7 @@
 #include "game/modules/roleinfo/model/HeroUpGradeModel.h"
 #include "game/modules/roleinfo/model/ItemUtil.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
+#include "game/modules/roleinfo/model/XiuxianModel.h"
 #include "platform/runtime/Trace.h"
 #include "tests/game/records/RecordsFixture.h"
 
@@ -175,6 +176,35 @@ TEST_F(RecordRules, EveryShippedHeroIsComplete)
         EXPECT_GT(HeroUpGradeModel::getGradeVo(preview->modelId, 20)->relive, 0);
     }
     EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(RecordRules, TheRowsOfAStarMapPointMakeOnePointWithAllTheirAwards)
+{
+    resources().parseData(
+        "xianlu.csv", "id,fristName,page,secondName,linkType,index,pageEndPoint,postionAwardType,changeType,"
+                      "postionAwardValue,lingqi,reputation,levelLimit,des\r\n-\r\n-\r\n"
+                      "13,第1层,1,天狼十二,2,13,1,27,1,200,8,500,20,攻击增加\r\n"
+                      "14,第1层,1,天狼十二,2,13,1,12,1,600,8,500,20,生命增加\r\n"
+                      "15,第10层,10,南斗十六,2,210,1,27,1,9,8,500,20,攻击增加\r\n"
+                      "16,第11层,11,太微一,2,300,1,27,1,9,8,500,20,攻击增加\r\n");
+    resources().parseData("xianluHeroAtt.csv", "id,fromKey,targetKey\r\n-\r\n-\r\n0,12,2\r\n"
+                                               "1010,27|31,1\r\n");
+    XiuxianModel model;
+
+    const XianluPointVo* point = model.getPositionObj(13);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->secondName, "天狼十二");
+    EXPECT_EQ(point->expendReputaion, 500);
+    ASSERT_THAT(point->awardArr, SizeIs(2));
+    // The rows of one index come in no defined order.
+    EXPECT_THAT(model.getAwardStr(NEZHA, *point),
+                AnyOf("物攻+200<br>生命+600<br>", "生命+600<br>物攻+200<br>"));
+    EXPECT_EQ(model.getAwardStr(0, *point), "");
+    EXPECT_EQ(model.getAwardStr(ZIYA, *point), "");
+
+    EXPECT_EQ(model.MAX_INDEX(), 210);
+    EXPECT_NE(model.getPositionObj(300), nullptr);
+    EXPECT_EQ(model.getPositionObj(14), nullptr);
 }
 
 } // namespace

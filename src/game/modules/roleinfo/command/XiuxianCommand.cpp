@@ -13,6 +13,7 @@ void onStarMap(const protocol::StarMap& message)
     XiuxianModel& model = dataProxy().xiuxianModel();
     model.isMain = message.owner.who;
     model.currentUuid = message.owner.uid;
+    model.currentLinktype = message.linkType;
     model.currentPosition = message.position;
     model.achieves = message.totals;
     sendNotification(model.isRuning ? roleinfo::XIU_XIAN_RUNTO : roleinfo::XIU_XIAN_UPDATE);

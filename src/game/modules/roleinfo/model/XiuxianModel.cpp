@@ -40,18 +40,26 @@ void XiuxianModel::parse()
 
 void XiuxianModel::addPoint(const StaticRow& row)
 {
-    const XianluPointVo point{.secondName = row.text("secondName"),
+    const XianluPointVo point{.id = row.integer("id"),
+                              .fristName = row.text("fristName"),
+                              .secondName = row.text("secondName"),
+                              .des = row.text("des"),
+                              .linkType = row.integer("linkType"),
                               .index = row.integer("index"),
                               .page = row.integer("page"),
+                              .pageEndPoint = row.integer("pageEndPoint"),
+                              .postionAwardType = row.integer("postionAwardType"),
+                              .changeType = row.integer("changeType"),
+                              .postionAwardValue = row.integer("postionAwardValue"),
                               .expendLingqi = row.integer("lingqi"),
                               .expendReputaion = row.integer("reputation"),
                               .levelLimit = row.integer("levelLimit")};
     if (point.page <= LAST_COUNTED_PAGE)
         maxIndex_ = std::max(maxIndex_, point.index);
-    if (row.integer("linkType") != protocol::StarMap::LINK_TYPE)
+    if (point.linkType != protocol::StarMap::LINK_TYPE)
         return;
     XianluPointVo& merged = track_.try_emplace(point.index, point).first->second;
-    merged.awardArr.push_back({row.integer("postionAwardType"), row.integer("postionAwardValue")});
+    merged.awardArr.push_back({point.postionAwardType, point.postionAwardValue, point.changeType});
 }
 
 void XiuxianModel::addTranslation(const StaticRow& row)
@@ -84,8 +92,8 @@ std::string XiuxianModel::getAwardStr(int modelId, const XianluPointVo& point)
     if (!keys)
         return {};
     std::string markup;
-    for (const auto& [key, value] : point.awardArr) {
-        if (const std::string text = bonusText(keys->getOr(key, key), value); !text.empty())
+    for (const XianluPointVo::Award& award : point.awardArr) {
+        if (const std::string text = bonusText(keys->getOr(award.key, award.key), award.value); !text.empty())
             markup += text + "<br>";
     }
     return markup;

@@ -15,13 +15,27 @@ struct XianluPointVo {
         /// A property key, which each model may show as another.
         int key = 0;
         int value = 0;
+        /// How the server applies it; not shown.
+        int change = 0;
     };
 
+    /// The fields below `index` that are not awards come from the first row met for the index.
+    int id = 0;
+    /// The layer, as in "第1层"; not shown.
+    std::string fristName;
     /// As in "天狼一".
     std::string secondName;
+    /// Not shown.
+    std::string des;
+    int linkType = 0;
     /// From 1, the start, which lies on no page.
     int index = 0;
     int page = 0;
+    /// Copied from the table; the screen goes by its own page layout.
+    int pageEndPoint = 0;
+    int postionAwardType = 0;
+    int changeType = 0;
+    int postionAwardValue = 0;
     int expendLingqi = 0;
     int expendReputaion = 0;
     int levelLimit = 0;
@@ -50,6 +64,8 @@ public:
     std::string currentUuid;
     /// `protocol::StarMapOwner::MAIN_ROLE` or `HERO`.
     int isMain = 0;
+    /// As the server sent it; there is one track whatever it says.
+    int currentLinktype = 0;
     /// The index of the last lit point.
     int currentPosition = 0;
     /// The sums of all lit points' awards.

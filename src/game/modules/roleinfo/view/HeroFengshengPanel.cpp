@@ -19,7 +19,7 @@ constexpr Rect UPPER_BOX{185, 52, 696, 320};
 constexpr Rect LOWER_BOX{185, 378, 696, 152};
 constexpr double CARD_SCALE = 0.8;
 constexpr Point CARD{UPPER_BOX.center().x - HeroCard::SIZE.width * CARD_SCALE / 2, UPPER_BOX.y + 14};
-constexpr Rect PREVIEW{CARD.x, LOWER_BOX.y + 6, 400, 140};
+constexpr Rect PREVIEW{CARD.x, LOWER_BOX.y + 12, 512, 128};
 constexpr double BUTTON_TOP = 534;
 
 constexpr Size ICON{88, 88};

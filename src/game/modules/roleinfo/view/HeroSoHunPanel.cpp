@@ -11,16 +11,17 @@ namespace tessarune {
 namespace {
 
 constexpr double RAISED_BY = 27;
-constexpr Point FIRST_CELL{42, 36};
+constexpr Point FIRST_CELL{50, 36};
 constexpr double CELL_PITCH = 220;
 constexpr Rect SILVER_BAR{6, 4, 200, 37};
 
 // Inside a cell.
-constexpr double CELL_MIDDLE = 98;
-constexpr Rect SOUL{42, 30, 112, 112};
-constexpr Rect NAME{10, 160, 176, 46};
-constexpr Rect DESCRIPTION{20, 212, 156, 96};
-constexpr Rect PRICE_LABEL{12, 318, 52, 34};
+constexpr double CELL_MIDDLE = 90;
+constexpr Rect SOUL{CELL_MIDDLE - 56, 30, 112, 112};
+constexpr Rect NAME{CELL_MIDDLE - 88, 160, 176, 46};
+constexpr Rect DESCRIPTION{CELL_MIDDLE - 78, 212, 156, 96};
+constexpr Rect PRICE_LABEL{CELL_MIDDLE - 82, 318, 52, 34};
+constexpr double PRICE_WIDTH = 112;
 constexpr double BUTTON_TOP = 360;
 
 struct Draw {
@@ -58,7 +59,7 @@ public:
         createTf(*this, DESCRIPTION, std::string(draw.description) + getFont(draw.gain, 22, draw.color));
         createTf(*this, PRICE_LABEL, "价格:", {.size = 20});
         place<YuanbaoTiao>({PRICE_LABEL.right(), PRICE_LABEL.y})
-            .update(draw.price(), 120, PRICE_LABEL.height, "icon_sliver");
+            .update(draw.price(), PRICE_WIDTH, PRICE_LABEL.height, "icon_sliver");
         makeSingleBtn(*this, {0, BUTTON_TOP}, {.skin = "btn_buy", .label = "抽取", .fontsize = 22}, [&draw] {
             buy(draw);
         }).centerX(CELL_MIDDLE);

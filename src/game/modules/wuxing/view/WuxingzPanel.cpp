@@ -93,6 +93,7 @@ void WuxingzPanel::initUi()
 
     RoleIconList& list = place<RoleIconList>(LIST, false);
     list.update();
+    list.select(0);
     list.on(RoleIconList::SELECT, *this, [this](const std::string& uid) { showHero(uid); });
     showHero(globals().mainRoleUid());
 }
