@@ -1,5 +1,6 @@
 #include "protocol/worldboss.h"
 #include "game/global/Kit.h"
+#include "game/modules/fight/model/FightConst.h"
 #include "game/modules/worldboss/Notifications.h"
 #include "protocol/scene.h"
 #include "server/world/Turn.h"
@@ -70,6 +71,23 @@ TEST_F(BossMapJourney, AShortcutOfTheDefeatScreenLeavesTheMap)
     tap("战斗布阵");
     waitUntil([this] { return sent<TransferToMap>().back().mapId == TransferToMap::HOME_MAP; });
     EXPECT_FALSE(isShown("bgBoss"));
+}
+
+TEST_F(BossMapJourney, OnlyTheBossScreensBackTurnsUnattendedFightingOff)
+{
+    enterMap("btnsub_baoxiang");
+    FightConst::setAutoFightBoss(true);
+    tap("buttonBack");
+    doesNotSee("bgBoss");
+    EXPECT_TRUE(FightConst::isAutoFightBoss());
+
+    driver().moveCalendar(5min);
+    tap("btnsub_boss");
+    tap("进入");
+    sees("check_kuang_1");
+    tap("buttonBack");
+    doesNotSee("bgBoss");
+    EXPECT_FALSE(FightConst::isAutoFightBoss());
 }
 
 TEST_F(BossMapJourney, TheMapOpensAtLevelTwenty)
