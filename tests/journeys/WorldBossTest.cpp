@@ -195,6 +195,20 @@ TEST_F(BossMapJourney, TheLogKeepsThirtyLinesWhileTheScreenIsClosedAndEndsWithTh
     EXPECT_EQ(countOf("战报30"), 0u);
 }
 
+TEST_F(BossMapJourney, AnOpenersNameComesWithThemAndStaysWhenTheyLeave)
+{
+    enterMap("btnsub_baoxiang");
+    recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}}});
+    recv(protocol::BoxOpeners{{{"foe", 0, 60, "kept"}}});
+    sees("正在开启");
+    recv(protocol::PlayersEntered{{{.uid = "foe", .name = PlayerText("仇家"), .job = 1000, .level = 40}}});
+    sees("仇家");
+    recv(protocol::PlayerLeft{0, "foe"});
+    recv(protocol::PlayersEntered{{{.uid = "bystander", .name = PlayerText("路人"), .job = 1000}}});
+    wait(0.2s);
+    EXPECT_TRUE(isShown("仇家"));
+}
+
 TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClosesAQuestion)
 {
     enterMap("btnsub_baoxiang");
