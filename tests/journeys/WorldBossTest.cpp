@@ -61,6 +61,7 @@ TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
     doesNotSee("bgBoss");
     EXPECT_EQ(lastSent<TransferToMap>().mapId, TransferToMap::HOME_MAP);
     EXPECT_EQ(sent<protocol::AttackBoss>().size(), 3u);
+    EXPECT_FALSE(FightConst::isAutoFightBoss());
 }
 
 TEST_F(BossMapJourney, AShortcutOfTheDefeatScreenLeavesTheMap)
