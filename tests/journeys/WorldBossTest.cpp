@@ -1,5 +1,6 @@
 #include "protocol/worldboss.h"
 #include "game/global/Kit.h"
+#include "game/modules/fight/model/FightConst.h"
 #include "game/modules/worldboss/Notifications.h"
 #include "protocol/scene.h"
 #include "server/world/Turn.h"
@@ -60,6 +61,7 @@ TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
     doesNotSee("bgBoss");
     EXPECT_EQ(lastSent<TransferToMap>().mapId, TransferToMap::HOME_MAP);
     EXPECT_EQ(sent<protocol::AttackBoss>().size(), 3u);
+    EXPECT_FALSE(FightConst::isAutoFightBoss());
 }
 
 TEST_F(BossMapJourney, AShortcutOfTheDefeatScreenLeavesTheMap)
@@ -70,6 +72,23 @@ TEST_F(BossMapJourney, AShortcutOfTheDefeatScreenLeavesTheMap)
     tap("战斗布阵");
     waitUntil([this] { return sent<TransferToMap>().back().mapId == TransferToMap::HOME_MAP; });
     EXPECT_FALSE(isShown("bgBoss"));
+}
+
+TEST_F(BossMapJourney, OnlyTheBossScreensBackTurnsUnattendedFightingOff)
+{
+    enterMap("btnsub_baoxiang");
+    FightConst::setAutoFightBoss(true);
+    tap("buttonBack");
+    doesNotSee("bgBoss");
+    EXPECT_TRUE(FightConst::isAutoFightBoss());
+
+    driver().moveCalendar(5min);
+    tap("btnsub_boss");
+    tap("进入");
+    sees("check_kuang_1");
+    tap("buttonBack");
+    doesNotSee("bgBoss");
+    EXPECT_FALSE(FightConst::isAutoFightBoss());
 }
 
 TEST_F(BossMapJourney, TheMapOpensAtLevelTwenty)
@@ -175,6 +194,20 @@ TEST_F(BossMapJourney, TheLogKeepsThirtyLinesWhileTheScreenIsClosedAndEndsWithTh
     tap("btn_richang");
     openBoxFight();
     EXPECT_EQ(countOf("战报30"), 0u);
+}
+
+TEST_F(BossMapJourney, AnOpenersNameComesWithThemAndStaysWhenTheyLeave)
+{
+    enterMap("btnsub_baoxiang");
+    recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}}});
+    recv(protocol::BoxOpeners{{{"foe", 0, 60, "kept"}}});
+    sees("正在开启");
+    recv(protocol::PlayersEntered{{{.uid = "foe", .name = PlayerText("仇家"), .job = 1000, .level = 40}}});
+    sees("仇家");
+    recv(protocol::PlayerLeft{0, "foe"});
+    recv(protocol::PlayersEntered{{{.uid = "bystander", .name = PlayerText("路人"), .job = 1000}}});
+    wait(0.2s);
+    EXPECT_TRUE(isShown("仇家"));
 }
 
 TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClosesAQuestion)

@@ -115,7 +115,12 @@ void WorldBossMediator::showBossScreen()
     if (dataProxy().worldBossModel().state != protocol::BossPhase::IDLE)
         return;
     screen.hideRevive();
-    Comfir::ins().show(screen, "bossHide", "本次世界BOSS战结束了", [this] { leave(); }, {.btnNum = 1});
+    Comfir::ins().show(screen, "bossHide", "本次世界BOSS战结束了",
+                       [this] {
+                           FightConst::setAutoFightBoss(false);
+                           leave();
+                       },
+                       {.btnNum = 1});
 }
 
 void WorldBossMediator::showBoxScreen()
@@ -127,7 +132,6 @@ void WorldBossMediator::showBoxScreen()
 
 void WorldBossMediator::leave()
 {
-    FightConst::setAutoFightBoss(false);
     bossScreen_.close();
     connection().send(protocol::TransferToMap{protocol::TransferToMap::HOME_MAP});
     CommonUtil::stopChapterMusic();

@@ -73,7 +73,7 @@ void WorldBossBox::showOpener(const GatherEntry& opener)
     opener_ = opener;
     const bool isMine = opener.uid == globals().mainRoleUid();
     plate_->setVisible(true);
-    refreshName();
+    writeName();
     bar_->setVisible(true);
     bar_->updateValue(opener.secondsSpent(), opener.need);
     button_->setVisible(true);
@@ -90,8 +90,14 @@ void WorldBossBox::forgetOpener()
 
 void WorldBossBox::refreshName()
 {
-    if (!opener_)
-        return;
+    // A name once written stays while its player is away from the map.
+    if (opener_ &&
+        (opener_->uid == globals().mainRoleUid() || dataProxy().sceneRoleMap.containsKey(opener_->uid)))
+        writeName();
+}
+
+void WorldBossBox::writeName()
+{
     PlayerText name;
     if (opener_->uid == globals().mainRoleUid())
         name = globals().masterName;

@@ -31,6 +31,8 @@ public:
     void refreshName();
 
 private:
+    /// The opener's name, empty while that player is not on the map.
+    void writeName();
     void tick();
     void onButton();
 

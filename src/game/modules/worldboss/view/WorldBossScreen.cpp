@@ -125,6 +125,12 @@ void WorldBossScreen::updateFightCD()
     delayCall(*this, 0.5s, [this] { autoFight(); });
 }
 
+void WorldBossScreen::onBack()
+{
+    FightConst::setAutoFightBoss(false);
+    emit(events::CLOSE);
+}
+
 void WorldBossScreen::onReviveComplete()
 {
     if (FightConst::isAutoFightBoss())

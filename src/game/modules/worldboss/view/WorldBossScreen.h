@@ -26,7 +26,7 @@ public:
     void updaeHurtBang();
 
 private:
-    void onBack() override { emit(events::CLOSE); }
+    void onBack() override;
     void onReviveComplete() override;
 
     void addMonsters();
