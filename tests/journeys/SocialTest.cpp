@@ -241,6 +241,8 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     tap("查看");
     sees("主人：<u>路人");
     sees("等级：60");
+    EXPECT_EQ(countOf("head_cell_di_normal"), 1u) << "the first hero is marked, though the main role shows";
+    EXPECT_LT(boundsOf("head_cell_di_normal").y, 100);
     calmShot("other-basic");
     tapContaining(nameOf("heros", hero.modelId) + "+");
     sees(fmt::format("等级：{}", hero.level));
@@ -318,6 +320,7 @@ TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)
     FriendMenu::getInstance().show(FriendMenu::MENU_MASTER, 1060, 630, "u");
     sees("逐出帮会");
     EXPECT_EQ(boundsOf("di_zm_2"), Rect(916, 360, 145, 280));
+    EXPECT_EQ(boundsOf("list_select"), Rect(918, 365, 141, 75)) << "the rows begin at the top";
     tapAt({500, 400});
     doesNotSee("逐出帮会");
 

@@ -3,6 +3,7 @@
 #include "game/global/common/Lang.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/global/utils/HtmlTool.h"
+#include "platform/formats/Convert.h"
 #include "platform/formats/Json.h"
 #include "protocol/chat.h"
 
@@ -91,11 +92,19 @@ std::string boxReward(int kind, int subject, const Json& amount)
     return inColor(currencyName(kind) + times(amount), YELLOW);
 }
 
+/// Ids are numbers or texts, and a number equals the text that spells it: 5, "5" and "5.0" are one id.
+bool isSameId(const Json& one, const Json& other)
+{
+    if (isNumber(one.text()) && isNumber(other.text()))
+        return one.number() == other.number();
+    return one.text() == other.text();
+}
+
 std::string duel(const Json& rumour)
 {
     const std::string attacker = nameOf(rumour["a2"], rumour["a3"]);
     const std::string defender = nameOf(rumour["a5"], rumour["a6"]);
-    if (rumour["a1"].text() == rumour["a7"].text())
+    if (isSameId(rumour["a1"], rumour["a7"]))
         return attacker + Lang::jj("success_to_bit") + defender;
     return attacker + Lang::jj("zhu_dong_xi_ji") + defender + Lang::jj("fail_zi_qu_qi_lu");
 }

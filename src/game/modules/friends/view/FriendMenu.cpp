@@ -16,6 +16,9 @@ namespace {
 
 constexpr double WIDTH = 145;
 constexpr double HEIGHT_PER_ITEM = 70;
+/// The rows' area is this much narrower and lower than the frame.
+constexpr double ROWS_INSET = 4;
+constexpr double ROWS_SHORTER = 10;
 constexpr double ROW_GAP = 20;
 constexpr double TAP_OFFSET = 20;
 constexpr double RIGHT_MARGIN = 5;
@@ -72,8 +75,7 @@ void FriendMenu::showMenu(Menu menu, double x, double y, std::string targetId)
     for (const Item& item : menus_[menu])
         entries.push_back({item.text, item.type});
     const Size size{WIDTH, HEIGHT_PER_ITEM * static_cast<double>(entries.size() + 1)};
-    const Size rows{WIDTH - 4,
-                    (AxList::ROW_HEIGHT + ROW_GAP) * static_cast<double>(entries.size()) - ROW_GAP};
+    const Size rows{WIDTH - ROWS_INSET, size.height - ROWS_SHORTER};
 
     list_.dispose();
     list_ = layers().getTipsLayer().place<AxList>(besideTap({x, y}, size), "di_zm_2", size, rows);

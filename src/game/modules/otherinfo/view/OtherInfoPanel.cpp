@@ -64,6 +64,8 @@ void OtherInfoPanel::buildList()
 {
     auto& list = place<RoleIconList>(LIST, false);
     list.update(roles_);
+    // Only marked: the first role of the record stays on show, though it may be the main one.
+    list.select(0);
     list.on(RoleIconList::SELECT, *this, [this](const std::string& uid) {
         current_ = *std::ranges::find(roles_, uid, &RoleVo::uid);
         showPage(page_);
