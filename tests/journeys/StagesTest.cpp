@@ -98,6 +98,20 @@ TEST_F(StagesJourney, ARefusedReplayDoesNotOpenItsChapterOnTheOtherTab)
     sees("珊瑚礁·一");
 }
 
+TEST_F(StagesJourney, ALogOutLeavesTheEliteTab)
+{
+    openStages();
+    tap("精英");
+    sees("珊瑚礁·一");
+    driver().disconnect();
+    wait(5s);
+
+    enter(RealmKind::Veteran);
+    openStages();
+    sees("绝龙峰·一");
+    EXPECT_FALSE(isShown("珊瑚礁·一"));
+}
+
 TEST_F(StagesJourney, TheEliteTabOpensAtLevelForty)
 {
     setLevels(39);
