@@ -229,6 +229,18 @@ TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
     EXPECT_EQ(player()[Currency::Gold], gold + 100);
 }
 
+TEST_F(StagesJourney, AReplayInAChapterThatIsPerfectAlreadyOffersNothing)
+{
+    openStages();
+    tap("1.陈塘关");
+    fight("野猪林·二");
+    wait(1s);
+    ASSERT_THAT(received<protocol::StarRewardStates>(), SizeIs(2));
+
+    EXPECT_FALSE(isShown("现在就领取奖励吗？"));
+    EXPECT_THAT(sent<protocol::ClaimStarReward>(), IsEmpty());
+}
+
 TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
 {
     openStages();
