@@ -155,5 +155,27 @@ TEST_F(TowerJourney, AClimbWithAFreeAndAPaidReset)
     sees("3-7");
 }
 
+TEST_F(TowerJourney, AResetIsTakenAtMostOnceASecond)
+{
+    enter(RealmKind::Veteran);
+    tap("btn_tongtianta");
+    climb({"1-1", "1-2"});
+    tap("免费重置");
+    doesNotSee("t_cell_passed");
+    EXPECT_THAT(sent<protocol::ResetTower>(), SizeIs(1));
+
+    // As though the climb had come on again at once.
+    recv(protocol::TowerInfo{1, protocol::TowerInfo::FREE_RESET, {}, 16002});
+    tap("免费重置");
+    wait(0.5s);
+    EXPECT_THAT(sent<protocol::ResetTower>(), SizeIs(1));
+    EXPECT_FALSE(isShown("不需要重置，没有战胜的关卡"));
+
+    wait(0.5s);
+    tap("免费重置");
+    wait(0.5s);
+    EXPECT_THAT(sent<protocol::ResetTower>(), SizeIs(2));
+}
+
 } // namespace
 } // namespace tessarune

@@ -89,6 +89,23 @@ TEST_F(DailyJourney, CardsFollowTheServersMessages)
     sees("我的排名");
 }
 
+TEST_F(DailyJourney, TheBountyTabAsksForTheOfferEachTimeItIsChosen)
+{
+    tap("btn_richang");
+    sees("状态：");
+    forgetTraffic();
+    tap("btnsub_xuan");
+    sees("5/5");
+    tap("btnsub_xuan");
+    wait(1s);
+    EXPECT_THAT(sent<protocol::AskBounties>(), SizeIs(1));
+
+    tap("btnsub_boss");
+    tap("btnsub_xuan");
+    wait(1s);
+    EXPECT_THAT(sent<protocol::AskBounties>(), SizeIs(2));
+}
+
 TEST_F(DailyJourney, TheTabsDescribeTheirActivitiesAndRespectTheLevel)
 {
     arrange([](server::Turn& turn) { turn.player.main().level = 24; });

@@ -98,6 +98,20 @@ TEST_F(StagesJourney, ARefusedReplayDoesNotOpenItsChapterOnTheOtherTab)
     sees("珊瑚礁·一");
 }
 
+TEST_F(StagesJourney, ALogOutLeavesTheEliteTab)
+{
+    openStages();
+    tap("精英");
+    sees("珊瑚礁·一");
+    driver().disconnect();
+    wait(5s);
+
+    enter(RealmKind::Veteran);
+    openStages();
+    sees("绝龙峰·一");
+    EXPECT_FALSE(isShown("珊瑚礁·一"));
+}
+
 TEST_F(StagesJourney, TheEliteTabOpensAtLevelForty)
 {
     setLevels(39);
@@ -213,6 +227,18 @@ TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
     tap("BTN_STAR_REWARD_RESPONSE");
     sees("已领取");
     EXPECT_EQ(player()[Currency::Gold], gold + 100);
+}
+
+TEST_F(StagesJourney, AReplayInAChapterThatIsPerfectAlreadyOffersNothing)
+{
+    openStages();
+    tap("1.陈塘关");
+    fight("野猪林·二");
+    wait(1s);
+    ASSERT_THAT(received<protocol::StarRewardStates>(), SizeIs(2));
+
+    EXPECT_FALSE(isShown("现在就领取奖励吗？"));
+    EXPECT_THAT(sent<protocol::ClaimStarReward>(), IsEmpty());
 }
 
 TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)

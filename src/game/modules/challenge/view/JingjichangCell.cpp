@@ -58,8 +58,8 @@ void launch(const std::string& uid)
 
     sendNotification(fightend::SET_CONTINUE_CMD, ResultContinueHelper(ResultContinueHelper::TRIG_CHALLENGE));
     sendNotification(fight::DATA, "jingjichang");
-    fightConfig().beginFight();
     connection().send(protocol::ChallengePlayer{uid});
+    fightConfig().beginFight();
     coolDown.isCding = true;
     setTimeout(coolDown, 250ms, [&coolDown] { coolDown.isCding = false; });
 }
