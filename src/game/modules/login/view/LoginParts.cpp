@@ -11,7 +11,9 @@ namespace tessarune::LoginParts {
 namespace {
 
 constexpr double LABEL_WIDTH = 140;
-constexpr Point FIELD_INSET{9, 5};
+constexpr double FIELD_INSET_X = 9;
+constexpr double NAME_INSET_Y = 3;
+constexpr double PASSWORD_INSET_Y = 6;
 constexpr double FIELD_HEIGHT = 40;
 /// Leaves room for the drop-down arrow.
 constexpr double FIELD_MARGIN = 60;
@@ -25,8 +27,9 @@ TextInput& addInputRow(Node& parent, const InputRow& row)
                             {.size = 26, .hAlign = HAlign::Right, .isFilter = true});
     auto& frame = parent.place<ScaleIcon>(box.origin(), "di_input", box.width, box.height);
 
-    auto& field = TextFieldUtil::getInputTf(
-        parent, {box.origin() + FIELD_INSET, {box.width - FIELD_MARGIN, FIELD_HEIGHT}});
+    const Point inset{FIELD_INSET_X, row.isPassword ? PASSWORD_INSET_Y : NAME_INSET_Y};
+    auto& field =
+        TextFieldUtil::getInputTf(parent, {box.origin() + inset, {box.width - FIELD_MARGIN, FIELD_HEIGHT}});
     field.setText("");
     field.setPassword(row.isPassword);
     frame.onTap(field, [&field] { field.focus(); });
