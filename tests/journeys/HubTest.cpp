@@ -321,9 +321,13 @@ TEST_F(Hub, TheTutorialFramesHoldTheirControlsAndEndWithTheHub)
 {
     enterAndSettle();
     const GuideModel& guide = dataProxy().guideModel();
-    for (const char* key : {"BTN_GUANKA", "BTN_JUESE", "XUN_BAO_MAIN_BUTTON", "BTN_FULI", "BTN_BAG"}) {
+    for (const char* key :
+         {"BTN_GUANKA", "BTN_SHOP", "BTN_JUESE", "XUN_BAO_MAIN_BUTTON", "BTN_FULI", "BTN_BAG"}) {
         const Rect control = guide.getItem(key)->getTarget(key, "")->stageBounds();
-        EXPECT_EQ(guide.getItem(key)->getTargetRect(key, "").value().intersection(control), control) << key;
+        const Rect frame = guide.getItem(key)->getTargetRect(key, "").value();
+        EXPECT_TRUE(frame.x <= control.x && frame.y <= control.y && control.right() <= frame.right() &&
+                    control.bottom() <= frame.bottom())
+            << key;
     }
     EXPECT_FALSE(guide.getItem("BTN_ZHAOMU")->getTargetRect("BTN_ZHAOMU", ""));
 

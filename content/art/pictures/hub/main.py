@@ -48,7 +48,8 @@ hub.add('main_buttom', *piece(WIDTH, 49, edged(box(-9, 3, WIDTH + 18, 60), lacqu
 
 @hub.add('mian_up', WIDTH, 92)
 def info_bar():
-    """A board that hangs from a beam. The beam stays quiet, because the broadcast ticker writes on it."""
+    """A board that hangs from a beam. The beam stays quiet, because the broadcast ticker writes on it.
+    The money and stamina wells lie within the areas where the hub takes touches for them."""
     def counter(art, x, y, width):
         return at(well(width, 25, radius=11.5).draw(), x, y) + icon(art, x + 7, y + 12, 31)
 
@@ -58,8 +59,8 @@ def info_bar():
     return (at(both(at(gold_cloud(), 452, 58, .5)), WIDTH / 2, 0) + board + beam
             + slot_ground(4, 52).at(140, 58)
             + title('等级', 315, 51, 17) + at(trough(130, 18).draw(), 295, 61)
-            + counter('ingot', 448, 31, 130) + counter('silver', 448, 59, 130)
-            + counter('peach', 602, 31, 136) + counter('swords', 602, 59, 136))
+            + counter('ingot', 446, 31, 110) + counter('silver', 446, 59, 110)
+            + counter('peach', 600, 31, 135) + counter('swords', 600, 59, 135))
 
 
 picture('zhongzhanlibg', *band(520, 56).topped(icon('swords', -124, 0, 44) + title('总战力', -52, 10, 27)))

@@ -7,8 +7,7 @@ namespace {
 
 constexpr Rect STRIP{0, 0, 700, 32};
 constexpr double SHADE_HEIGHT = 28;
-// Dark enough to be read over the title of any screen.
-constexpr double SHADE_ALPHA = 0.8;
+constexpr double SHADE_ALPHA = 0.2;
 constexpr Seconds FADE_TIME = 0.4s;
 constexpr Seconds SHOW_TIME = 7.5s;
 
