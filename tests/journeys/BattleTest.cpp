@@ -245,6 +245,22 @@ TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
     EXPECT_EQ(timesSent(ClientToServerMsg::GET_TASK_REWARD), 1);
 }
 
+TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
+{
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    showResult("{}");
+    tap("btnContinue");
+    tap("BTN_BACK_GUANKA");
+    forgetTraffic();
+
+    // As the beast's battles do.
+    showResult(R"({"re": 1})");
+    tap("btnContinue");
+    sees("btn_chuangguan");
+    EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
+    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+}
+
 TEST_F(BattleJourney, ALogOutInMidBattleLeavesNothingBehind)
 {
     for (const Seconds moment : {0.3s, 1.0s, 2.5s, 12.0s}) {
