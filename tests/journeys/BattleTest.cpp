@@ -1,6 +1,8 @@
 #include "protocol/battle.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/ui/ProgressBar.h"
 #include "game/modules/fight/Notifications.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fight/model/FightConst.h"
@@ -8,6 +10,8 @@
 #include "game/modules/fightend/model/ResultContinueHelper.h"
 #include "game/modules/guide/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/audio/Mixer.h"
 #include "platform/bus/Facade.h"
 #include "server/battle/Battle.h"
 #include "server/world/Turn.h"
@@ -37,13 +41,13 @@ protected:
     static void launch(int trigType) { launch(ResultContinueHelper(trigType)); }
 
     /// The server fights the line-up against six monsters.
-    void fightMonsters(double strength, const Spoils& spoils = {})
+    void fightMonsters(double strength, const Spoils& spoils = {}, bool withBoss = true)
     {
         arrange([&](server::Turn& turn) {
             std::vector<server::Monster> monsters;
             for (const auto& [avatar, place] :
                  {std::pair{4003, 1}, {4002, 4}, {4011, 7}, {4008, 2}, {3709, 5}, {4005, 8}})
-                monsters.push_back({avatar, turn.player.level(), place, strength, place == 2});
+                monsters.push_back({avatar, turn.player.level(), place, strength, withBoss && place == 2});
             const server::Battle battle(turn, teamOf(turn.tables, monsters));
             turn.send(protocol::BattleReport{battle.report(spoils)});
             grant(turn, spoils);
@@ -57,6 +61,8 @@ protected:
     }
 
     std::ptrdiff_t timesSent(MessageCode code) { return std::ranges::count(sentCodes(), code); }
+
+    static std::string music() { return Mixer::getInstance().music(); }
 };
 
 TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
@@ -76,6 +82,10 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     for (const char* shown : {"star_fight", "+200000", "shengjile", "元宝×20", "紫魂", "破军星"})
         EXPECT_TRUE(isShown(shown)) << shown;
     EXPECT_FALSE(isShown("银两×"));
+    // The bar stops at the experience that the main role has now.
+    const auto& expBar =
+        dynamic_cast<const SimpleProgressBar&>(*drive::Screen().named("exp_bar").at(0).node->parent());
+    EXPECT_EQ(expBar.currentValue(), dataProxy().mainRoleVo->exp);
     EXPECT_FALSE(fightConfig().isFighting());
     EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 1);
     wait(8s);
@@ -154,6 +164,29 @@ TEST_F(BattleJourney, AWonFragmentIsShownLarge)
     launch(ResultContinueHelper::TRIG_FRAGMENT);
     showResult(R"({"re": 1})");
     sees("可惜，没有抢到碎片！");
+
+    // A result that continues by itself takes its fragment along.
+    FightConst::setAutoFightBoss(true);
+    launch(ResultContinueHelper::TRIG_ABYSS);
+    showResult(R"({"re": 1, "skillClipsId": 40000, "skillClipsNum": 2})");
+    sees("btnContinue");
+    doesNotSee("fight_win");
+    wait(3s);
+    EXPECT_FALSE(isShown("确定") || isShown("破军星*碎片"));
+}
+
+TEST_F(BattleJourney, OnlyABattleWithABossHasTheBossMusic)
+{
+    for (const bool withBoss : {true, false, true}) {
+        launch(ResultContinueHelper::TRIG_CHALLENGE);
+        fightMonsters(1.3, {}, withBoss);
+        sees("跳过", WHOLE_BATTLE);
+        if (withBoss)
+            EXPECT_EQ(music(), "NewFightBOSS");
+        else
+            EXPECT_THAT(music(), AnyOf("NewFightSound1", "NewFightSound2"));
+        finishBattle();
+    }
 }
 
 TEST_F(BattleJourney, AMalformedReportStartsNothingAndOneWithoutAResultIsADefeat)
@@ -210,6 +243,22 @@ TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(tutorialChecks, 1);
     EXPECT_EQ(timesSent(ClientToServerMsg::GET_TASK_REWARD), 1);
+}
+
+TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
+{
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    showResult("{}");
+    tap("btnContinue");
+    tap("BTN_BACK_GUANKA");
+    forgetTraffic();
+
+    // As the beast's battles do.
+    showResult(R"({"re": 1})");
+    tap("btnContinue");
+    sees("btn_chuangguan");
+    EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
+    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
 }
 
 TEST_F(BattleJourney, ALogOutInMidBattleLeavesNothingBehind)

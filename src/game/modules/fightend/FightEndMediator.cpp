@@ -6,6 +6,8 @@
 #include "game/modules/fightend/view/ResultPanel.h"
 #include "protocol/ClientToServerMsg.h"
 
+#include <utility>
+
 namespace tessarune {
 
 void FightEndMediator::regInerestsHandlers()
@@ -30,12 +32,15 @@ void FightEndMediator::onClearUi()
     continueHelper_ = std::make_shared<ResultContinueHelper>();
 }
 
+// A way back serves one result: a later battle that registers none, such as the beast's, must not reopen
+// this one's launcher.
 void FightEndMediator::showResult()
 {
     panel_.dispose();
-    panel_ = layers().getTipsLayer().add<ResultPanel>(continueHelper_);
+    const auto helper = std::exchange(continueHelper_, std::make_shared<ResultContinueHelper>());
+    panel_ = layers().getTipsLayer().add<ResultPanel>(helper);
     panel_->setup(result_);
-    if (continueHelper_->trigType == ResultContinueHelper::TRIG_INSTANCE)
+    if (helper->trigType == ResultContinueHelper::TRIG_INSTANCE)
         CommonUtil::simpleRequest(ClientToServerMsg::SEND_GUANKA_STAR_REQ);
 }
 

@@ -21,7 +21,8 @@ private:
     void showResult();
 
     FightResult result_;
-    /// Shared with the screen, as a launcher that is reopened may register the next one at once.
+    /// The way back of the coming result; the result screen takes it, so that a launcher that it reopens may
+    /// register the next one at once.
     std::shared_ptr<ResultContinueHelper> continueHelper_ = std::make_shared<ResultContinueHelper>();
     Ref<ResultPanel> panel_;
 };

@@ -6,7 +6,7 @@
 namespace tessarune {
 
 /// Ties a battle to the screen that launched it: takes that screen down while the battle plays and brings
-/// it back from the result. A launcher sends, before its request:
+/// it back from the result. It serves the next result only. A launcher sends, before its request:
 ///
 ///     fightConfig().beginFight();
 ///     sendNotification(fight::DATA, "jingjichang");
