@@ -197,6 +197,13 @@ TEST_F(Lifecycle, AndroidRestartsOnlyAfterTenMinutesAwayWhileConnected)
     EXPECT_EQ(timesSent(DESTORY_ALL), 0);
     EXPECT_EQ(timesSent("FightMediatorFIGHT_SOUND_SWITCH"), 2) << "outside the game nothing resumes";
 
+    globals().isGaming = true;
+    globals().currentChapter = 7;
+    stayAway(10s);
+    EXPECT_EQ(timesSent("FightMediatorFIGHT_SOUND_SWITCH"), 4) << "in the game the battle sound comes back";
+    EXPECT_EQ(globals().bgSoundName, "guanka");
+    EXPECT_EQ(globals().bgSoundPostion, 0) << "the music starts over";
+
     stayAway(601s);
     EXPECT_TRUE(shows("reconnect"));
     EXPECT_FALSE(connection().isConneted());
