@@ -135,6 +135,8 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
 
     dataProxy().xunbaoModel().currentNum = 3;
     globals().tili = 40;
+    globals().heroCardMap.put(3001, 2);
+    globals().isGaming = true;
     fightConfig().beginFight();
     const Handle timer = setTimeout(globals().login(), 1s, [] {});
     globals().endLogin();
@@ -143,6 +145,8 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     EXPECT_EQ(dataProxy().xunbaoModel().currentNum, 32);
     EXPECT_EQ(globals().lingQi, 0);
     EXPECT_EQ(globals().tili, 40);
+    EXPECT_FALSE(globals().heroCardMap.containsKey(3001)) << "the next account has cards of its own";
+    EXPECT_FALSE(globals().isGaming) << "errors at the login screen take its spinner down";
     EXPECT_FALSE(fightConfig().isFighting() || timer.active());
 }
 
@@ -196,6 +200,13 @@ TEST_F(Lifecycle, AndroidRestartsOnlyAfterTenMinutesAwayWhileConnected)
     stayAway(599s);
     EXPECT_EQ(timesSent(DESTORY_ALL), 0);
     EXPECT_EQ(timesSent("FightMediatorFIGHT_SOUND_SWITCH"), 2) << "outside the game nothing resumes";
+
+    globals().isGaming = true;
+    globals().currentChapter = 7;
+    stayAway(10s);
+    EXPECT_EQ(timesSent("FightMediatorFIGHT_SOUND_SWITCH"), 4) << "in the game the battle sound comes back";
+    EXPECT_EQ(globals().bgSoundName, "guanka");
+    EXPECT_EQ(globals().bgSoundPostion, 0) << "the music starts over";
 
     stayAway(601s);
     EXPECT_TRUE(shows("reconnect"));
