@@ -78,7 +78,6 @@ void NpcTalk::build()
     Node& box = layers().getPopUiLayer().add();
     box_ = box;
     box.place<Quad>(BAR.origin(), BAR.width, BAR.height, BLACK, 0.7);
-    box.place<Quad>(BAR.origin(), BAR.width, 2, GameDefaultTheme::COLOR_GOLD, 0.8);
 
     portrait_ = &box.add<Icon>();
     portrait_->setTouchable(false);
@@ -128,12 +127,14 @@ void NpcTalk::showBodyImage(std::string_view id)
 {
     portrait_->reset(id);
     portrait_->setY(SCREEN.bottom() - portrait_->height());
+    portrait_->bringToFront();
 }
 
 void NpcTalk::showText(const StoryLine& line, bool onLeft)
 {
     const double left = onLeft ? portrait_->width() : portrait_->x() - TEXT_BOX.width;
     name_->setText(line.name);
+    name_->bringToFront();
     text_->setText("");
     for (TextField* field : {name_, text_}) {
         field->setX(left);
