@@ -190,9 +190,12 @@ void ScrollContainer::beginDrag(double finger)
 
 void ScrollContainer::follow(double finger)
 {
+    // The newest sample from before the window stays, so that a drag over slow frames still has a speed.
     const std::int64_t now = millis();
-    std::erase_if(drag_->recent, [now](const Sample& old) { return now - old.millis > SPEED_WINDOW_MILLIS; });
-    drag_->recent.push_back({now, finger});
+    std::vector<Sample>& recent = drag_->recent;
+    while (recent.size() > 1 && now - recent[1].millis > SPEED_WINDOW_MILLIS)
+        recent.erase(recent.begin());
+    recent.push_back({now, finger});
 
     const double pulled = drag_->startPosition + drag_->startFinger - finger;
     const double inRange = clamped(pulled);

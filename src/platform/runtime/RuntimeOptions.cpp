@@ -73,8 +73,9 @@ std::filesystem::path RuntimeOptions::programDirectory()
 
 std::filesystem::path RuntimeOptions::userDataDirectory()
 {
+    // A relative setting is no setting: it would follow the directory that the game is started from.
     std::filesystem::path home = environment("XDG_DATA_HOME");
-    if (home.empty())
+    if (home.is_relative())
         home = std::filesystem::path(environment("HOME")) / ".local/share";
     return home / "tessarune";
 }

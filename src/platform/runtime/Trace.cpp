@@ -1,8 +1,9 @@
 #include "platform/runtime/Trace.h"
 
+#include "platform/formats/Utf8.h"
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -20,9 +21,23 @@ TraceSink& currentSink()
     return sink;
 }
 
-bool isControl(char byte)
+// Besides the ASCII controls, the C1 set holds a terminal's escape introducer, and some viewers start a new
+// line at the Unicode separators.
+bool isControl(char32_t code)
 {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
+    return code < U' ' || (code >= U'\x7f' && code < U'\xa0') || code == U'\u2028' || code == U'\u2029';
+}
+
+// A byte that starts no valid sequence is shown as U+FFFD, so that no terminal reads it as a control either.
+std::string printable(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        const char32_t code = utf8::next(text, position);
+        utf8::append(line, isControl(code) ? U' ' : code);
+    }
+    return line;
 }
 
 void capLength(std::string& line)
@@ -91,9 +106,8 @@ bool isTracing()
 
 void traceFormatted(fmt::string_view format, fmt::format_args args)
 {
-    std::string line = fmt::vformat(format, args);
+    std::string line = printable(fmt::vformat(format, args));
     capLength(line);
-    std::ranges::replace_if(line, isControl, ' ');
     currentSink()(line);
 }
 

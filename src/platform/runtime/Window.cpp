@@ -197,9 +197,13 @@ void Window::handle(const SDL_Event& event)
     }
 }
 
+// The pointer or the keyboard coming and going changes nothing on the screen.
 void Window::handleWindowChange(int change)
 {
-    exposed_ = true;
+    if (change != SDL_WINDOWEVENT_ENTER && change != SDL_WINDOWEVENT_LEAVE &&
+        change != SDL_WINDOWEVENT_FOCUS_GAINED && change != SDL_WINDOWEVENT_FOCUS_LOST &&
+        change != SDL_WINDOWEVENT_TAKE_FOCUS)
+        exposed_ = true;
     if (change == SDL_WINDOWEVENT_MINIMIZED)
         setActive(false);
     else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||

@@ -53,6 +53,19 @@ TEST_F(ScrollContainerTest, ADragCarriesOnAndTapsNothing)
     EXPECT_FALSE(list_.isScrolling());
 }
 
+TEST_F(ScrollContainerTest, ADragOverSlowFramesStillCarriesOn)
+{
+    touchAt(TouchPhase::Began, {150, 390});
+    for (const double y : {350, 310, 270, 230}) {
+        slowFrame(150ms);
+        touchAt(TouchPhase::Moved, {150, y});
+    }
+    touchAt(TouchPhase::Ended, {150, 230});
+    const double atRelease = list_.scrollPosition();
+    wait(1s);
+    EXPECT_GT(list_.scrollPosition(), atRelease + 30);
+}
+
 TEST_F(ScrollContainerTest, SpringsBackFromPastItsEnd)
 {
     drag({150, 110}, {150, 390});

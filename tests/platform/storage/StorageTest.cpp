@@ -22,6 +22,26 @@ TEST_F(Storage, ValuesOutliveTheRuntime)
     EXPECT_FALSE(LocalStore::named("other").has("name"));
 }
 
+TEST_F(Storage, TheDataDirectoryIsAnAbsoluteOneOfTheUser)
+{
+    const char* const before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    const std::filesystem::path home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {"/srv/games", "/srv/games/tessarune"},
+        {"games", home / ".local/share/tessarune"},
+        {"", home / ".local/share/tessarune"},
+    };
+    for (const auto& [setting, directory] : cases) {
+        setenv("XDG_DATA_HOME", setting, 1);
+        EXPECT_EQ(RuntimeOptions::userDataDirectory(), directory) << setting;
+    }
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(Storage, EveryDamagedFileIsKeptAside)
 {
     for (const char* damaged : {"{\"name\":", "[]"}) {
