@@ -1,6 +1,7 @@
 #include "protocol/stages.h"
 #include "game/global/common/Globals.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/utils/CommonUtil.h"
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
 #include "game/modules/task/model/TaskModel.h"
@@ -67,6 +68,23 @@ TEST_F(StagesJourney, AVictoryLightsTheNextStage)
     tap("BTN_BACK_GUANKA");
     doesNotSee("zi_guanka");
     EXPECT_EQ(globals().currentChapter, 1);
+}
+
+TEST_F(StagesJourney, AFeatureOpenedByAVictoryLeadsToItsScreenAndBackToTheHub)
+{
+    arrange([](server::Turn& turn) {
+        turn.player.main().level = 29;
+        turn.player.main().exp = CommonUtil::getLevelMaxExp(29) - 1;
+    });
+    openStages();
+    fight("绝龙峰·一");
+    tap("前往");
+    sees("已挂机：");
+
+    // The stage screen went with the notice, so leaving the idle slots must bring the hub back.
+    tap("buttonBack");
+    wait(1s);
+    sees("btn_guaji");
 }
 
 TEST_F(StagesJourney, AReplayedStageReturnsToItsOwnChapterAndTab)

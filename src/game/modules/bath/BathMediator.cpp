@@ -9,7 +9,11 @@
 namespace tessarune {
 
 BathMediator::BathMediator()
-    : BaseMediator("BathMediator"), panel_([] { connection().send(protocol::CloseIdleSlots{}); })
+    : BaseMediator("BathMediator"), panel_([] {
+          connection().send(protocol::CloseIdleSlots{});
+          // Opened from a screen that went away, as the feature notice does, nothing would be left to show.
+          BasePanel::sendCurrentGoto();
+      })
 {
 }
 
