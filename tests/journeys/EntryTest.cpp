@@ -186,6 +186,31 @@ TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)
         EXPECT_FALSE(contains(everythingKept(), password)) << password;
 }
 
+TEST_F(Entry, WithoutItsKeyringAStoredPasswordIsNeitherSentNorReplaced)
+{
+    tap("btnEntergame");
+    sees("善于");
+    const std::filesystem::path data = runtime().dataDirectory();
+    driver().stopClient();
+    ASSERT_TRUE(std::filesystem::remove(data / "device.key"));
+    ASSERT_TRUE(writeFileAtomically(data / "device.keyring", ""));
+    const auto accounts = readFile(data / "loginInfo.json");
+    ASSERT_TRUE(accounts);
+
+    driver().startClient();
+    forgetTraffic();
+    tap("btnEntergame");
+    sees("zi_zhanghaodenglu");
+    wait(1s);
+    EXPECT_THAT(sentCodes(), testing::IsEmpty());
+    fillIn(1, loginModel().guestPassword);
+    tap("登 录");
+    sees("善于");
+    EXPECT_THAT(sentCodes(), ElementsAre(2001));
+    driver().stopClient();
+    EXPECT_EQ(readFile(data / "loginInfo.json"), accounts);
+}
+
 TEST_F(Entry, TheServersThatTheAccountHasEnteredComeFirst)
 {
     tap("初入昆仑");

@@ -406,21 +406,27 @@ TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
     doesNotSee("通天塔第9层", 8s);
 }
 
-TEST_F(Hub, TheLetterBoxForgetsOnlyWhatItListed)
+TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
 {
     enterAndSettle();
-    recv(protocol::EventMessages{{R"({"type":2,"a1":35,"a3":"申公豹","a4":59})", "", "{", R"("<u>text")",
+    recv(protocol::EventMessages{{R"({"type":2,"a1":35,"a3":"申公豹","a4":59})", "", R"("<u>text")",
                                   R"({"type":5,"a1":40000,"a2":1,"a4":"土行孙","a5":61,"a6":1})",
                                   R"({"type":7,"a1":120})"}});
+    const auto letter = [] { return drive::Screen().named("msg_xinjian").at(0).node->parent()->parent(); };
+    sees("msg_xinjian");
+    EXPECT_EQ(marksOf(*letter()), "5");
+    recv(protocol::EventMessages{{R"({"type":7,"a1":99})", "{", R"({"type":7,"a1":88})"}});
+    EXPECT_EQ(marksOf(*letter()), "5");
     tap("msg_xinjian");
     sees("【护送事件】申公豹成功劫走了你35点声望");
     sees("声望×120");
+    sees("声望×99");
+    EXPECT_FALSE(isShown("声望×88") || isShown("<u>text"));
     shot("hub_messages");
 
     rebuild();
     doesNotSee("申公豹成功");
-    const Node& letter = *drive::Screen().named("msg_xinjian").at(0).node->parent()->parent();
-    EXPECT_EQ(marksOf(letter), "3");
+    EXPECT_EQ(marksOf(*letter()), "6");
 
     tap("msg_xinjian");
     recv(protocol::EventMessages{{R"({"type":7,"a1":77})"}});

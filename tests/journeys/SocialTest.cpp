@@ -121,6 +121,8 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
 {
     OtherPlayer& other = join("青云<b>");
     tap("btn_b_friend");
+    sees("friend_info_di");
+    EXPECT_FALSE(isShown("查看"));
     shot("friends-empty");
     tap("zi_big_chazhao");
     searchFor("无此人");
@@ -321,6 +323,11 @@ TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)
     sees("逐出帮会");
     EXPECT_EQ(boundsOf("di_zm_2"), Rect(916, 360, 145, 280));
     EXPECT_EQ(boundsOf("list_select"), Rect(918, 365, 141, 75)) << "the rows begin at the top";
+    tapAt({500, 400});
+    wait(1s);
+    sees("逐出帮会");
+    tap("buttonBack");
+    doesNotSee("friend_search_scene");
     tapAt({500, 400});
     doesNotSee("逐出帮会");
 

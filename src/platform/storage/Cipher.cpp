@@ -19,6 +19,21 @@ void requireSodium()
         throw std::runtime_error("the cryptography library could not start");
 }
 
+/// The nonce, tag and ciphertext, or nothing when the text cannot have come from `encrypt`.
+std::optional<std::vector<std::uint8_t>> sealedBytes(std::string_view text)
+{
+    requireSodium();
+    std::vector<std::uint8_t> sealed(text.size());
+    std::size_t size = 0;
+    if (text.empty() ||
+        sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &size, nullptr,
+                          BASE64) != 0 ||
+        size < OVERHEAD_BYTES)
+        return std::nullopt;
+    sealed.resize(size);
+    return sealed;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> secureRandomBytes(std::size_t count)
@@ -44,20 +59,19 @@ std::string encrypt(std::string_view secret, const SecretKey& key)
 
 std::optional<std::string> decrypt(std::string_view text, const SecretKey& key)
 {
-    requireSodium();
-    std::vector<std::uint8_t> sealed(text.size());
-    std::size_t size = 0;
-    if (text.empty() ||
-        sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &size, nullptr,
-                          BASE64) != 0 ||
-        size < OVERHEAD_BYTES)
+    const auto sealed = sealedBytes(text);
+    if (!sealed)
         return std::nullopt;
-
-    std::string secret(size - OVERHEAD_BYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), &sealed[NONCE_BYTES],
-                                   size - NONCE_BYTES, sealed.data(), key.data()) != 0)
+    std::string secret(sealed->size() - OVERHEAD_BYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), &(*sealed)[NONCE_BYTES],
+                                   sealed->size() - NONCE_BYTES, sealed->data(), key.data()) != 0)
         return std::nullopt;
     return secret;
+}
+
+bool looksEncrypted(std::string_view text)
+{
+    return sealedBytes(text).has_value();
 }
 
 } // namespace tessarune

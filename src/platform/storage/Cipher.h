@@ -20,5 +20,8 @@ std::vector<std::uint8_t> secureRandomBytes(std::size_t count);
 std::string encrypt(std::string_view secret, const SecretKey& key);
 /// Nothing when the text was not made by `encrypt` with this key, or was changed since.
 std::optional<std::string> decrypt(std::string_view text, const SecretKey& key);
+/// Whether the text has the form of what `encrypt` gives, with whatever key. A short secret kept in the
+/// clear never has it.
+bool looksEncrypted(std::string_view text);
 
 } // namespace tessarune

@@ -60,7 +60,7 @@ bool storeInKeyring(const std::filesystem::path& directory, const SecretKey& key
            writeFileAtomically(directory / KEYRING_MARK_FILE, "");
 }
 
-SecretKey loadOrMakeKey(const std::filesystem::path& directory)
+std::optional<SecretKey> loadOrMakeKey(const std::filesystem::path& directory)
 {
     const auto file = directory / KEY_FILE;
     if (const auto stored = readFile(file)) {
@@ -73,7 +73,7 @@ SecretKey loadOrMakeKey(const std::filesystem::path& directory)
         if (const auto key = mayUseKeyring() ? lookUpInKeyring(directory) : std::nullopt)
             return *key;
         trace("the keyring does not give the device key: saved passwords are unavailable in this run");
-        return freshKey();
+        return std::nullopt;
     }
 
     const SecretKey key = freshKey();
@@ -84,11 +84,13 @@ SecretKey loadOrMakeKey(const std::filesystem::path& directory)
 
 } // namespace
 
-const SecretKey& SecureKeyStorage::key()
+const std::optional<SecretKey>& SecureKeyStorage::key()
 {
-    if (!key_)
+    if (!looked_) {
         key_ = loadOrMakeKey(runtime().dataDirectory());
-    return *key_;
+        looked_ = true;
+    }
+    return key_;
 }
 
 } // namespace tessarune

@@ -3,6 +3,7 @@
 #include "game/global/common/Lang.h"
 #include "game/modules/login/model/RegistrationRules.h"
 #include "platform/formats/Convert.h"
+#include "platform/formats/Files.h"
 #include "platform/storage/LocalStore.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -59,6 +60,29 @@ TEST_F(StoredAccounts, AChangedOrClearPasswordIsRewrittenInItsSlot)
     EXPECT_EQ(slots().front(), "old:1");
 }
 
+TEST_F(StoredAccounts, APasswordThatDoesNotOpenIsAbsentAndARunWithoutItsKeyKeepsTheRecords)
+{
+    LoginModel::saveCurrentLoginInfo("old", "secret1", "s1");
+    const std::string sealed = store().text("password");
+    ASSERT_TRUE(std::filesystem::remove(data_.path() / "device.key"));
+    restart();
+    EXPECT_EQ(LoginModel::getCurrentLoginPws(), std::nullopt);
+    EXPECT_THAT(LoginModel::getRecentList(), ElementsAre(FieldsAre("old", "", "s1")));
+
+    store().setAll({{"password", sealed}, {"recent0", "old#" + sealed + "#s1#1"}});
+    ASSERT_TRUE(std::filesystem::remove(data_.path() / "device.key"));
+    ASSERT_TRUE(writeFileAtomically(data_.path() / "device.keyring", ""));
+    restart();
+    const auto stored = readFile(data_.path() / "loginInfo.json");
+    EXPECT_EQ(LoginModel::getCurrentLoginPws(), std::nullopt);
+    EXPECT_THAT(LoginModel::getRecentList(), ElementsAre(FieldsAre("old", "", "s1")));
+    EXPECT_FALSE(loginModel().resetQuickLoginAcount());
+    EXPECT_EQ(loginModel().currentUser + loginModel().currentPws, "old");
+    for (const char* user : {"old", "new"})
+        LoginModel::saveCurrentLoginInfo(user, "typed22", "s2");
+    EXPECT_EQ(readFile(data_.path() / "loginInfo.json"), stored);
+}
+
 TEST_F(StoredAccounts, ASeparatorInANameOrPasswordCorruptsNothing)
 {
     for (const char* user : {"a#b#", "a", "a#b#"})
@@ -72,17 +96,17 @@ TEST_F(StoredAccounts, QuickLoginTakesTheReviewAccountThenTheLastThenANewGuest)
     LoginModel& model = loginModel();
     model.guestPassword = "guest";
     model.reviewUser = "judge";
-    model.resetQuickLoginAcount();
+    EXPECT_TRUE(model.resetQuickLoginAcount());
     EXPECT_EQ(model.currentUser.size(), 36u);
     EXPECT_EQ(model.currentPws, "guest");
     EXPECT_FALSE(store().has("user"));
 
     LoginModel::saveCurrentLoginInfo("last", "secret", "s1");
-    model.resetQuickLoginAcount();
+    EXPECT_TRUE(model.resetQuickLoginAcount());
     EXPECT_EQ(model.currentUser + model.currentPws, "lastsecret");
 
     config().isInReviewVersion = true;
-    model.resetQuickLoginAcount();
+    EXPECT_TRUE(model.resetQuickLoginAcount());
     EXPECT_EQ(model.currentUser, "judge");
 }
 

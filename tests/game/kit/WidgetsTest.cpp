@@ -94,8 +94,8 @@ TEST_F(WidgetsTest, ABarShowsItsFractionAndNeverMore)
 {
     auto& bar = layer().add<SimpleProgressBar>("exp_bar");
     const double full = bar.width();
-    const std::tuple<double, double, double> cases[] = {
-        {25, 100, 0.25}, {150, 100, 1}, {-10, 100, 0}, {5, 0, 0}};
+    const std::tuple<double, double, double> cases[] = {{25, 100, 0.25}, {150, 100, 1}, {-10, 100, 0},
+                                                        {5, 0, 1},       {0, 0, 0},     {-3, 0, 0}};
     for (const auto& [value, max, fraction] : cases) {
         bar.update(value, max);
         EXPECT_EQ(bar.clip()->width, fraction * full) << value << "/" << max;

@@ -132,13 +132,13 @@ TEST_F(StageModels, TheClimbFollowsFromTheLastPassedPoint)
     EXPECT_EQ(model.currentPointId, 0);
 }
 
-TEST_F(StageModels, ADefenceReportHasTwoDigitMinutesAndAnEscapedName)
+TEST_F(StageModels, ADefenceReportWritesItsTimeWithoutLeadingZerosAndEscapesTheName)
 {
     const LocalTime when{.year = 2026, .month = 3, .day = 4, .hour = 9, .minute = 5};
     const ChallengeReportVo report{1, PlayerText("<b>甲"), 2, 35, when.toEpochMillis()};
 
     EXPECT_THAT(report.toString(),
-                AllOf(StartsWith("3月4日9:05，"), HasSubstr("&lt;b&gt;甲"), EndsWith("排名降至35名")));
+                AllOf(StartsWith("3月4日9:5，"), HasSubstr("&lt;b&gt;甲"), EndsWith("排名降至35名")));
 }
 
 TEST_F(StageModels, ATaskNamesItsStageOrItsPerson)

@@ -8,7 +8,7 @@ namespace {
 
 class Storage : public RuntimeTest {
 protected:
-    static SecretKey key() { return SecureKeyStorage::getInstance().key(); }
+    static SecretKey key() { return SecureKeyStorage::getInstance().key().value(); }
 };
 
 TEST_F(Storage, ValuesOutliveTheRuntime)
@@ -75,7 +75,7 @@ TEST_F(Storage, SecretsOpenAfterARestartAndOnlyUnchanged)
 TEST_F(Storage, AKeyInAnUnreachableKeyringIsNotReplaced)
 {
     ASSERT_TRUE(writeFileAtomically(data_.path() / "device.keyring", ""));
-    key();
+    EXPECT_EQ(SecureKeyStorage::getInstance().key(), std::nullopt);
     EXPECT_FALSE(exists(data_.path() / "device.key"));
 }
 

@@ -30,7 +30,9 @@ void SimpleProgressBar::update(double value, double max)
 {
     currentValue_ = value;
     currentMax_ = max;
-    const double fraction = max > 0 ? std::clamp(value / max, 0.0, 1.0) : 0;
+    // Anything over a maximum of zero is more than enough: the bar is full.
+    const double ratio = max == 0 ? (value > 0 ? 1 : 0) : value / max;
+    const double fraction = std::clamp(ratio, 0.0, 1.0);
     setClip(Rect(0, 0, std::floor(fraction * bar_.width()), bar_.height()));
 }
 

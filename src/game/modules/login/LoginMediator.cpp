@@ -86,7 +86,7 @@ void LoginMediator::openLoginPanel()
 {
     if (!loginPanel_) {
         loginPanel_ = makeNode<LoginPanel>();
-        loginPanel_->on(LoginPanel::ENTER_GAME_QUICK, *this, [] { enter(Entry::Quick); });
+        loginPanel_->on(LoginPanel::ENTER_GAME_QUICK, *this, [this] { enterQuickly(); });
         loginPanel_->on(LoginPanel::ACCOUNT_LOGIN, *this, [this] { openAccountPanel(); });
         loginPanel_->on(LoginPanel::SERVER_LABEL_TOUCHED, *this, [this] { openServerList(); });
     }
@@ -129,13 +129,19 @@ void LoginMediator::openRegisterPanel()
     switchTo(*registerPanel_);
 }
 
+void LoginMediator::enterQuickly()
+{
+    // A password that this run cannot read is not guessed at: the player types it.
+    if (!loginModel().resetQuickLoginAcount())
+        return openAccountPanel();
+    enter(Entry::Quick);
+}
+
 void LoginMediator::enter(Entry entry)
 {
     LoginModel& model = loginModel();
     model.isRegister = entry == Entry::Registration;
     model.isQuickLogin = entry == Entry::Quick;
-    if (model.isQuickLogin)
-        model.resetQuickLoginAcount();
 
     // A refused attempt leaves its connection open.
     connection().closeConnet();

@@ -30,6 +30,7 @@ private:
     void openAccountPanel();
     void openRegisterPanel();
 
+    void enterQuickly();
     static void enter(Entry entry);
     static void sendOwnPws();
 

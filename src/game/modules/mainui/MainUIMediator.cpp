@@ -29,7 +29,7 @@ void reapplyMarks(MainScreen& screen)
     HubMarks::exploration(screen);
     HubMarks::fragments(screen);
     HubMarks::arena(screen);
-    screen.showSysMsg();
+    screen.showSysMsg(static_cast<int>(NoticeCommand::eventMessageArr().size()));
     HubMarks::dailyCount(screen);
     HubMarks::monthCard(screen);
     HubMarks::bag(screen);
@@ -47,7 +47,10 @@ void MainUIMediator::regInerestsHandlers()
     addHandler(mainui::POWER_SHOW_UPDATE, [this](bool withEffect) { updatePower(withEffect); });
     addHandler(mainui::SHOW_TILI_BUY, [this] { buyTili_.open().show(); });
     addHandler(mainui::UPDATE_NOTICE, [this](const std::string& text) { showNotice(text); });
-    refreshOn(mainui::SHOW_SYS_MESSAGE, [](MainScreen& screen) { screen.showSysMsg(); });
+    addHandler(mainui::SHOW_SYS_MESSAGE, [this](int count) {
+        if (screen_)
+            screen_->showSysMsg(count);
+    });
     refreshOn(mainui::UPDATE_HERO_CARDS, [](MainScreen& screen) { screen.updateCards(); });
     refreshOn(recharge::UPDATE_OL_REWARD, [](MainScreen& screen) { screen.updateOlrewardBtn(); });
     followInfoBar();
@@ -193,7 +196,7 @@ void MainUIMediator::forgetListedMessages()
     pending.erase(pending.begin(),
                   pending.begin() + std::min<std::ptrdiff_t>(listedMessages_, std::ssize(pending)));
     if (screen_)
-        screen_->showSysMsg();
+        screen_->showSysMsg(static_cast<int>(pending.size()));
 }
 
 } // namespace tessarune

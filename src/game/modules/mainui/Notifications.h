@@ -27,7 +27,7 @@ inline constexpr Notification<> SHOW_TILI_BUY{"MainUIMediator.SHOW_TILI_BUY"};
 /// Markup for the broadcast ticker.
 inline constexpr Notification<std::string> UPDATE_NOTICE{"MainUIMediator.UPDATE_NOTICE"};
 /// `NoticeCommand::eventMessageArr` has grown.
-inline constexpr Notification<> SHOW_SYS_MESSAGE{"MainUIMediator.SHOW_SYS_MESSAGE"};
+inline constexpr Notification<int> SHOW_SYS_MESSAGE{"MainUIMediator.SHOW_SYS_MESSAGE"};
 
 // The model behind a mark has changed.
 inline constexpr Notification<> UPDATE_MOYU_SPECIAL{"MainUIMediator.UPDATE_MOYU_SPECIAL"};

@@ -84,7 +84,7 @@ void YuepaoMediator::onCompleted(int reward)
     dataProxy().chatModel().addLine("EVENT", PlayerText("EVENT"), text, 0, ChatModel::CHANNEL_SYSTEM);
     sendNotification(chat::UPDATE_CHANNEL, ChatModel::CHANNEL_SYSTEM);
     NoticeCommand::eventMessageArr().emplace_back(text);
-    sendNotification(mainui::SHOW_SYS_MESSAGE);
+    NoticeCommand::announcePending();
 }
 
 void YuepaoMediator::onRobResult()

@@ -21,7 +21,7 @@ std::string ChallengeReportVo::toString() const
     const std::string outcome = result == protocol::DefenceReport::HELD
                                     ? "挑战了你，你胜利了，排名保持不变"
                                     : fmt::format("挑战了你，你战败了，排名降至{}名", rank);
-    return fmt::format("{}月{}日{}:{:02}，{}{}", when.month, when.day, when.hour, when.minute,
+    return fmt::format("{}月{}日{}:{}，{}{}", when.month, when.day, when.hour, when.minute,
                        HtmlTool::getFont(emenyName.markup(), 22, "#ffff00"), outcome);
 }
 

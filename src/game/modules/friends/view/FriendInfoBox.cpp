@@ -35,7 +35,7 @@ FriendInfoBox::FriendInfoBox()
     place<Icon>(RULE, "line_gold");
     description_ = &createTf(*this, DESCRIPTION, "", {.size = 24, .hAlign = HAlign::Left, .isFilter = true});
     description_->setLeading(DESCRIPTION_LEADING);
-    makeSingleBtn(*this, VIEW_BUTTON, {.skin = "button_2_normal", .label = "查看"}, [this] {
+    view_ = &makeSingleBtn(*this, VIEW_BUTTON, {.skin = "button_2_normal", .label = "查看"}, [this] {
         if (vo_)
             sendNotification(otherinfo::REQ_OTHER_INFOR, vo_->uuid);
     });
@@ -44,7 +44,9 @@ FriendInfoBox::FriendInfoBox()
 void FriendInfoBox::update(std::shared_ptr<FriendVo> vo)
 {
     vo_ = std::move(vo);
-    setVisible(vo_ != nullptr);
+    // The frame and its rule stay, so that an empty tab still shows where a record would go.
+    for (Node* part : std::initializer_list<Node*>{head_, name_, level_, description_, view_})
+        part->setVisible(vo_ != nullptr);
     if (!vo_)
         return;
     head_->showModel(vo_->masterIcon, RoleVo::MAIN_ROLE_QUALITY);

@@ -13,7 +13,7 @@ class FriendInfoBox : public Node {
 public:
     FriendInfoBox();
 
-    /// Null empties the box.
+    /// Null leaves the frame empty.
     void update(std::shared_ptr<FriendVo> vo);
     const std::shared_ptr<FriendVo>& getCurrentFriend() const { return vo_; }
 
@@ -23,6 +23,7 @@ private:
     TextField* name_ = nullptr;
     TextField* level_ = nullptr;
     TextField* description_ = nullptr;
+    Node* view_ = nullptr;
 };
 
 } // namespace tessarune

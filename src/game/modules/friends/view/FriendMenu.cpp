@@ -83,7 +83,8 @@ void FriendMenu::showMenu(Menu menu, double x, double y, std::string targetId)
     list_->setdata(std::move(entries));
     list_->setSelectIndex(0);
     list_->on(AxList::SELECT, *list_, [this](int action) { choose(static_cast<Action>(action)); });
-    globals().getDisplayStage().on(events::TOUCH, *list_, [this](const Touch& touch) {
+    // Only the screens close it: a touch on a pop-up, such as the search that opened it, leaves it open.
+    layers().getMainUiLayer().on(events::TOUCH, *list_, [this](const Touch& touch) {
         if (touch.ended() && !list_->stageBounds().contains(touch.position))
             list_.dispose();
     });

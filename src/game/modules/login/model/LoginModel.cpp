@@ -30,20 +30,26 @@ std::string serversKey(const std::string& user)
     return "L_" + user;
 }
 
+const std::optional<SecretKey>& deviceKey()
+{
+    return SecureKeyStorage::getInstance().key();
+}
+
 std::string protect(const std::string& password)
 {
-    return encrypt(password, SecureKeyStorage::getInstance().key());
+    return encrypt(password, deviceKey().value());
 }
 
-std::optional<std::string> unprotect(const std::string& stored)
+/// The password as typed, or nothing when it cannot be read in this run: then nothing is sent on its
+/// behalf and the player types it again. Only a password written in the clear by an older version is
+/// taken as it stands, and the next save seals it.
+std::optional<std::string> asTyped(const std::string& stored)
 {
-    return decrypt(stored, SecureKeyStorage::getInstance().key());
-}
-
-/// What does not decrypt was stored in the clear.
-std::string asTyped(const std::string& stored)
-{
-    return unprotect(stored).value_or(stored);
+    if (!deviceKey())
+        return std::nullopt;
+    if (!looksEncrypted(stored))
+        return stored;
+    return decrypt(stored, *deviceKey());
 }
 
 /// One recent account as it is stored.
@@ -84,7 +90,8 @@ RecentRecord chooseRecord(const std::string& user, const std::string& pws, const
 {
     auto records = recentRecords();
     if (const auto known = std::ranges::find(records, user, &RecentRecord::user); known != records.end()) {
-        if (unprotect(known->storedPassword) != pws)
+        // A changed password, or one still in the clear, is sealed again.
+        if (decrypt(known->storedPassword, deviceKey().value()) != pws)
             known->storedPassword = protect(pws);
         return *known;
     }
@@ -105,18 +112,21 @@ bool LoginModel::isGuestName(std::string_view user)
     return utf8::length(user) == GUEST_NAME_LENGTH;
 }
 
-void LoginModel::resetQuickLoginAcount()
+bool LoginModel::resetQuickLoginAcount()
 {
     if (config().isInReviewVersion) {
         currentUser = reviewUser;
         currentPws = reviewPassword;
     } else if (const auto user = getCurrentLoginUser()) {
         currentUser = *user;
-        currentPws = getCurrentLoginPws().value_or("");
+        const auto password = getCurrentLoginPws();
+        currentPws = password.value_or("");
+        return password.has_value();
     } else {
         currentUser = MobilePayUtil::createGUID();
         currentPws = guestPassword;
     }
+    return true;
 }
 
 std::optional<ServerEntry> LoginModel::getInitServerInfo()
@@ -152,11 +162,15 @@ void LoginModel::setCurrentServer(const ServerEntry& server)
 void LoginModel::saveCurrentLoginInfo(const std::string& user, const std::string& pws,
                                       const std::string& serverId)
 {
-    const RecentRecord record = chooseRecord(user, pws, serverId);
+    // Without its key this run could only seal passwords that no later run reads, and a new "user" would be
+    // paired with the old "password": the accounts stay as they are.
+    if (!deviceKey())
+        return;
+
     auto servers = getUserLoginedServerIdArr(user);
     if (std::ranges::count(servers, serverId) == 0)
         servers.push_back(serverId);
-
+    const RecentRecord record = chooseRecord(user, pws, serverId);
     store().setAll({{recentKey(record.slot), record.text()},
                     {"user", user},
                     {"password", protect(pws)},
@@ -173,7 +187,7 @@ std::vector<RecentAccount> LoginModel::getRecentList()
 {
     std::vector<RecentAccount> accounts;
     for (const RecentRecord& record : recentRecords())
-        accounts.push_back({record.user, asTyped(record.storedPassword), record.serverId});
+        accounts.push_back({record.user, asTyped(record.storedPassword).value_or(""), record.serverId});
     return accounts;
 }
 

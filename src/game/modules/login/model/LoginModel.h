@@ -23,8 +23,9 @@ public:
     /// A guest's name is as good as a password, so it is never shown in a list or traced.
     static bool isGuestName(std::string_view user);
 
-    /// Chooses the account of a quick login: the review account, the last one, or a new guest.
-    void resetQuickLoginAcount();
+    /// Chooses the account of a quick login: the review account, the last one, or a new guest. False when
+    /// the last account's password cannot be read in this run, so that the player has to type it.
+    [[nodiscard]] bool resetQuickLoginAcount();
     /// Restores the last account and server, or takes the first server. None when the list is empty.
     std::optional<ServerEntry> getInitServerInfo();
     /// Makes that server current, or the first when it is not listed. None when the list is empty.
@@ -35,9 +36,10 @@ public:
                                      const std::string& serverId);
     /// The servers that an account has entered, in the order of its first login there.
     static std::vector<std::string> getUserLoginedServerIdArr(const std::string& user);
-    /// At most five, in slot order.
+    /// At most five, in slot order. A password that cannot be read is empty.
     static std::vector<RecentAccount> getRecentList();
     static std::optional<std::string> getCurrentLoginUser();
+    /// None also when the stored password cannot be read in this run.
     static std::optional<std::string> getCurrentLoginPws();
 
     std::string currentIp;

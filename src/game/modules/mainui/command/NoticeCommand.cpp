@@ -42,20 +42,31 @@ void onNotice(const protocol::BroadcastNotice& notice)
 void onEvents(const protocol::EventMessages& message)
 {
     auto& pending = NoticeCommand::eventMessageArr();
-    const std::size_t before = pending.size();
+    std::vector<Json> received;
     for (const std::string& text : message.events) {
-        // Only objects: a string on the pending list would pass for ready markup.
-        Json event = parseOrNull(text);
-        if (!event.isObject())
-            continue;
+        // An empty string repeats the entry before it; the first one has none, and shows as nothing.
+        if (!text.empty()) {
+            try {
+                received.push_back(Json::parse(text));
+            } catch (const FormatError& error) {
+                // A broken batch is not read on: what came before it waits unannounced.
+                trace("unreadable events: {}", error.what());
+                return;
+            }
+            // Only objects: a string on the pending list would pass for ready markup.
+            if (!received.back().isObject())
+                received.back() = Json();
+        } else {
+            received.push_back(received.empty() ? Json() : received.back());
+        }
+        pending.push_back(received.back());
+    }
+    for (const Json& event : received)
         dataProxy().chatModel().addLine("EVENT", PlayerText("EVENT"), NoticeUtil::parseEventMsg(event), 0,
                                         ChatModel::CHANNEL_SYSTEM);
-        pending.push_back(std::move(event));
-    }
-    if (pending.size() > before)
+    if (!received.empty())
         sendNotification(chat::UPDATE_CHANNEL, ChatModel::CHANNEL_SYSTEM);
-    if (!pending.empty())
-        sendNotification(mainui::SHOW_SYS_MESSAGE);
+    NoticeCommand::announcePending();
 }
 
 } // namespace
@@ -63,6 +74,12 @@ void onEvents(const protocol::EventMessages& message)
 std::vector<Json>& NoticeCommand::eventMessageArr()
 {
     return PendingEvents::getInstance().entries;
+}
+
+void NoticeCommand::announcePending()
+{
+    if (!eventMessageArr().empty())
+        sendNotification(mainui::SHOW_SYS_MESSAGE, static_cast<int>(eventMessageArr().size()));
 }
 
 void NoticeCommand::broadcast(const std::string& text)

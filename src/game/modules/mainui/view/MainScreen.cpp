@@ -189,9 +189,8 @@ void MainScreen::raiseSideButtons()
         letter_->bringToFront();
 }
 
-void MainScreen::showSysMsg()
+void MainScreen::showSysMsg(int count)
 {
-    const int count = static_cast<int>(NoticeCommand::eventMessageArr().size());
     if (count == 0)
         return letter_.dispose();
     if (!letter_)

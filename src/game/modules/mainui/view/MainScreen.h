@@ -23,7 +23,8 @@ public:
     void initCards();
     void updateCards();
     /// Shows the letter button while there are unread events.
-    void showSysMsg();
+    /// The letter button with the number of unread events; none without them.
+    void showSysMsg(int count);
     /// Shows the online reward as ready, counting down, or gone.
     void updateOlrewardBtn();
 
