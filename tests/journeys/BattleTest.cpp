@@ -74,6 +74,7 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
 
     sees("东海龙王");
     sees("skillReportDi", WHOLE_BATTLE);
+    EXPECT_FALSE(resources().hasTextureAtlas("fight_loading")) << "the curtain has lifted";
     wait(0.75s);
     shot("battle-skill");
     EXPECT_TRUE(fightConfig().isFighting());

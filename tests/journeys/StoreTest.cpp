@@ -62,6 +62,7 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
 
     tapBeside("购买", "花费:30");
     sees("正在请求购买中，请耐心等待");
+    EXPECT_TRUE(MobilePayUtil::getInstance().isPurchasePending());
     recv(protocol::ApplePurchaseValid{.transactionId = "a1"});
     recv(protocol::TransactionDone{"a2"});
     recv(protocol::GooglePurchaseValid{.itemId = "g1"});
@@ -71,6 +72,9 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
     sees("成功获得首次充值奖励");
     EXPECT_THAT(store->calls,
                 ElementsAre("purchase tessarune.vok.gold300", "finish a1", "finish a2", "close g1"));
+
+    wait(8s);
+    EXPECT_FALSE(MobilePayUtil::getInstance().isPurchasePending());
 
     tap("buttonBack");
     doesNotSee("box_chongzhi");

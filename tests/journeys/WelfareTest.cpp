@@ -192,6 +192,8 @@ TEST_F(WelfareJourney, TheMonthCardCostsPointsAndPaysDaily)
     arrange([](Turn& turn) { turn.player[Currency::Points] = 29; });
     tap("btn_monthcard");
     sees("(拥有积分：29)");
+    constexpr Point MONTH_SHIFT{19, 3};
+    EXPECT_EQ(boundsOf("btnsub_guang").center(), boundsOf("btn_reward_month").center() + MONTH_SHIFT);
     shot("welfare_month");
     tap("立即购买");
     sees("积分不足，充值送积分！");

@@ -3,6 +3,7 @@
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/jiuguan/model/JiuguanModel.h"
 #include "game/modules/recharge/model/ShopItemVo.h"
+#include "game/modules/recharge/model/SignReward.h"
 #include "game/modules/roleinfo/model/HeroUpGradeModel.h"
 #include "game/modules/roleinfo/model/ItemUtil.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
@@ -69,6 +70,24 @@ TEST_F(RecordRules, CardsAndTalentsAreDescribed)
     EXPECT_EQ(HeroUpGradeModel::getDebut("|2:1:10:2|"), "增加前排武将物攻10%");
     EXPECT_EQ(HeroUpGradeModel::getDebut("|1:12:100:1|"), "自身生命+100");
     EXPECT_EQ(HeroUpGradeModel::getDebut("0"), "");
+}
+
+TEST_F(RecordRules, ASignInRewardListsItsZerosOnlyInThePopUp)
+{
+    useTable("qiandaoAwards", {"qiandaoDay,rewardSilver,rewardGold,rewardSkill", "1,500,0,",
+                               fmt::format("2,0,20,{}:0|{}:2|901:1|0000:0", FATE_CARD, SWORD)});
+    const auto labels = [](const std::vector<RewardEntry>& entries) {
+        std::vector<std::string> found;
+        for (const RewardEntry& entry : entries)
+            found.push_back(entry.label());
+        return found;
+    };
+    const auto day = [](int number) { return resources().getStaticData("qiandaoAwards", number); };
+    EXPECT_THAT(labels(signCellRewardsOf(day(1))), ElementsAre("银两×500"));
+    EXPECT_THAT(labels(signResponseRewardsOf(day(1))), ElementsAre("银两×500", "元宝×0", "材料×0"));
+    EXPECT_THAT(labels(signCellRewardsOf(day(2))), ElementsAre("元宝×20", "破军星×0", "龙泉剑×2"));
+    EXPECT_THAT(labels(signResponseRewardsOf(day(2))),
+                ElementsAre("银两×0", "元宝×20", "破军星×0", "龙泉剑×2"));
 }
 
 TEST_F(RecordRules, ShopGoodsAreNamedAndDrawn)

@@ -1,11 +1,14 @@
+#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/ui/YuanbaoTiao.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/heros/view/RoleIconList.h"
 #include "game/modules/heros/view/StarTiao.h"
+#include "game/modules/skill/model/SkillUtil.h"
 #include "game/modules/skill/view/DrawCardEndPanel.h"
 #include "game/modules/skill/view/EquipIcon.h"
 #include "game/modules/skill/view/SkillCard.h"
 #include "platform/runtime/Trace.h"
+#include "platform/text/TextField.h"
 #include "tests/game/records/RecordsFixture.h"
 
 namespace tessarune {
@@ -51,19 +54,25 @@ TEST_F(RecordWidgets, ACardHidesItsLevelAsAFragmentOrAsFeed)
     EXPECT_THAT(shown(card), ElementsAre("6051", "星尘"));
 }
 
-TEST_F(RecordWidgets, AReusedIconShowsTheMarksOfItsCurrentRecord)
+TEST_F(RecordWidgets, AnIconHasMarksOnlyWhenItBeganWithEquipment)
 {
     auto& icon = stage().add<EquipIcon>();
     const auto sword = SkillUtil::makeSkillVo(SWORD);
-
-    icon.reset(SkillUtil::makeSkillVo(BOX));
     icon.reset(sword);
     EXPECT_THAT(shown(icon), ElementsAre("13130", "LV:1"));
     sword->setEquipGradeLevel(2);
     icon.reset(sword);
     EXPECT_THAT(shown(icon), ElementsAre("13130", "LV:1", "+2"));
+    const auto& level = dynamic_cast<const TextField&>(*icon.children().at(1));
+    EXPECT_EQ(level.format().color,
+              GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(sword->quality)));
     icon.reset(SkillUtil::makeSkillVo(BOX));
     EXPECT_THAT(shown(icon), ElementsAre("12017"));
+
+    auto& other = stage().add<EquipIcon>();
+    other.reset(SkillUtil::makeSkillVo(BOX));
+    other.reset(sword);
+    EXPECT_THAT(shown(other), ElementsAre("13130"));
 }
 
 TEST_F(RecordWidgets, ATouchThatMovesThirtyPointsTapsAnIconButNotACard)

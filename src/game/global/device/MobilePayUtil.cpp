@@ -6,6 +6,7 @@
 #include "game/global/socket/SocketManager.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/global/utils/MobileUtil.h"
+#include "platform/animation/Tween.h"
 #include "platform/formats/Convert.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Cipher.h"
@@ -72,8 +73,11 @@ std::vector<Product> MobilePayUtil::getIapProducts() const
 
 void MobilePayUtil::initIAP()
 {
-    if (plat_ == PLAT_APPLE)
+    if (plat_ == PLAT_APPLE) {
+        purchasePending_ = false;
+        pendingTimeout_.reset();
         connection().sendSimple(ClientToServerMsg::REQ_APPLE_ITEM_KEY);
+    }
     services_->initGoogleBuy();
 }
 
@@ -87,6 +91,9 @@ void MobilePayUtil::requestProducts()
 
 void MobilePayUtil::payIAP(const std::string& key)
 {
+    purchasePending_ = true;
+    pendingTimeout_.reset();
+    delayCall(pendingTimeout_, PURCHASE_PATIENCE, [this] { purchasePending_ = false; });
     simpleTip(Lang::jj("request_purchase_please_wait"));
     services_->purchase(key);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/global/device/DeviceServices.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/Owner.h"
 #include "platform/runtime/Service.h"
 
 namespace tessarune {
@@ -97,7 +99,12 @@ public:
     void localPush(const std::string& text, int delaySeconds, int badge = 0);
     void cancelAllLocalPush() { services_->cancelAllLocalPush(); }
 
+    /// From a tap on a product until the store has had a while to answer.
+    bool isPurchasePending() const { return purchasePending_; }
+
 private:
+    static constexpr Seconds PURCHASE_PATIENCE = 8s;
+
     std::shared_ptr<DeviceServices> services_;
     int appId_ = 0;
     std::string appKey_;
@@ -106,6 +113,8 @@ private:
     std::vector<Product> products_;
     std::vector<StorePrice> storePrices_;
     std::unique_ptr<NdUtilIOS> nd_;
+    bool purchasePending_ = false;
+    Scope pendingTimeout_;
 };
 
 } // namespace tessarune

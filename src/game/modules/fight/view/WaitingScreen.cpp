@@ -1,6 +1,7 @@
 #include "game/modules/fight/view/WaitingScreen.h"
 
 #include "game/global/manager/LayerManager.h"
+#include "game/global/manager/ResManager.h"
 #include "game/global/ui/Veil.h"
 #include "game/modules/fight/view/EffectClip.h"
 #include "platform/animation/Tween.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Seconds FADE = 0.7s;
 constexpr Point LOADING_CENTER = SCREEN.center() - Point{0, 100};
+constexpr const char* LOADING_ATLAS = "fight_loading";
 
 } // namespace
 
@@ -20,7 +22,7 @@ void WaitingScreen::showFightLoading(Callback callback)
     Node& tips = layers().getTipsLayer();
     quad_ = tips.add<Veil>(0);
 
-    FrameClip* loading = addEffectClip(tips, "fight_loading", 10, LOADING_CENTER);
+    FrameClip* loading = addEffectClip(tips, LOADING_ATLAS, 10, LOADING_CENTER);
     loading_ = loading;
     if (!loading)
         return callback();
@@ -35,7 +37,7 @@ void WaitingScreen::switchFightLoading(Callback callback)
 
 void WaitingScreen::endBlack(Callback callback)
 {
-    loading_.dispose();
+    dropLoading();
     fadeTo(0, [this, callback = std::move(callback)] {
         quad_.dispose();
         callback();
@@ -45,7 +47,14 @@ void WaitingScreen::endBlack(Callback callback)
 void WaitingScreen::disposeFightLoading()
 {
     quad_.dispose();
+    dropLoading();
+}
+
+/// The next curtain makes the animation's pictures again.
+void WaitingScreen::dropLoading()
+{
     loading_.dispose();
+    resources().removeTextureAtlas(LOADING_ATLAS);
 }
 
 void WaitingScreen::fadeTo(double alpha, Callback callback)

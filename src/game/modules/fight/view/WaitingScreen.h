@@ -23,6 +23,7 @@ public:
 
 private:
     void fadeTo(double alpha, Callback callback);
+    void dropLoading();
 
     Ref<Node> quad_;
     Ref<Node> loading_;

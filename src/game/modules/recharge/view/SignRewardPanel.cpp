@@ -30,7 +30,7 @@ void SignRewardObjCell::initReward(const StaticRow& row)
              {.size = 26, .color = welfare::CAPTION_COLOR});
 
     Point at = FIRST_REWARD;
-    for (const RewardEntry& entry : signRewardsOf(row)) {
+    for (const RewardEntry& entry : signCellRewardsOf(row)) {
         if (at != FIRST_REWARD) {
             Icon& plus = add<Icon>("plus_fuli");
             plus.setScale(0.5);

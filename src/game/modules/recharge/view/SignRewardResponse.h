@@ -11,7 +11,7 @@ public:
     SignRewardResponse() { offerOkToTutorial(); }
 
     /// Takes a row of "qiandaoAwards".
-    void setup(const StaticRow& row) { presentRow(signRewardsOf(row), SPACING); }
+    void setup(const StaticRow& row) { presentRow(signResponseRewardsOf(row), SPACING); }
 
 private:
     static constexpr double SPACING = 200;

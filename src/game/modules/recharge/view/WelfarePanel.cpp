@@ -30,6 +30,8 @@ constexpr double TAB_STEP = 135;
 /// Leaves room for the highlight behind the first tab, and for the badges above all of them.
 constexpr Point FIRST_TAB{10, 9};
 constexpr Point BADGE_OFFSET{-18, 2};
+/// The month card's button draws its card off centre.
+constexpr Point MONTH_HIGHLIGHT_SHIFT{19, 3};
 
 } // namespace
 
@@ -71,7 +73,7 @@ void WelfarePanel::select(Tab index)
     if (std::exchange(selected_, index) == index)
         return;
     const Rect button = tabButtons_.at(index)->bounds();
-    highlight_->centerAt(button.center());
+    highlight_->centerAt(button.center() + (index == MONTH_CARD ? MONTH_HIGHLIGHT_SHIFT : Point{}));
     strip_->reveal(button, 0.2s);
 
     if (content_->childCount() > 0)

@@ -26,12 +26,6 @@ void cover(Node& part, Size area, double inset)
     part.setSize(area.width - 2 * inset, area.height - 2 * inset);
 }
 
-/// Half-way to white, since the icon's ground has the quality's colour too.
-Rgb paled(Rgb color)
-{
-    return (color >> 1) | 0x808080;
-}
-
 } // namespace
 
 EquipIcon::EquipIcon(bool raisesTaps) : raisesTaps_(raisesTaps)
@@ -47,7 +41,7 @@ void EquipIcon::reset(std::shared_ptr<SkillVo> item)
     if (isDisposed())
         return;
     if (!picture_)
-        build();
+        build(item->isEquipType());
     item_ = std::move(item);
     picture_->reset(item_->icon);
     showMarks();
@@ -89,10 +83,15 @@ void EquipIcon::showChipFlag(bool chip)
         badge_->setVisible(chip);
 }
 
-void EquipIcon::build()
+void EquipIcon::build(bool withMarks)
 {
     resources().hold(*this, "equipItem");
     picture_ = &add<Icon>();
+    veil_ = &add<Quad>(0, 0, WHITE, 0.65);
+    veil_->setVisible(false);
+    // An icon that began with another kind of card never shows marks.
+    if (!withMarks)
+        return;
     strength_ = &add<TextField>(0, 0, "", TextFormat{.size = MARK_SIZE});
     strength_->setAlign(HAlign::Right, VAlign::Bottom);
     grade_ = &add<TextField>(0, 0, "", TextFormat{.size = MARK_SIZE, .color = PALE_YELLOW});
@@ -100,23 +99,23 @@ void EquipIcon::build()
         mark->setFilter(GameDefaultTheme::BLACK_FILTERS);
         mark->setTouchable(false);
     }
-    veil_ = &add<Quad>(0, 0, WHITE, 0.65);
-    veil_->setVisible(false);
+    veil_->bringToFront();
 }
 
 void EquipIcon::showMarks()
 {
+    cover(*veil_, picture_->size(), VEIL_INSET);
+    if (!strength_)
+        return;
     cover(*strength_, picture_->size(), MARK_INSET);
     strength_->setText("LV:" + std::to_string(item_->equipStrengthLevel));
     strength_->setColor(
-        paled(GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(item_->quality))));
+        GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(item_->quality)));
     strength_->setVisible(item_->isEquipType() && showsLevel_);
 
     cover(*grade_, picture_->size(), MARK_INSET);
     grade_->setText("+" + std::to_string(item_->equipGradeLevel()));
     grade_->setVisible(item_->isEquipType() && item_->equipGradeLevel() > 0);
-
-    cover(*veil_, picture_->size(), VEIL_INSET);
 }
 
 void EquipIcon::tapped()

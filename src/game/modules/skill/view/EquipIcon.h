@@ -32,7 +32,7 @@ protected:
     void onDispose() override { item_.reset(); }
 
 private:
-    void build();
+    void build(bool withMarks);
     void showMarks();
     void tapped();
 
