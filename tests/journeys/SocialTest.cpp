@@ -80,6 +80,9 @@ TEST_F(Social, WorldLinesMarkTheHubAndShowAsTyped)
 
     tap("btn_b_chat");
     sees(std::string("[世界]<u>路人:") + MARKUP);
+    const Rect box = boundsOf("chat_bg_input_1");
+    const Rect field = drive::Screen().inputs().at(0).bounds;
+    EXPECT_EQ(Rect(field.x - 15, field.y - 15, field.width + 30, field.height + 30), box);
     tap("发送");
     EXPECT_THAT(sent<SayToWorld>(), IsEmpty());
 

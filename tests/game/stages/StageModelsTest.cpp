@@ -98,13 +98,16 @@ TEST_F(StageModels, ASweepIsLimitedByStaminaAndByTheDay)
     EXPECT_EQ(GuankaRewardPanel::sweepCount(0, 0, 10), 5);
 }
 
-TEST_F(StageModels, AChapterWithoutARewardPreviewsNothingAndItsResultClosesAtOnce)
+TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnce)
 {
     auto& preview = layer().add<ThreeStarRewardShow>(526);
+    EXPECT_TRUE(shows("声望×2000") && shows("银两×2000") && shows("元宝×200"));
+    const std::string silver = "银两×" + GuanKaModel::getChapterThreeStarReward(1).text("silver");
+    ASSERT_NE(silver, "银两×2000");
     preview.show(1);
-    EXPECT_TRUE(shows("声望×200"));
+    EXPECT_TRUE(shows(silver));
     preview.show(77);
-    EXPECT_FALSE(shows("声望×200"));
+    EXPECT_TRUE(shows(silver));
 
     useTable("nothing", {"id,xiouwei,silver,gold", "1,0,0,0"});
     layer().add<ThreeStarRewardResult>().setup(resources().getStaticData("nothing", 1));

@@ -80,7 +80,7 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
     sees("btn_b_rob");
 }
 
-TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeen)
+TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeenFromItsNextOpening)
 {
     tap("btn_b_rob");
     tap("战报");
@@ -94,6 +94,11 @@ TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeen)
     message.events[17].time = "9000000000000000000";
     message.events[16].level = -500;
     recv(message);
+    wait(1s);
+    EXPECT_FALSE(isShown("<b>19")) << "an open list is not redrawn";
+    tapAt({100, 300});
+    doesNotSee("失败了");
+    tap("战报");
 
     sees("3月5日<b>19成功抢走了你的武曲星*碎片");
     EXPECT_THAT(drive::Screen().containing("<b>"), SizeIs(16));

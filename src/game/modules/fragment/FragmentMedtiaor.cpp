@@ -77,10 +77,9 @@ void FragmentMedtiaor::onAttemptsChanged()
 
 void FragmentMedtiaor::onEventsChanged()
 {
+    // An open report list keeps what it shows; the next opening has the new entries.
     if (robPanel_)
         robPanel_->updateEventNum();
-    if (reportList_)
-        reportList_->update();
 }
 
 void FragmentMedtiaor::showCombined(int id)

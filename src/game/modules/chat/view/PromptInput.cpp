@@ -16,7 +16,7 @@ PromptInput::PromptInput(double width, std::string prompt, int maxChars, const T
 {
     resources().hold(*this, "ui_chat");
     add<ScaleIcon>("chat_bg_input_1", width, HEIGHT);
-    field_ = &TextFieldUtil::getInputTf(*this, {MARGIN, 0, width - 2 * MARGIN, HEIGHT});
+    field_ = &TextFieldUtil::getInputTf(*this, {MARGIN, MARGIN, width - 2 * MARGIN, HEIGHT - 2 * MARGIN});
     field_->setMaxChars(maxChars);
     field_->setFormat(promptFormat);
     field_->setText(prompt_);

@@ -5,6 +5,8 @@
 
 namespace tessarune {
 
+class TextField;
+
 /// One of the goods of a chapter's three-star reward.
 struct StarRewardKind {
     /// Of the table "reward".
@@ -24,11 +26,12 @@ class ThreeStarRewardShow : public Node {
 public:
     explicit ThreeStarRewardShow(double width);
 
-    /// Takes the raw chapter; one without a reward shows only the title.
+    /// Takes the raw chapter; one without a reward leaves the amounts as they were.
     void show(int chapter);
 
 private:
     Node& rows_;
+    std::vector<TextField*> amounts_;
 };
 
 } // namespace tessarune
