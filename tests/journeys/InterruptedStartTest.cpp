@@ -1,3 +1,4 @@
+#include "platform/audio/Mixer.h"
 #include "tests/support/Journey.h"
 
 namespace tessarune {
@@ -25,6 +26,22 @@ TEST_F(InterruptedStart, ALostContextStillLeadsToTheLoginScreen)
         tap("reconnect");
         doesNotSee("reconnect");
         reachesAWholeLoginScreen();
+    }
+}
+
+TEST_F(InterruptedStart, ARecoveryDuringTheWelcomeShowsThePictureAndPlaysTheMusicOnce)
+{
+    for (const Seconds moment : {MOMENTS[0], MOMENTS[1]}) {
+        driver().startClient();
+        wait(moment);
+        driver().raise(Runtime::CONTEXT_LOST);
+        const std::size_t before = Mixer::getInstance().played().size();
+        tap("reconnect");
+        reachesAWholeLoginScreen();
+        wait(3s);
+        EXPECT_EQ(countOf("login_bg"), 1u);
+        const auto played = std::span(Mixer::getInstance().played()).subspan(before);
+        EXPECT_EQ(std::ranges::count(played, "SoundLogin"), 1) << moment.count();
     }
 }
 

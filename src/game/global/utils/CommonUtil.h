@@ -74,6 +74,8 @@ std::vector<std::shared_ptr<RoleVo>> getHeroList();
 void playChapterMusic(int chapter, bool isOverAgain, bool isTween = false);
 /// Remembers the position; `isRemove` also frees the sound.
 void stopChapterMusic(bool isRemove = true);
+/// Whether that chapter's music is the one playing.
+bool isChapterMusicPlaying(int chapter);
 
 // Display.
 

@@ -70,6 +70,13 @@ void playChapterMusic(int chapter, bool isOverAgain, bool isTween)
     }
 }
 
+bool isChapterMusicPlaying(int chapter)
+{
+    const Globals& state = globals();
+    return chapter >= 0 && chapter < std::ssize(CHAPTER_MUSIC) && state.bgSoundChannel &&
+           state.bgSoundName == CHAPTER_MUSIC[chapter];
+}
+
 void stopChapterMusic(bool isRemove)
 {
     Globals& state = globals();

@@ -60,9 +60,12 @@ void WelcomeMediator::show()
 
 void WelcomeMediator::fadeInPicture()
 {
-    auto& picture = layers().getSceneLayer().add<LoginBackground>();
-    picture.setAlpha(0);
-    tween(picture, PICTURE_FADE).fadeTo(1);
+    // A restart that came first has brought the picture back already.
+    if (!LoginBackground::isShown()) {
+        auto& picture = layers().getSceneLayer().add<LoginBackground>();
+        picture.setAlpha(0);
+        tween(picture, PICTURE_FADE).fadeTo(1);
+    }
     // Not the tween's completion, which would be lost with the picture if a restart cleared the layers.
     delayCall(*this, PICTURE_FADE, [this] { prepare(); });
 }
@@ -74,7 +77,8 @@ void WelcomeMediator::prepare()
     InitConfigHandler::initGameConfig();
     if (MobilePayUtil::getInstance().IS_FOR_91())
         return startNdPlatform();
-    LoginBackground::playTitleMusic();
+    // So may its music have.
+    LoginBackground::playTitleMusicUnlessPlaying();
     serverList_.reqList();
 }
 

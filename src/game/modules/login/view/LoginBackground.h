@@ -11,6 +11,9 @@ public:
 
     /// From its beginning, fading in.
     static void playTitleMusic();
+    static void playTitleMusicUnlessPlaying();
+    /// Whether the scene layer has one.
+    static bool isShown();
 };
 
 } // namespace tessarune
