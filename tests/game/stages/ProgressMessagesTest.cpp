@@ -80,6 +80,12 @@ TEST_F(ProgressMessages, AnOfferBeforeTheMainRoleOnlyTakesItsCounts)
     EXPECT_EQ(bounties().remainRereshTime, 90);
     EXPECT_THAT(listed(), IsEmpty());
     EXPECT_THAT(takeNotices(), IsEmpty());
+
+    // The orders are not read then, so an offer that holds only its counts is taken too.
+    const protocol::Body counts{0, 0, 0, 45, 0, 0, 0, 1};
+    sendNotification(Notification<protocol::Packet>{SocketManager::messageName(4145)}, {4145, counts});
+    EXPECT_EQ(bounties().remainRereshTime, 45);
+    EXPECT_EQ(bounties().currentTuneNum, 1);
 }
 
 TEST_F(ProgressMessages, ChangesReachOnlyTheOrdersHeld)

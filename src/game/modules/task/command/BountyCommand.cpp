@@ -29,17 +29,26 @@ bool isNobody(const std::string& uid)
     return uid.size() < 2 && toInt(uid) == 0;
 }
 
+/// The counts that lead an offer, which are taken also before the main role exists.
+struct OfferCounts {
+    std::int32_t refreshSeconds{};
+    std::int32_t acceptsLeft{};
+    void fields(auto& io) { io(refreshSeconds, acceptsLeft); }
+};
+
 /// Orders from earlier offers stay until the server takes them away.
-void onOffer(const protocol::BountyOffer& message)
+void onOffer(protocol::BodyView body)
 {
+    const auto counts = protocol::decode<OfferCounts>(body);
     BountyModel& model = dataProxy().bountyModel();
-    model.remainRereshTime = message.refreshSeconds;
+    model.remainRereshTime = counts.refreshSeconds;
     model.receiveTimer = millis();
-    model.currentTuneNum = message.acceptsLeft;
+    model.currentTuneNum = counts.acceptsLeft;
+    // Without one the orders are not read at all.
     if (!dataProxy().mainRoleVo)
         return;
 
-    for (const auto& entry : message.orders) {
+    for (const auto& entry : protocol::decode<protocol::BountyOffer>(body).orders) {
         const auto order = TaskUtil::makeBountyModel(entry.orderId);
         if (!order)
             continue;
@@ -92,7 +101,9 @@ void onLeft(const protocol::BountyLeft& message)
 
 void BountyCommand::receive(const protocol::Packet& packet)
 {
-    dispatch(packet, onOffer, onChanged, onAccepted, onLeft);
+    if (packet.code == protocol::BountyOffer::code)
+        return onOffer(packet.body);
+    dispatch(packet, onChanged, onAccepted, onLeft);
 }
 
 } // namespace tessarune
