@@ -477,6 +477,21 @@ TEST_F(HeroScreens, AnElementIsUpgradedUpToItsHoldersLevel)
     EXPECT_EQ(dataProxy().guideModel().getItem("BTN_WU_XING_UP"), nullptr);
 }
 
+TEST_F(HeroScreens, AnElementWithoutAnItemShowsNoneOfAnothers)
+{
+    enterWithNezha(2);
+    constexpr int WOOD = 3;
+    record()->itemEquipTypeMap.remove(WOOD);
+    openFiveElements();
+    tap("哪吒");
+    sees("金，表示锋芒");
+    tap("btnMu");
+    doesNotSee("金，表示锋芒");
+    EXPECT_FALSE(isShown("下一等级：") || isShown("需要银两：") || isShown("木，表示生机"));
+    tap("升级");
+    EXPECT_THAT(sent<protocol::UpgradeElement>(), IsEmpty());
+}
+
 TEST_F(HeroScreens, AnElementAtItsLastLevelHasNothingToUpgradeTo)
 {
     enterWithNezha();
