@@ -207,7 +207,7 @@ TEST_F(DisplayTest, WhatMovesBehindAnOpaqueScreenIsNotDrawn)
     auto& behind = stage().add<Quad>(10, 10, RED);
     auto& curtain = stage().add<Curtain>(100, 100, GREEN);
     const auto isDrawnAt = [&](double x) {
-        window.prepare();
+        window.capture();
         behind.setX(x);
         return window.prepare();
     };
@@ -224,6 +224,7 @@ TEST_F(DisplayTest, NewPixelsInTheSamePlaceAreDrawn)
     const auto page = std::make_shared<TexturePage>(Bitmap(4, 4));
     stage().add<Image>(Texture(page, "page"));
     EXPECT_TRUE(window.prepare());
+    window.capture();
     EXPECT_FALSE(window.prepare());
     page->write(0, 0, Bitmap(1, 1));
     EXPECT_TRUE(window.prepare());
