@@ -38,21 +38,29 @@ protected:
         driver().setAfterFrame([this] { drawChanges(); });
     }
 
+    // The window goes before the client that it shows.
+    void TearDown() override
+    {
+        driver().setAfterFrame({});
+        window_.reset();
+        Journey::TearDown();
+    }
+
     void drawChanges()
     {
-        if (!runtime().needsPaint() || !window_.prepare())
+        if (!runtime().needsPaint() || !window_->prepare())
             return;
-        window_.render();
+        window_->render();
         ++framesDrawn_;
-        framesInPart_ += window_.redrawn() < 1;
+        framesInPart_ += window_->redrawn() < 1;
     }
 
     /// The frame that the changes have been drawn into equals the same screen drawn whole.
     void expectWhole(const std::string& moment)
     {
-        const Bitmap kept = window_.readBack();
-        window_.forgetFrame();
-        const Bitmap whole = window_.capture();
+        const Bitmap kept = window_->readBack();
+        window_->forgetFrame();
+        const Bitmap whole = window_->capture();
         ASSERT_EQ(kept.width, whole.width) << moment;
         ASSERT_EQ(kept.height, whole.height) << moment;
         int wrong = 0;
@@ -69,7 +77,7 @@ protected:
         EXPECT_EQ(wrong, 0) << moment << ", first at " << first;
     }
 
-    Window window_{runtime()};
+    std::unique_ptr<Window> window_ = std::make_unique<Window>(runtime());
     int framesDrawn_ = 0;
     int framesInPart_ = 0;
 };
@@ -101,9 +109,9 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
     EXPECT_EQ(seen, MOVING);
     EXPECT_GT(framesInPart_, framesDrawn_ / 2) << "most frames change in a small part of the screen";
 
-    window_.resize(RESIZED_WIDTH, RESIZED_HEIGHT);
+    window_->resize(RESIZED_WIDTH, RESIZED_HEIGHT);
     wait(2s);
-    EXPECT_EQ(window_.readBack().width, RESIZED_WIDTH);
+    EXPECT_EQ(window_->readBack().width, RESIZED_WIDTH);
     expectWhole("the hub, resized");
 }
 

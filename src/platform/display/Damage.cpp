@@ -148,7 +148,7 @@ void Damage::takeQuads(std::span<const Painter::Batch> batches)
             quad.hash = std::hash<std::string_view>{}(corners);
             quad.hash = combined(quad.hash, std::hash<const void*>{}(quad.page));
             for (const double edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
-                quad.hash = combined(quad.hash, static_cast<std::size_t>(edge));
+                quad.hash = combined(quad.hash, std::hash<double>{}(edge));
             shown = unitedOrEither(shown, quad.bounds);
         }
         batchBounds_.push_back(shown);
