@@ -24,8 +24,8 @@ double inMillis(Seconds span)
     return span.count() * 1000;
 }
 
-/// The client on the screen that TESSARUNE_SCREEN names, with a window that does after each frame all that a
-/// real one would, short of rasterising.
+/// The client on the screen that TESSARUNE_SCREEN names, with a window that draws after each frame what a
+/// real one would, timing its rasterising apart.
 class MeteredClient {
 public:
     MeteredClient() : driver_(options()), window_(runtime())
@@ -40,6 +40,10 @@ public:
     /// Game logic, layout, batching, and decoding and uploading pictures, so far.
     Seconds work() const { return driver_.clientTime() + preparing_; }
     int framesDrawn() const { return framesDrawn_; }
+    /// Drawing what changed in each frame, and reading the frame back, so far.
+    Seconds rasterising() const { return rasterising_; }
+    /// The shares of the screen drawn in those frames, added up.
+    double redrawn() const { return redrawn_; }
     /// Since the last call.
     std::size_t takePeakTextureBytes() { return std::exchange(peakTextureBytes_, 0); }
 
@@ -52,17 +56,32 @@ private:
 
     void prepare()
     {
-        if (runtime().needsPaint()) {
-            const auto start = RealClock::now();
-            framesDrawn_ += window_.prepare();
-            preparing_ += RealClock::now() - start;
-        }
+        if (runtime().needsPaint())
+            draw();
         peakTextureBytes_ = std::max(peakTextureBytes_, TexturePage::totalBytes());
+    }
+
+    // As a window does, and then the frame is read back, so that the rasteriser has finished it.
+    void draw()
+    {
+        const auto start = RealClock::now();
+        const bool hasChanged = window_.prepare();
+        const auto prepared = RealClock::now();
+        preparing_ += prepared - start;
+        if (!hasChanged)
+            return;
+        window_.render();
+        window_.readBack();
+        rasterising_ += RealClock::now() - prepared;
+        redrawn_ += window_.redrawn();
+        ++framesDrawn_;
     }
 
     drive::Driver driver_;
     Window window_;
     Seconds preparing_{};
+    Seconds rasterising_{};
+    double redrawn_ = 0;
     int framesDrawn_ = 0;
     std::size_t peakTextureBytes_ = 0;
 };
@@ -72,20 +91,26 @@ struct Figures {
     benchmark::UserCounters counters;
 };
 
-/// A second of the open screen: the work of a frame, and how many frames are drawn.
+/// A second of the open screen: the work of a frame, how many frames are drawn, and what drawing them takes.
 void watch(MeteredClient& client, benchmark::UserCounters& counters)
 {
     const Seconds workBefore = client.work();
+    const Seconds rasterisingBefore = client.rasterising();
+    const double redrawnBefore = client.redrawn();
     const int drawnBefore = client.framesDrawn();
     for (int frame = 0; frame < FRAMES_WATCHED; ++frame)
         client.driver().wait(std::chrono::floor<std::chrono::milliseconds>(FRAME));
+    const int drawn = client.framesDrawn() - drawnBefore;
     counters["frameMs"] = inMillis(client.work() - workBefore) / FRAMES_WATCHED;
-    counters["drawn"] = client.framesDrawn() - drawnBefore;
+    counters["drawn"] = drawn;
+    counters["partialMs"] = drawn > 0 ? inMillis(client.rasterising() - rasterisingBefore) / drawn : 0;
+    counters["redrawn"] = drawn > 0 ? (client.redrawn() - redrawnBefore) / drawn : 0;
 }
 
-/// A few frames really drawn: what rasterising takes, and how many came out the same as the one before.
+/// A few whole frames: what rasterising takes, and how many came out the same as the one before.
 void rasterise(MeteredClient& client, benchmark::UserCounters& counters)
 {
+    client.window().forgetFrame();
     Bitmap last = client.window().capture();
     Seconds fastest = Seconds::max();
     int inVain = 0;
@@ -93,6 +118,7 @@ void rasterise(MeteredClient& client, benchmark::UserCounters& counters)
         const int drawnBefore = client.framesDrawn();
         client.driver().wait(std::chrono::floor<std::chrono::milliseconds>(FRAME));
         const auto start = RealClock::now();
+        client.window().forgetFrame();
         Bitmap picture = client.window().capture();
         fastest = std::min<Seconds>(fastest, RealClock::now() - start);
         inVain += client.framesDrawn() > drawnBefore && picture.pixels == last.pixels;

@@ -17,6 +17,7 @@ using testing::ElementsAre;
 
 constexpr Rgb RED = 0xFF0000;
 constexpr Rgb GREEN = 0x00FF00;
+constexpr Rgb BLUE = 0x0000FF;
 
 class DisplayTest : public RuntimeTest {
 protected:
@@ -207,7 +208,7 @@ TEST_F(DisplayTest, WhatMovesBehindAnOpaqueScreenIsNotDrawn)
     auto& behind = stage().add<Quad>(10, 10, RED);
     auto& curtain = stage().add<Curtain>(100, 100, GREEN);
     const auto isDrawnAt = [&](double x) {
-        window.prepare();
+        window.capture();
         behind.setX(x);
         return window.prepare();
     };
@@ -224,9 +225,43 @@ TEST_F(DisplayTest, NewPixelsInTheSamePlaceAreDrawn)
     const auto page = std::make_shared<TexturePage>(Bitmap(4, 4));
     stage().add<Image>(Texture(page, "page"));
     EXPECT_TRUE(window.prepare());
+    window.capture();
     EXPECT_FALSE(window.prepare());
     page->write(0, 0, Bitmap(1, 1));
     EXPECT_TRUE(window.prepare());
+}
+
+TEST_F(DisplayTest, AFrameDrawsOnlyWhereItsPictureChanged)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, GREEN);
+    Quad& moving = stage().place<Quad>({100, 100}, 10, 10, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+    stage().place<Image>({500, 300}, Texture(page, "page")).setScale(4);
+    stage().place<Image>({700, 300}, Texture(std::make_shared<TexturePage>(Bitmap(8, 8, WHITE)), "other"));
+    const auto redrawn = [&] {
+        EXPECT_TRUE(window.prepare());
+        window.render();
+        return window.redrawn();
+    };
+    window.capture();
+
+    moving.setX(200);
+    EXPECT_LT(redrawn(), 0.01);
+    Bitmap frame = window.readBack();
+    EXPECT_EQ(frame.colorAt(105, 105), GREEN);
+    EXPECT_EQ(frame.colorAt(205, 105), RED);
+
+    page->write(0, 0, Bitmap(2, 2, BLUE));
+    EXPECT_LT(redrawn(), 0.01) << "only the picture that shows the page";
+    EXPECT_EQ(window.readBack().colorAt(502, 302), BLUE);
+
+    window.resize(800, 600);
+    EXPECT_EQ(redrawn(), 1);
+    frame = window.readBack();
+    EXPECT_EQ(frame.colorAt(400, 10), BLACK) << "the letterbox";
+    EXPECT_EQ(frame.colorAt(400, 300), GREEN);
+    EXPECT_FALSE(window.prepare());
 }
 
 } // namespace

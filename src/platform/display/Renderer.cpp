@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace tessarune {
@@ -43,6 +44,8 @@ Renderer::Renderer(SDL_Window* window)
     if (!renderer)
         throw std::runtime_error(std::string("no OpenGL renderer: ") + SDL_GetError());
     renderer_.reset(renderer, SDL_DestroyRenderer);
+    if (!SDL_RenderTargetSupported(renderer))
+        throw std::runtime_error("the OpenGL renderer cannot draw into textures");
     SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
     forgetUploads();
 }
@@ -50,6 +53,8 @@ Renderer::Renderer(SDL_Window* window)
 void Renderer::forgetUploads()
 {
     context_ = std::make_shared<int>();
+    frame_.reset();
+    damage_.changeAll();
 }
 
 Size Renderer::outputSize() const
@@ -60,40 +65,93 @@ Size Renderer::outputSize() const
     return {width, height};
 }
 
-void Renderer::render(std::span<const Painter::Batch> batches)
-{
-    uploadPages(batches);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
-    for (const Painter::Batch& batch : batches)
-        draw(batch);
-}
-
 bool Renderer::takeChange(std::span<const Painter::Batch> batches)
 {
-    const auto isSame = [](const Painter::Batch& batch, const SeenBatch& seen) {
-        return batch.page.get() == seen.page && batch.clip == seen.clip && batch.vertices == seen.vertices;
-    };
-    if (!std::exchange(hasUploaded_, false) && std::ranges::equal(batches, seen_, isSame))
-        return false;
-    seen_.clear();
-    for (const Painter::Batch& batch : batches)
-        seen_.push_back({batch.page.get(), batch.clip, batch.vertices});
-    return true;
+    const Size output = outputSize();
+    keepFrame(output);
+    damage_.compare(batches, output);
+    hasChange_ = !damage_.areas().empty();
+    return hasChange_;
+}
+
+void Renderer::render(std::span<const Painter::Batch> batches)
+{
+    if (!std::exchange(hasChange_, false) || !frame_)
+        return;
+    if (batches.size() != damage_.batchCount())
+        throw std::logic_error("rendering other batches than were compared");
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    for (const Rect& area : damage_.areas()) {
+        clear(area);
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            if (damage_.quadsIn(index, area, indices_))
+                draw(batches[index], area);
+        }
+    }
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    redrawn_ = damage_.share();
+    damage_.drawn();
 }
 
 void Renderer::present()
 {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (frame_)
+        SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
 }
 
 Bitmap Renderer::readPixels() const
 {
-    const SDL_Rect all = wholePixels(Rect({}, outputSize()));
-    Bitmap bitmap(all.w, all.h);
-    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), all.w * 4);
+    int width = 0;
+    int height = 0;
+    if (frame_)
+        SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
+    Bitmap bitmap(width, height);
+    if (!frame_)
+        return bitmap;
+    const SDL_Rect all{0, 0, width, height};
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     return bitmap;
+}
+
+// A texture of another size holds nothing worth keeping.
+void Renderer::keepFrame(Size output)
+{
+    int width = 0;
+    int height = 0;
+    if (frame_)
+        SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
+    if (frame_ && Size(width, height) == output)
+        return;
+    frame_.reset();
+    damage_.changeAll();
+    if (Rect({}, output).empty())
+        return;
+    SDL_Texture* const frame =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(output.width), static_cast<int>(output.height));
+    if (!frame) {
+        trace("no texture for the frame: {}", SDL_GetError());
+        return;
+    }
+    // Presenting copies it pixel for pixel.
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
+    frame_.reset(frame, SDL_DestroyTexture);
+}
+
+void Renderer::clear(const Rect& area)
+{
+    SDL_Renderer* const renderer = renderer_.get();
+    const SDL_Rect pixels = wholePixels(area);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &pixels);
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
 }
 
 // A screen that opens shows several new pages at once; their files are decoded side by side.
@@ -123,7 +181,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& bitmap)
 {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    hasUploaded_ = true;
+    damage_.changePage(page, std::nullopt);
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();
@@ -145,30 +203,27 @@ void Renderer::refresh(TexturePage& page)
 {
     if (!page.stale_ || !page.uploaded_)
         return;
-    hasUploaded_ = true;
-    const SDL_Rect area = wholePixels(*std::exchange(page.stale_, std::nullopt));
+    const Rect stale = *std::exchange(page.stale_, std::nullopt);
+    damage_.changePage(page, stale);
+    const SDL_Rect area = wholePixels(stale);
     SDL_UpdateTexture(static_cast<SDL_Texture*>(page.uploaded_.get()), &area, page.bitmap_.at(area.x, area.y),
                       page.width() * 4);
 }
 
-void Renderer::draw(const Painter::Batch& batch)
+void Renderer::draw(const Painter::Batch& batch, const Rect& area)
 {
     auto* const texture = batch.page ? static_cast<SDL_Texture*>(batch.page->uploaded_.get()) : nullptr;
     if (batch.page && !texture)
         return;
 
-    const int vertexCount = static_cast<int>(batch.vertices.size());
-    const int indexCount = vertexCount / 4 * 6;
-    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < vertexCount; first += 4)
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-
-    const SDL_Rect clip = wholePixels(batch.clip);
+    const SDL_Rect clip = wholePixels(batch.clip.intersection(area));
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const Painter::Vertex& vertex = batch.vertices.front();
     constexpr int STRIDE = sizeof(Painter::Vertex);
     SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
-                          vertexCount, indices_.data(), indexCount, sizeof(int));
+                          static_cast<int>(batch.vertices.size()), indices_.data(),
+                          static_cast<int>(indices_.size()), sizeof(int));
 }
 
 } // namespace tessarune

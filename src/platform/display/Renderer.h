@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Damage.h"
 #include "platform/display/Painter.h"
 
 struct SDL_Renderer;
@@ -9,42 +10,49 @@ struct SDL_Window;
 
 namespace tessarune {
 
-/// Puts a painter's batches on the GPU, one draw call each.
+/// Puts a painter's batches on the GPU, one draw call each. It keeps the last frame in a texture of the
+/// output's size and draws in it only what has changed since; presenting copies it to the window.
 class Renderer {
 public:
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
     explicit Renderer(SDL_Window* window);
 
     Size outputSize() const;
-    /// Decodes and uploads the pages that the GPU lacks; `render` begins with this.
+    /// Decodes and uploads the pages that the GPU lacks; `takeChange` must follow.
     void uploadPages(std::span<const Painter::Batch> batches);
-    /// Whether rendering these, once their pages are uploaded, gives another picture than at the last call.
+    /// Finds where these, once their pages are uploaded, differ from the frame last drawn. False when
+    /// they do nowhere.
     bool takeChange(std::span<const Painter::Batch> batches);
+    /// Draws the places that `takeChange` found, with the batches that it was given, into the kept frame.
     void render(std::span<const Painter::Batch> batches);
+    /// The share of the output that the last `render` drew, from 0 to 1.
+    double redrawn() const { return redrawn_; }
+    /// Shows the kept frame in the window.
     void present();
-    /// What `render` has drawn since the last `present`.
+    /// The kept frame.
     Bitmap readPixels() const;
-    /// After a lost context: every page is uploaded again when it is next drawn.
+    /// The next frame is drawn whole.
+    void forgetFrame() { damage_.changeAll(); }
+    /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
+    /// whole.
     void forgetUploads();
 
 private:
-    /// A batch that does not keep its page alive. A new page at an old address is told by its upload.
-    struct SeenBatch {
-        const TexturePage* page;
-        Rect clip;
-        std::vector<Painter::Vertex> vertices;
-    };
-
     void upload(TexturePage& page, const Bitmap& bitmap);
     void refresh(TexturePage& page);
-    void draw(const Painter::Batch& batch);
+    void keepFrame(Size output);
+    void clear(const Rect& area);
+    void draw(const Painter::Batch& batch, const Rect& area);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
     std::shared_ptr<void> context_;
+    /// The last frame drawn, as large as the output.
+    std::shared_ptr<SDL_Texture> frame_;
+    Damage damage_;
+    bool hasChange_ = false;
+    double redrawn_ = 0;
     std::vector<int> indices_;
-    std::vector<SeenBatch> seen_;
-    bool hasUploaded_ = false;
 };
 
 } // namespace tessarune

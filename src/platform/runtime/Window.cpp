@@ -1,6 +1,7 @@
 #include "platform/runtime/Window.h"
 
 #include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 
 #include <SDL.h>
 
@@ -127,37 +128,63 @@ void Window::run()
 
 Bitmap Window::capture()
 {
-    batch();
-    renderer_->render(painter_.batches());
-    painter_.begin({});
-    return renderer_->readPixels();
+    prepare();
+    render();
+    return readBack();
 }
 
 bool Window::prepare()
 {
-    const bool hasChanged = batch();
-    painter_.begin({});
-    return hasChanged;
-}
-
-bool Window::batch()
-{
+    // Another scale or letterbox moves everything.
+    const Rect viewport = deviceToOutput().apply(runtime_.displayStage().viewport());
+    if (std::exchange(viewport_, viewport) != viewport)
+        renderer_->forgetFrame();
     painter_.begin(renderer_->outputSize(), deviceToOutput());
     runtime_.paint(painter_);
     renderer_->uploadPages(painter_.batches());
-    return renderer_->takeChange(painter_.batches());
+    prepared_ = renderer_->takeChange(painter_.batches());
+    // The batches must not keep the pages of a closed screen alive.
+    if (!prepared_)
+        painter_.begin({});
+    return prepared_;
 }
 
-// What moves behind a full screen, or out of a list's view, changes the stage but not the picture.
+void Window::render()
+{
+    if (!std::exchange(prepared_, false))
+        return;
+    renderer_->render(painter_.batches());
+    painter_.begin({});
+}
+
+Bitmap Window::readBack() const
+{
+    return renderer_->readPixels();
+}
+
+double Window::redrawn() const
+{
+    return renderer_->redrawn();
+}
+
+void Window::forgetFrame()
+{
+    renderer_->forgetFrame();
+}
+
+void Window::resize(int width, int height)
+{
+    SDL_SetWindowSize(window_.get(), width, height);
+}
+
+// What moves behind a full screen, or out of a list's view, changes the stage but not the picture. A window
+// that was covered is shown again from the kept frame.
 void Window::show()
 {
-    const bool hasChanged = batch();
-    if (std::exchange(exposed_, false) || hasChanged) {
-        renderer_->render(painter_.batches());
+    const bool hasChanged = prepare();
+    render();
+    if (std::exchange(exposed_, false) || hasChanged)
         renderer_->present();
-    }
-    // The batches must not keep the pages of a closed screen alive.
-    painter_.begin({});
 }
 
 void Window::handle(const SDL_Event& event)
@@ -177,6 +204,9 @@ void Window::handle(const SDL_Event& event)
         renderer_->forgetUploads();
         exposed_ = true;
         runtime_.emit(Runtime::CONTEXT_LOST);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        renderer_->forgetFrame();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -236,6 +266,9 @@ void Window::setActive(bool active)
     if (std::exchange(active_, active) == active)
         return;
     exposed_ = true;
+    // What the system did with the window meanwhile is not known.
+    if (active)
+        renderer_->forgetFrame();
     runtime_.touch(TouchPhase::Cancelled, {});
     runtime_.emit(active ? Runtime::ACTIVATE : Runtime::DEACTIVATE);
 }

@@ -21,11 +21,21 @@ public:
 
     /// The frame loop; returns when the player closes the window.
     void run();
-    /// Draws the screen as it is now and reads it back.
+    /// Draws what has changed on the screen since the last frame drawn, and reads the frame back.
     Bitmap capture();
-    /// All of drawing but the rasterising: batches the screen, and decodes and uploads its new pictures.
-    /// False when the picture is the one of the last call, so that nothing needs drawing.
+    /// All of drawing but the rasterising: batches the screen, decodes and uploads its new pictures, and
+    /// finds where it differs from the last frame drawn. False when it does nowhere.
     bool prepare();
+    /// Rasterises what the last `prepare` found, when it found anything.
+    void render();
+    /// The last frame drawn.
+    Bitmap readBack() const;
+    /// The share of the output that the last `render` drew, from 0 to 1.
+    double redrawn() const;
+    /// The next frame is drawn whole.
+    void forgetFrame();
+    /// Gives the window another size, as the player does by dragging its border.
+    void resize(int width, int height);
 
 private:
     std::string clipboard() const override;
@@ -38,7 +48,6 @@ private:
     void handleTyping(const SDL_Event& event);
     void setActive(bool active);
     void followFocus();
-    bool batch();
     void show();
 
     Transform deviceToOutput() const;
@@ -52,6 +61,9 @@ private:
     bool open_ = true;
     bool active_ = true;
     bool exposed_ = true;
+    bool prepared_ = false;
+    /// Where the design stage was shown, in output pixels.
+    Rect viewport_;
 };
 
 } // namespace tessarune

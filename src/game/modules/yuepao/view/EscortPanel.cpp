@@ -5,6 +5,7 @@
 #include "game/modules/yuepao/view/EscortRobPanel.h"
 #include "game/modules/yuepao/view/EscortRole.h"
 #include "game/modules/yuepao/view/EscortStartPanel.h"
+#include "platform/display/Painter.h"
 
 #include <algorithm>
 
@@ -27,6 +28,13 @@ constexpr Rect HELP{566, 548, 494, 88};
 constexpr Rect REPORT_LINES{333, 474, 400, 66};
 constexpr double REPORT_LINE_HEIGHT = 32;
 constexpr std::size_t REPORT_ENTRIES = 10;
+
+/// The two copies of the road, which between them always fill the screen with an opaque picture, and so
+/// spare drawing the screens behind it.
+class Road : public Node {
+protected:
+    void paint(Painter& painter) override { painter.cover(localBounds()); }
+};
 
 YuePaoModel& model()
 {
@@ -52,8 +60,9 @@ std::string reportLine(const protocol::EscortRobbed& report)
 EscortPanel::EscortPanel()
 {
     resources().hold(*this, {"yuepaobg", "ui_escort"});
+    Road& road = add<Road>();
     for (Node*& copy : road_) {
-        copy = &add<Icon>("yuepaobg");
+        copy = &road.add<Icon>("yuepaobg");
         copy->setScale(SCREEN.height / copy->height());
     }
     road_[1]->setX(road_[0]->width());

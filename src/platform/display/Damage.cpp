@@ -1,0 +1,273 @@
+#include "platform/display/Damage.h"
+
+#include "platform/display/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace tessarune {
+
+namespace {
+
+/// Joining two areas draws at most this many pixels more than they hold, which costs less than a pass.
+constexpr double SPARE_PIXELS = 64 * 64;
+/// Beyond this, the two areas that waste the fewest pixels together are joined.
+constexpr std::size_t MOST_AREAS = 8;
+/// How often a run of unpaired quads is searched again for quads that both pictures have once.
+constexpr int DEEPEST_SEARCH = 8;
+/// Filtering reads a texel beyond the edge of what a quad shows.
+constexpr double FILTERED_TEXELS = 1;
+
+double areaOf(const Rect& rect)
+{
+    return rect.empty() ? 0 : rect.width * rect.height;
+}
+
+/// The pixels that joining two areas draws beyond what they hold.
+double waste(const Rect& one, const Rect& other)
+{
+    return areaOf(one.united(other)) - areaOf(one) - areaOf(other) + areaOf(one.intersection(other));
+}
+
+Rect unitedOrEither(const Rect& one, const Rect& other)
+{
+    if (one.empty())
+        return other;
+    return other.empty() ? one : one.united(other);
+}
+
+std::size_t combined(std::size_t hash, std::size_t more)
+{
+    constexpr std::size_t GOLDEN = 0x9e3779b97f4a7c15;
+    return hash ^ (more + GOLDEN + (hash << 6) + (hash >> 2));
+}
+
+/// Every pixel whose centre a triangle between these corners can cover.
+Rect pixelsUnder(const std::array<Painter::Vertex, 4>& corners)
+{
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Painter::Vertex::y);
+    const double x = std::floor(left.x);
+    const double y = std::floor(top.y);
+    return {x, y, std::ceil(right.x) - x, std::ceil(bottom.y) - y};
+}
+
+Rect texelsUnder(const std::array<Painter::Vertex, 4>& corners, const TexturePage& page)
+{
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::u);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Painter::Vertex::v);
+    return Rect(left.u * page.width(), top.v * page.height(), (right.u - left.u) * page.width(),
+                (bottom.v - top.v) * page.height())
+        .inflated(FILTERED_TEXELS);
+}
+
+} // namespace
+
+void Damage::compare(std::span<const Painter::Batch> batches, Size output)
+{
+    output_ = output;
+    takeQuads(batches);
+    areas_.clear();
+    const Rect whole({}, output);
+    if (isWhole_ || output != drawnOutput_) {
+        if (!whole.empty())
+            areas_.push_back(whole);
+        return;
+    }
+
+    drawnPaired_.assign(drawn_.size(), false);
+    nextPaired_.assign(next_.size(), false);
+    pairQuads({0, 0}, {drawn_.size(), next_.size()}, 0);
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+        if (!drawnPaired_[index])
+            mark(drawn_[index].bounds);
+    }
+    for (std::size_t index = 0; index < next_.size(); ++index) {
+        if (!nextPaired_[index] || showsChangedTexels(next_[index]))
+            mark(next_[index].bounds);
+    }
+}
+
+void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
+{
+    const auto [change, isFirst] = changedPages_.try_emplace(&page, texels);
+    if (!isFirst && change->second)
+        change->second = texels ? std::optional(change->second->united(*texels)) : std::nullopt;
+}
+
+void Damage::drawn()
+{
+    std::swap(drawn_, next_);
+    drawnOutput_ = output_;
+    isWhole_ = false;
+    changedPages_.clear();
+    areas_.clear();
+}
+
+double Damage::share() const
+{
+    double covered = 0;
+    for (const Rect& area : areas_)
+        covered += areaOf(area);
+    const double whole = areaOf(Rect({}, output_));
+    return whole > 0 ? covered / whole : 0;
+}
+
+bool Damage::quadsIn(std::size_t batch, const Rect& area, std::vector<int>& indices) const
+{
+    indices.clear();
+    if (!batchBounds_[batch].intersects(area))
+        return false;
+    const std::size_t first = batchStarts_[batch];
+    for (std::size_t index = first; index < batchStarts_[batch + 1]; ++index) {
+        if (!next_[index].bounds.intersects(area))
+            continue;
+        const int corner = static_cast<int>(index - first) * 4;
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    return !indices.empty();
+}
+
+void Damage::takeQuads(std::span<const Painter::Batch> batches)
+{
+    next_.clear();
+    batchStarts_.clear();
+    batchBounds_.clear();
+    const Rect whole({}, output_);
+    for (const Painter::Batch& batch : batches) {
+        batchStarts_.push_back(next_.size());
+        Rect shown;
+        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            Quad& quad = next_.emplace_back(batch.page.get(), batch.clip);
+            std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
+            quad.bounds = pixelsUnder(quad.corners).intersection(batch.clip).intersection(whole);
+            const std::string_view corners(reinterpret_cast<const char*>(quad.corners.data()),
+                                           sizeof(quad.corners));
+            quad.hash = std::hash<std::string_view>{}(corners);
+            quad.hash = combined(quad.hash, std::hash<const void*>{}(quad.page));
+            for (const double edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
+                quad.hash = combined(quad.hash, std::hash<double>{}(edge));
+            shown = unitedOrEither(shown, quad.bounds);
+        }
+        batchBounds_.push_back(shown);
+    }
+    batchStarts_.push_back(next_.size());
+}
+
+// The quads at both ends that the pictures share are paired first. In what lies between, a quad that
+// each picture has once is an anchor; the longest run of anchors in the same order on both sides is
+// paired, and the gaps between them are searched in the same way.
+void Damage::pairQuads(Pair from, Pair to, int depth)
+{
+    const auto pair = [this](Pair quads) {
+        drawnPaired_[quads.before] = true;
+        nextPaired_[quads.after] = true;
+    };
+    while (from.before < to.before && from.after < to.after && drawn_[from.before] == next_[from.after]) {
+        pair(from);
+        ++from.before;
+        ++from.after;
+    }
+    while (from.before < to.before && from.after < to.after && drawn_[to.before - 1] == next_[to.after - 1]) {
+        --to.before;
+        --to.after;
+        pair(to);
+    }
+    if (from.before == to.before || from.after == to.after || depth == DEEPEST_SEARCH)
+        return;
+
+    const std::vector<Pair> chain = anchors(from, to);
+    if (chain.empty())
+        return;
+    Pair gap = from;
+    for (const Pair& anchor : chain) {
+        pairQuads(gap, anchor, depth + 1);
+        pair(anchor);
+        gap = {anchor.before + 1, anchor.after + 1};
+    }
+    pairQuads(gap, to, depth + 1);
+}
+
+std::vector<Damage::Pair> Damage::anchors(Pair from, Pair to)
+{
+    sightings_.clear();
+    for (std::size_t index = from.before; index < to.before; ++index) {
+        Sighting& sighting = sightings_[drawn_[index].hash];
+        ++sighting.before;
+        sighting.at = index;
+    }
+    for (std::size_t index = from.after; index < to.after; ++index) {
+        if (const auto found = sightings_.find(next_[index].hash); found != sightings_.end())
+            ++found->second.after;
+    }
+    std::vector<Pair> found;
+    for (std::size_t index = from.after; index < to.after; ++index) {
+        const auto sighting = sightings_.find(next_[index].hash);
+        if (sighting != sightings_.end() && sighting->second.before == 1 && sighting->second.after == 1 &&
+            drawn_[sighting->second.at] == next_[index])
+            found.push_back({sighting->second.at, index});
+    }
+
+    // The longest run whose places before rise as their places after do: `ends[length - 1]` is the
+    // anchor that ends the run of that length with the lowest place before.
+    constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> previous(found.size(), NONE);
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        const auto end = std::ranges::lower_bound(ends, found[index].before, {},
+                                                  [&](std::size_t anchor) { return found[anchor].before; });
+        if (end != ends.begin())
+            previous[index] = *(end - 1);
+        if (end == ends.end())
+            ends.push_back(index);
+        else
+            *end = index;
+    }
+    std::vector<Pair> chain;
+    for (std::size_t index = ends.empty() ? NONE : ends.back(); index != NONE; index = previous[index])
+        chain.push_back(found[index]);
+    std::ranges::reverse(chain);
+    return chain;
+}
+
+bool Damage::showsChangedTexels(const Quad& quad) const
+{
+    if (changedPages_.empty() || !quad.page)
+        return false;
+    const auto change = changedPages_.find(quad.page);
+    if (change == changedPages_.end())
+        return false;
+    return !change->second || texelsUnder(quad.corners, *quad.page).intersects(*change->second);
+}
+
+// Areas stay disjoint, so that no pixel is drawn twice, and few, so that few passes are drawn.
+void Damage::mark(Rect area)
+{
+    if (area.empty())
+        return;
+    for (std::size_t index = 0; index < areas_.size();) {
+        if (areas_[index].intersects(area) || waste(areas_[index], area) <= SPARE_PIXELS) {
+            area = area.united(areas_[index]);
+            areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(index));
+            index = 0;
+        } else {
+            ++index;
+        }
+    }
+    if (areas_.size() < MOST_AREAS) {
+        areas_.push_back(area);
+        return;
+    }
+    std::size_t cheapest = 0;
+    for (std::size_t index = 1; index < areas_.size(); ++index) {
+        if (waste(areas_[index], area) < waste(areas_[cheapest], area))
+            cheapest = index;
+    }
+    const Rect joined = area.united(areas_[cheapest]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(cheapest));
+    mark(joined);
+}
+
+} // namespace tessarune

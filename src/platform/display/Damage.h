@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/display/Painter.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace tessarune {
+
+/// What differs between the picture last drawn and the next one, as a few rectangles of whole output pixels.
+///
+/// A picture is its quads in the order that they are drawn. The quads that both pictures have, in the same
+/// order, are paired; each of the others, on either side, marks the pixels that it touches, and so does a
+/// paired quad whose texels have changed. A pixel that nothing marks has the same quads over it, in the same
+/// order and with the same texels, in both pictures, and so the same colour.
+class Damage {
+public:
+    /// Compares a picture with the one last drawn, and replaces what an earlier call found.
+    void compare(std::span<const Painter::Batch> batches, Size output);
+    /// Texels that a page has changed on the GPU, or none for the whole page; until the next picture is
+    /// drawn, the quads that show them are drawn again.
+    void changePage(const TexturePage& page, const std::optional<Rect>& texels);
+    /// The next picture is drawn whole.
+    void changeAll() { isWhole_ = true; }
+    /// The compared picture is on the output now.
+    void drawn();
+
+    /// What `compare` found: disjoint rectangles within the output, none when nothing changed.
+    const std::vector<Rect>& areas() const { return areas_; }
+    /// The share of the output that they cover, from 0 to 1.
+    double share() const;
+    std::size_t batchCount() const { return batchBounds_.size(); }
+    /// The corners of the compared batch's quads that touch `area`, as indices for drawing triangles.
+    /// False when none does.
+    bool quadsIn(std::size_t batch, const Rect& area, std::vector<int>& indices) const;
+
+private:
+    struct Quad {
+        const TexturePage* page;
+        Rect clip;
+        std::array<Painter::Vertex, 4> corners;
+        std::size_t hash;
+        /// The whole pixels that it may touch.
+        Rect bounds;
+
+        bool operator==(const Quad& other) const
+        {
+            return hash == other.hash && page == other.page && clip == other.clip && corners == other.corners;
+        }
+    };
+
+    struct Sighting {
+        int before = 0;
+        int after = 0;
+        std::size_t at = 0;
+    };
+
+    struct Pair {
+        std::size_t before;
+        std::size_t after;
+    };
+
+    void takeQuads(std::span<const Painter::Batch> batches);
+    void pairQuads(Pair from, Pair to, int depth);
+    std::vector<Pair> anchors(Pair from, Pair to);
+    bool showsChangedTexels(const Quad& quad) const;
+    void mark(Rect area);
+
+    std::vector<Quad> drawn_;
+    std::vector<Quad> next_;
+    std::vector<bool> drawnPaired_;
+    std::vector<bool> nextPaired_;
+    /// Where each batch's quads begin in `next_`, and one more for the end.
+    std::vector<std::size_t> batchStarts_;
+    std::vector<Rect> batchBounds_;
+    std::unordered_map<const TexturePage*, std::optional<Rect>> changedPages_;
+    std::unordered_map<std::size_t, Sighting> sightings_;
+    std::vector<Rect> areas_;
+    Size output_;
+    Size drawnOutput_;
+    bool isWhole_ = true;
+};
+
+} // namespace tessarune

@@ -1,0 +1,122 @@
+#include "platform/runtime/Window.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/Tour.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace tessarune {
+namespace {
+
+/// Stops whose screens move: the hub, whose buttons glow; a tip that comes over it and goes; a dialog over
+/// it; the boss's countdown, its ranking and its battle; the escort's road; a daily reward that glows; and
+/// the bag, whose list is flung.
+const std::set<std::string> MOVING = {
+    "hub",         "purse",  "buy-stamina",  "boss",           "boss-ranking",
+    "boss-battle", "escort", "escort-start", "sign-in-prompt", "bag"};
+/// Another shape than either screen's, so that the scale and the letterbox change.
+constexpr int RESIZED_WIDTH = 1280;
+constexpr int RESIZED_HEIGHT = 1024;
+
+struct Screen {
+    int width;
+    int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) // NOLINT(readability-identifier-naming)
+{
+    *out << screen.width << 'x' << screen.height;
+}
+
+/// A window that draws after every frame only what has changed, as the game's does.
+class PartialFrames : public Journey, public testing::WithParamInterface<Screen> {
+protected:
+    PartialFrames()
+        : Journey({.client = {.screenWidth = GetParam().width, .screenHeight = GetParam().height}})
+    {
+        driver().setAfterFrame([this] { drawChanges(); });
+    }
+
+    // The window goes before the client that it shows.
+    void TearDown() override
+    {
+        driver().setAfterFrame({});
+        window_.reset();
+        Journey::TearDown();
+    }
+
+    void drawChanges()
+    {
+        if (!runtime().needsPaint() || !window_->prepare())
+            return;
+        window_->render();
+        ++framesDrawn_;
+        framesInPart_ += window_->redrawn() < 1;
+    }
+
+    /// The frame that the changes have been drawn into equals the same screen drawn whole.
+    void expectWhole(const std::string& moment)
+    {
+        const Bitmap kept = window_->readBack();
+        window_->forgetFrame();
+        const Bitmap whole = window_->capture();
+        ASSERT_EQ(kept.width, whole.width) << moment;
+        ASSERT_EQ(kept.height, whole.height) << moment;
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                if (kept.colorAt(x, y) == whole.colorAt(x, y))
+                    continue;
+                if (wrong++ == 0)
+                    first = fmt::format("{}, {}: {:06x} for {:06x}", x, y, kept.colorAt(x, y),
+                                        whole.colorAt(x, y));
+            }
+        }
+        EXPECT_EQ(wrong, 0) << moment << ", first at " << first;
+    }
+
+    std::unique_ptr<Window> window_ = std::make_unique<Window>(runtime());
+    int framesDrawn_ = 0;
+    int framesInPart_ = 0;
+};
+
+TEST_P(PartialFrames, EqualTheWholeFrame)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    std::set<std::string> seen;
+    const auto watch = [&](const drive::Stop& stop) {
+        if (!MOVING.contains(stop.name))
+            return;
+        seen.insert(stop.name);
+        const int drawnBefore = framesDrawn_;
+        if (stop.name == "bag") {
+            drag({800, 300}, {300, 300});
+            wait(0.3s);
+            expectWhole("the flung bag");
+        }
+        wait(2s);
+        EXPECT_GT(framesDrawn_, drawnBefore) << stop.name << " does not move";
+        expectWhole(stop.name);
+    };
+    for (const drive::Walk& walk : drive::tour()) {
+        if (std::ranges::any_of(walk.stops,
+                                [](const drive::Stop& stop) { return MOVING.contains(stop.name); }))
+            follow(driver(), walk, {.onArrival = watch});
+    }
+    EXPECT_EQ(seen, MOVING);
+    EXPECT_GT(framesInPart_, framesDrawn_ / 2) << "most frames change in a small part of the screen";
+
+    window_->resize(RESIZED_WIDTH, RESIZED_HEIGHT);
+    wait(2s);
+    EXPECT_EQ(window_->readBack().width, RESIZED_WIDTH);
+    expectWhole("the hub, resized");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace tessarune
