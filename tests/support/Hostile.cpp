@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace tessarune {
 
@@ -60,28 +61,73 @@ std::uint64_t enduranceSeed()
     return fromEnvironment("TESSARUNE_SEED");
 }
 
-Filler::Filler(Random& random, std::vector<std::string> names, std::vector<int> ids)
-    : random_(random), names_(std::move(names)), ids_(std::move(ids))
+std::span<const char* const> oddTexts()
 {
+    return ODD_TEXTS;
+}
+
+std::span<const std::int64_t> extremeNumbers()
+{
+    return EXTREMES;
+}
+
+class Filler::RandomChoices : public Choices {
+public:
+    RandomChoices(Random& random, std::vector<std::string> names, std::vector<int> ids)
+        : random_(random), names_(std::move(names)), ids_(std::move(ids))
+    {
+    }
+
+    Random& random() { return random_; }
+    const std::vector<std::string>& names() const { return names_; }
+
+    bool flag(bool) override { return random_.chance(0.6); }
+
+    std::int64_t number(std::int64_t) override
+    {
+        if (random_.chance(0.4))
+            return random_.between(0, random_.chance(0.7) ? 3 : 12);
+        return !ids_.empty() && random_.chance(0.4) ? random_.pick(ids_) : random_.pick(EXTREMES);
+    }
+
+    std::string text(const std::string&) override
+    {
+        if (!names_.empty() && random_.chance(0.55))
+            return random_.pick(names_);
+        return random_.chance(0.1) ? std::string(300, 'W') : random_.pick(ODD_TEXTS);
+    }
+
+    std::int64_t length(std::int64_t) override { return random_.chance(0.1) ? 30 : random_.between(0, 4); }
+
+private:
+    Random& random_;
+    std::vector<std::string> names_;
+    std::vector<int> ids_;
+};
+
+Filler::Filler(Random& random, std::vector<std::string> names, std::vector<int> ids)
+    : random_(std::make_shared<RandomChoices>(random, std::move(names), std::move(ids))),
+      choices_(random_.get())
+{
+}
+
+Filler::Filler(Choices& choices) : choices_(&choices) {}
+
+Filler::RandomChoices& Filler::random()
+{
+    if (!random_)
+        throw std::logic_error("this filler draws nothing at random");
+    return *random_;
 }
 
 std::int64_t Filler::number()
 {
-    if (random_.chance(0.4))
-        return random_.between(0, random_.chance(0.7) ? 3 : 12);
-    return !ids_.empty() && random_.chance(0.4) ? random_.pick(ids_) : random_.pick(EXTREMES);
+    return random().number(0);
 }
 
 std::string Filler::text()
 {
-    if (!names_.empty() && random_.chance(0.55))
-        return random_.pick(names_);
-    return random_.chance(0.1) ? std::string(300, 'W') : random_.pick(ODD_TEXTS);
-}
-
-int Filler::length()
-{
-    return random_.chance(0.1) ? 30 : random_.between(0, 4);
+    return random().text({});
 }
 
 void Filler::fill(protocol::FeedCounters& counters)
@@ -91,10 +137,11 @@ void Filler::fill(protocol::FeedCounters& counters)
 
 Json Filler::corrupt(const Json& value)
 {
-    if (random_.chance(value.size() > 0 ? 0.01 : 0.06))
-        return random_.chance(0.7)   ? Json(number())
-               : random_.chance(0.5) ? Json(names_.empty() ? "" : random_.pick(names_))
-                                     : Json();
+    if (random().random().chance(value.size() > 0 ? 0.01 : 0.06))
+        return random().random().chance(0.7) ? Json(number())
+               : random().random().chance(0.5)
+                   ? Json(random().names().empty() ? "" : random().random().pick(random().names()))
+                   : Json();
     Json copy = value.isArray() ? Json::array() : value;
     for (const Json& item : value.items())
         copy.push(corrupt(item));
@@ -111,9 +158,9 @@ protocol::Body Filler::corrupt(protocol::Body body)
     } catch (const std::exception&) {
         // Not one JSON text, so its bytes are changed instead.
     }
-    for (int left = random_.between(1, 3); left > 0 && body.size() >= 4; --left) {
+    for (int left = random().random().between(1, 3); left > 0 && body.size() >= 4; --left) {
         const protocol::Body patch = protocol::encode(static_cast<std::int32_t>(number()));
-        const int fromEnd = 4 * random_.between(1, static_cast<int>(body.size()) / 4);
+        const int fromEnd = 4 * random().random().between(1, static_cast<int>(body.size()) / 4);
         std::ranges::copy(patch, body.end() - fromEnd);
     }
     return body;

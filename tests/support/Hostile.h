@@ -6,6 +6,9 @@
 #include "platform/runtime/Random.h"
 #include "protocol/wire.h"
 
+#include <memory>
+#include <span>
+
 namespace tessarune {
 
 namespace protocol {
@@ -17,11 +20,27 @@ struct FeedCounters;
 int enduranceRounds(int everyday = 1);
 std::uint64_t enduranceSeed();
 
+/// Where a filler's values come from: drawn at random, or read from a fuzzer's input. Each is told what
+/// the field holds now, which is all that one which only writes down a body needs.
+class Choices {
+public:
+    virtual ~Choices() = default;
+
+    virtual bool flag(bool now) = 0;
+    virtual std::int64_t number(std::int64_t now) = 0;
+    virtual std::string text(const std::string& now) = 0;
+    /// Of a list with a count of its own.
+    virtual std::int64_t length(std::int64_t now) = 0;
+};
+
 /// Fills any layout's fields with values that are well-formed but extreme.
 class Filler {
 public:
     /// `names` are texts that mean something to the receiver, such as uids; `ids` likewise.
     Filler(Random& random, std::vector<std::string> names, std::vector<int> ids);
+    /// Takes every value from `choices`, which must outlive it; `number`, `text` and `corrupt` need the
+    /// random filler.
+    explicit Filler(Choices& choices);
 
     void operator()(auto&&... fields) { (fill(fields), ...); }
 
@@ -33,19 +52,21 @@ public:
     protocol::Body corrupt(protocol::Body body);
 
 private:
-    int length();
+    class RandomChoices;
 
-    void fill(bool& flag) { flag = random_.chance(0.6); }
+    RandomChoices& random();
+
+    void fill(bool& flag) { flag = choices_->flag(flag); }
     void fill(protocol::IntFlag field) { fill(field.flag); }
     void fill(protocol::FeedCounters& counters);
-    void fill(std::string& field) { field = text(); }
-    void fill(PlayerText& field) { field = PlayerText(text()); }
+    void fill(std::string& field) { field = choices_->text(field); }
+    void fill(PlayerText& field) { field = PlayerText(choices_->text(field.plain())); }
 
     template <class T>
     void fill(T& field)
     {
         if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-            field = static_cast<T>(number());
+            field = static_cast<T>(choices_->number(static_cast<std::int64_t>(field)));
         else if constexpr (requires { field.fields(*this); })
             field.fields(*this);
         else if constexpr (requires { field.count + field.list.size(); })
@@ -55,7 +76,7 @@ private:
         else if constexpr (requires { field.field; })
             fill(field.field);
         else if constexpr (requires { field.clear(); })
-            fillList(field, length());
+            fillList(field, choices_->length(static_cast<std::int64_t>(field.size())));
         else
             fillEach(field);
     }
@@ -74,15 +95,22 @@ private:
 
     static constexpr int MAX_REPEATS = 200;
 
-    Random& random_;
-    std::vector<std::string> names_;
-    std::vector<int> ids_;
+    std::shared_ptr<RandomChoices> random_;
+    Choices* choices_;
 };
+
+/// The texts that a filler draws besides the names it is given: empty, numeric, markup, broken UTF-8, JSON.
+std::span<const char* const> oddTexts();
+/// Likewise its numbers besides small ones and ids: the limits of each width, -1 and a few more.
+std::span<const std::int64_t> extremeNumbers();
 
 /// Whether src/protocol describes the body of that message or request.
 bool hasLayout(MessageCode code);
 /// A well-formed body with extreme values; empty for a code without a layout.
 protocol::Body extremeBody(MessageCode code, Filler& filler);
+/// Decodes `body` by the layout of `code` and lets `filler` go over its fields, which then replace them.
+/// Throws `protocol::DecodeError` as the client's reader would.
+protocol::Body refilledBody(MessageCode code, protocol::BodyView body, Filler& filler);
 protocol::Body truncated(protocol::Body body, Random& random);
 protocol::Body randomBytes(Random& random);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 namespace tessarune {
 
@@ -79,10 +80,35 @@ Journey::Journey(drive::DriverOptions options) : driver_(withTraceOnRequest(std:
 
 void Journey::TearDown()
 {
+    keepTraffic();
     driver_.stopClient();
     const Diagnostics faults = driver_.faults();
     EXPECT_EQ(faults.misses, expected_.misses) << "content was asked for and not found";
     EXPECT_EQ(faults.droppedMessages, expected_.droppedMessages) << "messages were dropped as malformed";
+}
+
+void Journey::forgetTraffic()
+{
+    keepTraffic();
+    driver_.traffic().clear();
+}
+
+void Journey::keepTraffic()
+{
+    const char* const folder = std::getenv("TESSARUNE_TRAFFIC");
+    if (!folder || !*folder)
+        return;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+    std::ranges::replace(name, '/', '.');
+    std::filesystem::create_directories(folder);
+    std::ofstream file(std::filesystem::path(folder) / (name + ".bin"), std::ios::binary | std::ios::app);
+    for (const drive::LoggedPacket& packet : driver_.traffic().packets()) {
+        if (packet.from != drive::Side::Server)
+            continue;
+        const protocol::Body framed = protocol::frame(packet.code, packet.body);
+        file.write(reinterpret_cast<const char*>(framed.data()), static_cast<std::streamsize>(framed.size()));
+    }
 }
 
 void Journey::abandon(const std::string& problem, Caller caller)

@@ -94,7 +94,7 @@ protected:
         return driver_.traffic().all<Message>(drive::Side::Server);
     }
     std::vector<MessageCode> sentCodes() { return driver_.traffic().codes(drive::Side::Client); }
-    void forgetTraffic() { driver_.traffic().clear(); }
+    void forgetTraffic();
 
     /// Delivers a message as if the server had sent it.
     template <protocol::Coded Message>
@@ -127,6 +127,9 @@ private:
     void tapFound(const Finder& finder, const std::string& wanted, Caller caller);
     void awaitRequest(MessageCode code, Caller caller);
     [[noreturn]] void abandon(const std::string& problem, Caller caller);
+    /// With TESSARUNE_TRAFFIC=FOLDER, adds what the server has sent to a file of the test's name there,
+    /// framed as on the wire; the client fuzzer's corpus is seeded from it.
+    void keepTraffic();
 
     drive::Driver driver_;
     std::deque<OtherPlayer> others_;

@@ -13,7 +13,7 @@ constexpr const char* TABLES[] = {
 
 } // namespace
 
-Filler fillerFor(Random& random, server::Realm& realm, const std::string& uid)
+KnownThings knownThings(Random& random, server::Realm& realm, const std::string& uid)
 {
     const server::Player& player = realm.player(uid);
     const std::vector<const server::Player*> players = realm.players();
@@ -27,7 +27,13 @@ Filler fillerFor(Random& random, server::Realm& realm, const std::string& uid)
         for (const char* table : TABLES)
             ids.push_back(random.pick(realm.tables()[table].rows()).id());
     }
-    return {random, std::move(names), std::move(ids)};
+    return {std::move(names), std::move(ids)};
+}
+
+Filler fillerFor(Random& random, server::Realm& realm, const std::string& uid)
+{
+    KnownThings known = knownThings(random, realm, uid);
+    return {random, std::move(known.names), std::move(known.ids)};
 }
 
 } // namespace tessarune

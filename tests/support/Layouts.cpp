@@ -40,12 +40,25 @@ namespace tessarune {
 namespace {
 
 using namespace protocol;
-using Layouts = std::map<MessageCode, Body (*)(Filler&)>;
 
-template <class Layout>
+struct Layout {
+    Body (*filled)(Filler&);
+    Body (*refilled)(BodyView, Filler&);
+};
+using Layouts = std::map<MessageCode, Layout>;
+
+template <class Struct>
 Body filled(Filler& filler)
 {
-    Layout layout{};
+    Struct layout{};
+    filler(layout);
+    return encode(layout);
+}
+
+template <class Struct>
+Body refilled(BodyView body, Filler& filler)
+{
+    Struct layout = decode<Struct>(body);
     filler(layout);
     return encode(layout);
 }
@@ -53,7 +66,7 @@ Body filled(Filler& filler)
 template <class... Each>
 void add(Layouts& layouts)
 {
-    (layouts.emplace(Each::code, &filled<Each>), ...);
+    (layouts.emplace(Each::code, Layout{&filled<Each>, &refilled<Each>}), ...);
 }
 
 Layouts allLayouts()
@@ -118,13 +131,18 @@ Body extremeBody(MessageCode code, Filler& filler)
 {
     while (hasLayout(code)) {
         try {
-            if (Body body = LAYOUTS.at(code)(filler); body.size() <= MAX_BODY_BYTES)
+            if (Body body = LAYOUTS.at(code).filled(filler); body.size() <= MAX_BODY_BYTES)
                 return body;
         } catch (const EncodeError&) {
             // A count that no list can match; the next try draws another.
         }
     }
     return {};
+}
+
+Body refilledBody(MessageCode code, BodyView body, Filler& filler)
+{
+    return hasLayout(code) ? LAYOUTS.at(code).refilled(body, filler) : Body(body.begin(), body.end());
 }
 
 } // namespace tessarune

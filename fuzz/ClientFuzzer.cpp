@@ -1,0 +1,307 @@
+// The whole client, headless against the embedded server, fed short runs of server messages whose bodies
+// are written through their own layouts. Each input starts from a fresh login, so a crash replays from its
+// input alone. A sanitizer report, an exception out of a command or a frame, and a broken display list are
+// findings; a message that does not decode, or names what does not exist, is not.
+//
+// With TESSARUNE_DECODED=FILE it writes there, at its end, which codes its inputs delivered with a body that
+// the client read. With TESSARUNE_SEEDS=TRAFFIC:CORPUS the target instead turns the journeys' traffic (see
+// TESSARUNE_TRAFFIC in docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it,
+// and stops.
+
+#include "ClientInput.h"
+
+#include "game/global/common/Globals.h"
+#include "game/global/socket/SocketManager.h"
+#include "platform/bus/Facade.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Trace.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Entry.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace tessarune::fuzz {
+
+namespace {
+
+using drive::DriveError;
+using drive::Driver;
+using protocol::Body;
+using protocol::BodyView;
+using server::RealmKind;
+
+constexpr int MAX_STEPS = 16;
+constexpr Seconds FRAME = 1s / Runtime::FRAME_RATE;
+constexpr int MAX_FRAMES_AFTER = 16;
+constexpr int PAUSE_STEPS = 32;
+constexpr Seconds PAUSE_STEP = 0.2s;
+// Seeds: this many bodies of each code at most, from the journeys' traffic.
+constexpr std::size_t SEEDS_A_CODE = 6;
+// The same uids and ids in every process, so that an input replays.
+constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
+
+struct Fuzzer {
+    Driver driver;
+    std::vector<MessageCode> codes;
+    KnownThings known;
+    /// The codes delivered with a body that the client read, for TESSARUNE_DECODED.
+    std::set<MessageCode> decoded;
+};
+
+Fuzzer* fuzzer = nullptr;
+
+[[noreturn]] void finding(const std::string& what, const std::vector<std::string>& steps)
+{
+    std::cerr << "client-fuzzer finding: " << what << "\nafter:";
+    for (const std::string& step : steps)
+        std::cerr << ' ' << step;
+    std::cerr << std::endl;
+    std::abort();
+}
+
+std::vector<MessageCode> registeredCodes()
+{
+    std::vector<MessageCode> codes;
+    for (MessageCode code = 0; code <= 0xffff; ++code) {
+        if (Facade::getInstance().hasCommand(SocketManager::messageName(code)))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+/// Any 16 bits choose a registered code: itself, or one of them in turn.
+MessageCode chooseCode(InputBytes& input)
+{
+    const auto code = static_cast<MessageCode>(input.number(2));
+    const std::vector<MessageCode>& codes = fuzzer->codes;
+    return std::ranges::binary_search(codes, code) ? code
+                                                   : codes[static_cast<std::size_t>(code) % codes.size()];
+}
+
+/// What is wrong with the display list below `node`, if anything.
+std::optional<std::string> brokenBelow(const Node& node, const Stage& stage)
+{
+    for (const std::shared_ptr<Node>& child : node.children()) {
+        const Node& shown = *child;
+        if (shown.isDisposed())
+            return fmt::format("a disposed object ({}) is still on the stage", typeid(shown).name());
+        if (shown.parent() != &node || shown.stage() != &stage)
+            return fmt::format("an object ({}) is on the stage under a parent it does not know",
+                               typeid(shown).name());
+        if (auto broken = brokenBelow(*child, stage))
+            return broken;
+    }
+    return std::nullopt;
+}
+
+void checkStages(const std::vector<std::string>& steps)
+{
+    if (!Runtime::exists())
+        return;
+    for (Stage* stage : {&runtime().nativeStage(), &runtime().displayStage()}) {
+        if (const auto broken = brokenBelow(*stage, *stage))
+            finding(*broken, steps);
+    }
+}
+
+Body layoutBody(MessageCode code, InputBytes& input)
+{
+    InputChoices choices(input, fuzzer->known);
+    Filler filler(choices);
+    return extremeBody(code, filler);
+}
+
+void deliver(MessageCode code, BodyView body, InputBytes& input)
+{
+    const int frames = input.byte() % MAX_FRAMES_AFTER;
+    const int dropped = diagnostics().droppedMessages;
+    fuzzer->driver.receive(code, body);
+    if (diagnostics().droppedMessages == dropped)
+        fuzzer->decoded.insert(code);
+    fuzzer->driver.wait(FRAME * frames);
+}
+
+void tapSomething(InputBytes& input)
+{
+    const drive::Screen screen;
+    std::vector<drive::Item> items;
+    for (drive::Item& item : screen.visible()) {
+        if (item.inView() && !screen.isCovered(item))
+            items.push_back(std::move(item));
+    }
+    const std::uint8_t choice = input.byte();
+    if (!items.empty())
+        fuzzer->driver.tap(items[choice % items.size()]);
+}
+
+/// Runs one step of the input and names it.
+std::string step(InputBytes& input)
+{
+    switch (stepKind(input.byte())) {
+    case StepKind::Message: {
+        const MessageCode code = chooseCode(input);
+        deliver(code, layoutBody(code, input), input);
+        return std::to_string(code);
+    }
+    case StepKind::RawMessage: {
+        const MessageCode code = chooseCode(input);
+        const std::string bytes = input.text(input.number(2));
+        deliver(code, BodyView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), input);
+        return fmt::format("{}(raw)", code);
+    }
+    case StepKind::Tap:
+        tapSomething(input);
+        return "tap";
+    case StepKind::Pause:
+        fuzzer->driver.wait(PAUSE_STEP * (input.byte() % PAUSE_STEPS));
+        return "pause";
+    }
+    return {};
+}
+
+void freshLogin()
+{
+    fuzzer->driver.startClient();
+    drive::enter(fuzzer->driver, RealmKind::Veteran);
+    fuzzer->driver.traffic().clear();
+}
+
+// Seeding.
+
+struct Received {
+    MessageCode code;
+    Body body;
+};
+
+std::vector<Received> packetsIn(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const Body bytes{std::istreambuf_iterator<char>(in), {}};
+    protocol::PacketFramer framer;
+    framer.append(bytes);
+    std::vector<Received> packets;
+    while (const auto packet = framer.next())
+        packets.push_back({packet->code, Body(packet->body.begin(), packet->body.end())});
+    return packets;
+}
+
+/// The step that delivers the packet again: by its layout, when reading the choices back gives the same
+/// body, else as bytes.
+Body seedFor(const Received& packet)
+{
+    ChoiceRecorder recorder;
+    Filler filler(recorder);
+    try {
+        const Body body = refilledBody(packet.code, packet.body, filler);
+        InputBytes choices(recorder.bytes());
+        if (hasLayout(packet.code) && layoutBody(packet.code, choices) == body)
+            return messageStep(packet.code, recorder.bytes());
+    } catch (const protocol::DecodeError&) {
+        // Delivered as it came.
+    }
+    return rawMessageStep(packet.code, packet.body);
+}
+
+void writeSeeds(const std::filesystem::path& traffic, const std::filesystem::path& corpus)
+{
+    std::map<MessageCode, std::set<Body>> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(traffic)) {
+        for (const Received& packet : packetsIn(entry.path())) {
+            if (!std::ranges::binary_search(fuzzer->codes, packet.code))
+                continue;
+            if (std::set<Body>& kept = seeds[packet.code]; kept.size() < SEEDS_A_CODE)
+                kept.insert(seedFor(packet));
+        }
+    }
+    std::filesystem::create_directories(corpus);
+    int raw = 0;
+    for (const auto& [code, bodies] : seeds) {
+        int index = 0;
+        for (const Body& seed : bodies) {
+            raw += seed.front() == RAW_MESSAGE_STEP;
+            std::ofstream out(corpus / fmt::format("seed-{}-{}", code, index++), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+        }
+    }
+    std::ofstream dictionary(corpus.parent_path() / "client.dict");
+    dictionary
+        << "# Every message code that the client has a command for, as the two bytes that choose it.\n";
+    for (const MessageCode code : fuzzer->codes)
+        dictionary << fmt::format("code_{}=\"\\x{:02X}\\x{:02X}\"\n", code, code >> 8, code & 0xff);
+    std::cerr << fmt::format(
+        "{} codes received of {} registered; {} seeds, {} of them as bytes\n", seeds.size(),
+        fuzzer->codes.size(),
+        std::accumulate(seeds.begin(), seeds.end(), std::size_t{0},
+                        [](std::size_t sum, const auto& each) { return sum + each.second.size(); }),
+        raw);
+}
+
+/// Which registered codes the inputs of this run delivered with a body that the client read, and which not.
+void writeDecoded()
+{
+    std::ofstream out(std::getenv("TESSARUNE_DECODED"));
+    out << fmt::format("decoded {} of {}:", fuzzer->decoded.size(), fuzzer->codes.size());
+    for (const MessageCode code : fuzzer->decoded)
+        out << ' ' << code;
+    out << "\nnever decoded:";
+    for (const MessageCode code : fuzzer->codes) {
+        if (!fuzzer->decoded.contains(code))
+            out << ' ' << code;
+    }
+    out << '\n';
+}
+
+} // namespace
+
+} // namespace tessarune::fuzz
+
+using namespace tessarune;
+using namespace tessarune::fuzz;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static Fuzzer instance{.driver = drive::Driver(), .codes = {}, .known = {}, .decoded = {}};
+    fuzzer = &instance;
+    drive::enter(fuzzer->driver, RealmKind::Veteran);
+    fuzzer->codes = registeredCodes();
+    Random random(KNOWN_THINGS_SEED);
+    fuzzer->known =
+        knownThings(random, fuzzer->driver.server().realm(RealmKind::Veteran), globals().mainRoleUid());
+
+    if (const char* seeds = std::getenv("TESSARUNE_SEEDS")) {
+        const std::string folders = seeds;
+        const std::size_t colon = folders.find(':');
+        writeSeeds(folders.substr(0, colon), folders.substr(colon + 1));
+        std::exit(0);
+    }
+    if (std::getenv("TESSARUNE_DECODED"))
+        std::atexit(writeDecoded);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    InputBytes input(BodyView(data, size));
+    std::vector<std::string> steps;
+    try {
+        freshLogin();
+        for (int count = 0; count < MAX_STEPS && !input.atEnd(); ++count) {
+            steps.push_back(step(input));
+            checkStages(steps);
+        }
+    } catch (const DriveError&) {
+        // The client has gone back to the login screen or lost its connection: nothing more reaches it.
+    } catch (const std::exception& error) {
+        finding(fmt::format("{} escaped", error.what()), steps);
+    }
+    return 0;
+}
