@@ -101,14 +101,15 @@ TEST_F(FateCardJourney, WearingAndTakingOff)
     sees("经验：0/30");
     EXPECT_TRUE(isFeedEnabled());
     EXPECT_THAT(std::tie(card(ram).wearer, card(ram).slot), FieldsAre(hero, 3));
-    EXPECT_NE(powerLine(), powerBefore);
-    EXPECT_TRUE(isShown(powerLine()));
+    waitUntil([&] { return powerLine() != powerBefore; });
+    waitUntil([&] { return isShown(powerLine()); });
 
     tap("更换");
     tap("卸下");
     doesNotSee("命格：擎羊星");
     EXPECT_EQ(card(ram).wearer, "");
-    EXPECT_TRUE(isShown(powerBefore));
+    waitUntil([&] { return powerLine() == powerBefore; });
+    waitUntil([&] { return isShown(powerBefore); });
 }
 
 TEST_F(FateCardJourney, TakingAnotherHerosCardIsThreeStepsApart)
