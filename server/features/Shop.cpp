@@ -27,13 +27,20 @@ struct Draws {
     void fields(auto& io) { io(hasDrawn); }
 };
 
-int pickHero(Turn& turn, int camp, bool isSurelyTop)
+/// With `isNewOnly`, one that the player does not have yet, while the camp has any.
+int pickHero(Turn& turn, int camp, bool isSurelyTop, bool isNewOnly = false)
 {
     const int quality = isSurelyTop || turn.random.chance(TOP_QUALITY_CHANCE) ? TOP_QUALITY : TOP_QUALITY - 1;
     std::vector<const Row*> heroes = turn.tables.where("heros", "camp", camp);
-    std::erase_if(heroes, [quality](const Row* hero) { return hero->integer("quality") != quality; });
     require(!heroes.empty(), errors::NOT_FOUND);
-    return turn.random.pick(heroes)->id();
+    std::vector<const Row*> unowned = heroes;
+    std::erase_if(unowned,
+                  [&](const Row* hero) { return turn.player.findHeroByModel(hero->id()) != nullptr; });
+    if (isNewOnly && !unowned.empty())
+        heroes = std::move(unowned);
+    std::vector<const Row*> ofQuality = heroes;
+    std::erase_if(ofQuality, [quality](const Row* hero) { return hero->integer("quality") != quality; });
+    return turn.random.pick(ofQuality.empty() ? heroes : ofQuality)->id();
 }
 
 void gainDrawnHero(Turn& turn, int modelId)
@@ -45,10 +52,13 @@ void gainDrawnHero(Turn& turn, int modelId)
 void drawOne(Turn& turn, int camp, bool isFirstDraw)
 {
     turn.pay(Currency::Gold, prices::DRAW_ONE_HERO);
-    const int drawn = pickHero(turn, camp, false);
-    // The tutorial goes on to advance a hero, which takes a spare card of one that is owned.
-    const bool needsSpareCard = isFirstDraw && !turn.realm.isVeteran() && turn.player.heroes.size() > 1;
-    gainDrawnHero(turn, needsSpareCard ? turn.player.heroes[1].modelId : drawn);
+    // The tutorial promises a new hero, and goes on to advance one, which takes a spare card of it.
+    const bool isTutorialDraw = isFirstDraw && !turn.realm.isVeteran();
+    const int drawn = pickHero(turn, camp, false, isTutorialDraw);
+    const bool isNew = !turn.player.findHeroByModel(drawn);
+    gainDrawnHero(turn, drawn);
+    if (isTutorialDraw && isNew)
+        turn.gainHero(drawn);
 }
 
 void drawTen(Turn& turn, int camp)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tessarune::server {
 
@@ -35,6 +36,12 @@ constexpr std::pair<Attribute, const char*> LEVEL_COLUMNS[] = {
     {StunDefense, "strength"},
 };
 
+/// What grows with level and grade as the advance and absorbing screens foretell it: the level-1 figure times
+/// (level + 9) / 10, times 1.071 for each grade.
+constexpr const char* GROWING_COLUMNS[] = {"hp", "commonAtk", "magicAtk", "quick"};
+/// What rises by the per-mille bonus of the grade's advance row, as the deify screen foretells it.
+constexpr const char* GRADED_COLUMNS[] = {"commonDef", "magicDef"};
+
 constexpr std::pair<Attribute, const char*> ELEMENT_COLUMNS[] = {
     {PhysicalAttack, "commonAtk"},
     {MagicAttack, "magicAtk"},
@@ -64,6 +71,39 @@ std::vector<Attribute> partsOf(Attribute attribute)
     if (attribute < PhysicalAttack || attribute > StartingRage)
         return {};
     return {attribute};
+}
+
+bool isAmong(std::span<const char* const> columns, std::string_view column)
+{
+    return std::ranges::find(columns, column) != columns.end();
+}
+
+const Row& levelRowOf(const Tables& tables, const Player& player, const Hero& hero, int level)
+{
+    return need(player.isMain(hero) ? tables.find("roleattribute", "roleId", hero.modelId, "level", level)
+                                    : tables.find("herosattribute", "heroId", hero.modelId, "level", level),
+                errors::INTERNAL);
+}
+
+/// The hero's own figures at its level and grade, before what it wears and its bonds.
+Attributes baseAttributes(const Tables& tables, const Player& player, const Hero& hero)
+{
+    constexpr double PER_MILLE = 1000;
+    const Row& atLevel = levelRowOf(tables, player, hero, hero.level);
+    const Row& firstLevel = levelRowOf(tables, player, hero, 1);
+    const Row* grade = tables.find("heroupgrade", "heroId", hero.modelId, "grade", hero.grade);
+    const double growth = (hero.level + 9.0) / 10 * std::pow(GAIN_PER_HERO_GRADE, hero.grade);
+    Attributes sum;
+    for (const auto& [attribute, column] : LEVEL_COLUMNS) {
+        if (isAmong(GROWING_COLUMNS, column))
+            sum.add(attribute, std::trunc(firstLevel.integer(column) * growth));
+        else if (isAmong(GRADED_COLUMNS, column))
+            sum.add(attribute, std::trunc(atLevel.integer(column) *
+                                          (1 + (grade ? grade->integer(column) : 0) / PER_MILLE)));
+        else
+            sum.add(attribute, atLevel.integer(column));
+    }
+    return sum;
 }
 
 bool growsWithStrength(Attribute attribute)
@@ -185,12 +225,7 @@ Attributes attributesOf(const Row& levelRow)
 
 Attributes attributesOf(const Tables& tables, const Player& player, const Hero& hero)
 {
-    const Row* levelRow = player.isMain(hero)
-                              ? tables.find("roleattribute", "roleId", hero.modelId, "level", hero.level)
-                              : tables.find("herosattribute", "heroId", hero.modelId, "level", hero.level);
-    Attributes sum = attributesOf(need(levelRow, errors::INTERNAL));
-    for (const Attribute growing : {HpAndAttack, Speed})
-        sum.multiply(growing, std::pow(GAIN_PER_HERO_GRADE, hero.grade));
+    Attributes sum = baseAttributes(tables, player, hero);
     for (const Card& card : player.cards) {
         if (card.wearer == hero.uid)
             addCard(sum, tables.row("skills", card.modelId), card);

@@ -122,6 +122,22 @@ TEST_F(BattleJourney, AnArenaBattleStaysWithinItsDrawCallsAndUncoversTheArenaAga
     sees("btn_chuangguan");
 }
 
+TEST_F(BattleJourney, ATapMeantForSkippingLeavesTheResultShown)
+{
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    showResult(R"({"re": 1})");
+    sees("btnContinue");
+    const Point corner = drive::Screen().named("btnContinue").at(0).bounds.center();
+    driver().tapAt(corner);
+    wait(0.3s);
+    driver().tapAt(corner);
+    wait(0.2s);
+    EXPECT_TRUE(isShown("fight_win"));
+
+    tap("btnContinue");
+    EXPECT_FALSE(isShown("fight_win"));
+}
+
 TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
 {
     launch(ResultContinueHelper::TRIG_CHALLENGE);

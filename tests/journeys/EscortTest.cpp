@@ -113,6 +113,20 @@ TEST_F(EscortJourney, AGuardedEscortBeatsTheRobberWithoutARequest)
     EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
 }
 
+TEST_F(EscortJourney, TheRobQuestionClosesWhenItsEscortEnds)
+{
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(1), stranger(2)}});
+    tapFigureOf("路人1");
+    sees("要对TA打劫吗？");
+    recv(protocol::EscortEnded{"路人2"});
+    wait(0.5s);
+    EXPECT_TRUE(isShown("要对TA打劫吗？"));
+
+    recv(protocol::EscortEnded{"路人1"});
+    doesNotSee("要对TA打劫吗？");
+    EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
+}
+
 TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)
 {
     protocol::EscortInfo crowd;

@@ -1,3 +1,4 @@
+#include "game/global/common/Config.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/LayerManager.h"
 #include "game/global/proxy/DataModelProxy.h"
@@ -120,6 +121,10 @@ protected:
         } else if (finger()) {
             const Ref<Node> pointing = *finger();
             const Point tip = pointing->position();
+            const Rect hand = pointing->stageBounds();
+            const Rect stage = SCREEN.inflated(1);
+            EXPECT_TRUE(stage.contains(hand.origin()) && stage.contains({hand.right(), hand.bottom()}))
+                << "the finger at " << tip.x << ", " << tip.y << " leaves the screen";
             note(targetAt(tip));
             tapAt(tip);
             // A screen takes no touches while it celebrates, which only a hasty player notices.
@@ -212,6 +217,7 @@ TEST_P(EachLeader, IsLedThroughEveryTutorialAndGainsWhatTheyPromise)
     const auto heroes = dataProxy().heroMap.values();
     EXPECT_TRUE(std::ranges::any_of(heroes, [](const auto& hero) { return hero->grade == 1; }));
     EXPECT_EQ(player().lineUp().size(), 2u);
+    EXPECT_EQ(player().heroes.size(), 3u) << "the shop's draw brings a hero that the player did not have";
     EXPECT_THAT(received<protocol::ErrorTip>(), testing::IsEmpty());
 }
 

@@ -127,6 +127,11 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     sees("friend_info_di");
     EXPECT_FALSE(isShown("查看"));
     shot("friends-empty");
+    // With nobody to act on, neither button asks or sends anything.
+    tap("删除好友");
+    tap("私聊");
+    wait(0.5s);
+    EXPECT_FALSE(isShown("确定要删除此好友吗？") || isShown("对象："));
     tap("zi_big_chazhao");
     searchFor("无此人");
     sees("查不到此人，或者不在线");

@@ -273,6 +273,28 @@ TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
     EXPECT_THAT(sent<protocol::ClaimStarReward>(), ElementsAre(FieldsAre(2)));
 }
 
+TEST_F(StagesJourney, TheOfferWaitsForTheStagesWhenAFeatureNoticeLeadsElsewhere)
+{
+    arrange([](server::Turn& turn) {
+        turn.player.main().level = 29;
+        turn.player.main().exp = CommonUtil::getLevelMaxExp(29) - 1;
+    });
+    openStages();
+    tap("2.东海龙宫");
+    fight("水晶宫·三");
+    tap("前往");
+    sees("已挂机：");
+    wait(2s);
+    EXPECT_FALSE(isShown("现在就领取奖励吗？"));
+
+    tap("buttonBack");
+    wait(1s);
+    openStages();
+    sees("现在就领取奖励吗？");
+    tap("确定");
+    sees("声望×400");
+}
+
 TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)
 {
     setLevels(90);

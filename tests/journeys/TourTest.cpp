@@ -1,6 +1,8 @@
 #include "tools/drive/Tour.h"
 
+#include "game/global/common/Config.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +36,57 @@ std::vector<Outing> everyAreaAtBothSizes()
     return outings;
 }
 
+/// Fractions of a point, and the glow around letters, do not count.
+constexpr double TOUCHING = 3;
+
+Rect seenPart(const drive::Item& item)
+{
+    return item.bounds.intersection(item.window);
+}
+
+/// Neither lies wholly inside the other, as a label on its plate does, yet they meet.
+bool runInto(const Rect& first, const Rect& second)
+{
+    const Rect common = first.intersection(second);
+    const bool isInside = common == first || common == second;
+    return !isInside && common.width > TOUCHING && common.height > TOUCHING;
+}
+
+/// Parts of one widget: the same parent, or one's parent holds the other, as a button holds its ball beside
+/// the box of its label.
+bool areKin(const Node& first, const Node& second)
+{
+    const Node* const mother = first.parent();
+    const Node* const father = second.parent();
+    return mother && father && (mother == father || mother->parent() == father || father->parent() == mother);
+}
+
+/// What a player would not accept: texts that the screen's edge cuts, and within a widget, texts that run
+/// into each other or into a smaller picture such as a badge or an arrow.
+void expectClearLayout(const std::vector<drive::Item>& items)
+{
+    const Rect screen = SCREEN.inflated(TOUCHING);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const drive::Item& item = items[index];
+        const Rect seen = seenPart(item);
+        if (item.kind != drive::Item::Kind::Text || seen.empty() || !item.node)
+            continue;
+        EXPECT_EQ(seen.intersection(screen), seen) << '"' << item.name << "\" is cut by the screen's edge";
+        for (std::size_t other = 0; other < items.size(); ++other) {
+            const drive::Item& near = items[other];
+            const Rect nearSeen = seenPart(near);
+            const bool isText = near.kind == drive::Item::Kind::Text;
+            const bool isMark = near.kind == drive::Item::Kind::Picture &&
+                                nearSeen.width * nearSeen.height < seen.width * seen.height;
+            if (other == index || (isText && other < index) || !(isText || isMark) || !near.node ||
+                !areKin(*item.node, *near.node))
+                continue;
+            EXPECT_FALSE(runInto(seen, nearSeen))
+                << '"' << item.name << "\" runs into \"" << near.name << '"';
+        }
+    }
+}
+
 class Tour : public Journey, public testing::WithParamInterface<Outing> {
 protected:
     Tour() : Journey({.client = {.screenWidth = GetParam().width, .screenHeight = GetParam().height}}) {}
@@ -43,6 +96,7 @@ protected:
         SCOPED_TRACE(stop.name);
         for (const char* debris : {"null", "undefined", "NaN", "<font", "{0}"})
             EXPECT_FALSE(isShown(debris)) << debris;
+        expectClearLayout(drive::Screen().visible());
         shot(GetParam().size() + "/" + stop.name);
     }
 };

@@ -231,5 +231,21 @@ TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClos
     doesNotSee("消除CD");
 }
 
+TEST_F(BossMapJourney, TheCooldownOfAnAttackWaitsUntilItsBattleIsOver)
+{
+    enterBossFight();
+    tapNth("挑战", 2);
+    bool wasShown = false;
+    waitUntil(
+        [&] {
+            wasShown |= isShown("下一次挑战CD");
+            return isShown("btnContinue");
+        },
+        90s);
+    EXPECT_FALSE(wasShown);
+    tap("btnContinue");
+    sees("下一次挑战CD");
+}
+
 } // namespace
 } // namespace tessarune

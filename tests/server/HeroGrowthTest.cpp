@@ -3,6 +3,7 @@
 #include "protocol/growth.h"
 #include "protocol/heroes.h"
 #include "protocol/tavern.h"
+#include "server/world/Attributes.h"
 #include "server/world/Turn.h"
 #include "tests/support/ServerTest.h"
 
@@ -72,6 +73,34 @@ TEST_F(ServerTest, ANewcomersTavernOffersOnlyCommonHeroes)
         ASSERT_EQ(client.ask(RefreshTavern{RefreshTavern::AUTOMATIC}), 0);
         for (const int modelId : client.last<TavernOffer>().heroes)
             EXPECT_EQ(tables_.row("heros", modelId).integer("quality"), 3);
+    }
+}
+
+TEST_F(ServerTest, AHerosOwnFiguresAreTheOnesThatTheAdvanceAndDeifyScreensForetell)
+{
+    // Worked out by hand from the level-1 rows (hit points, attack, speed): 姜子牙 560, 125, 56; 孔宣 700,
+    // 170, 62; 白鹤童子 450, 95, 55. Each grows by (level + 9) / 10 and by 1.071 a grade; the physical
+    // defence, level - 1, by 2.5 % a grade.
+    struct Case {
+        int modelId, level, grade, hp, attack, speed, defence;
+    };
+    constexpr Case CASES[] = {
+        {1012, 1, 0, 560, 125, 56, 0},           {1012, 2, 1, 659, 147, 65, 1},
+        {1170, 58, 4, 6170, 1498, 546, 62},      {1035, 80, 12, 9121, 1925, 1114, 102},
+        {1035, 120, 20, 22887, 4831, 2797, 178},
+    };
+    TestClient& client = enter();
+    for (const Case& each : CASES) {
+        arrange(client, [&](Turn& turn) {
+            turn.player.heroes.push_back(
+                {.uid = "pinned", .modelId = each.modelId, .level = each.level, .grade = each.grade});
+        });
+        const Player& player = playerOf(client);
+        const CombatValues values = heroBlock(tables_, player, player.heroes.back()).combat;
+        EXPECT_THAT(std::tie(values.showHp, values.magicAttack, values.actionSpeed, values.physicalDefense),
+                    testing::FieldsAre(each.hp, each.attack, each.speed, each.defence))
+            << each.modelId << " at level " << each.level << ", grade " << each.grade;
+        arrange(client, [](Turn& turn) { turn.player.heroes.pop_back(); });
     }
 }
 

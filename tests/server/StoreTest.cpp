@@ -55,12 +55,18 @@ TEST_F(NewcomerStore, TheSignInCycleRestartsOnlyWhenAllIsClaimed)
     EXPECT_EQ(client.last<SignInfo>().days.front().state, SignInfo::Day::CLAIMABLE);
 }
 
-TEST_F(NewcomerStore, TheFirstDrawGivesASpareCardOfAnOwnedHero)
+TEST_F(NewcomerStore, TheFirstDrawGivesANewHeroAndASpareCardOfItToAdvanceIt)
 {
     TestClient& client = enter();
     arrange(client, [](Turn& turn) { turn.gainHero(1014); });
     EXPECT_EQ(client.ask(DrawHero{1, DrawHero::ONE_HERO}), 0);
-    EXPECT_EQ(playerOf(client).heroCards.at(1014), 1);
+    const Player& player = playerOf(client);
+    ASSERT_EQ(player.heroes.size(), 3u);
+    const int drawn = player.heroes.back().modelId;
+    EXPECT_NE(drawn, 1014);
+    EXPECT_EQ(tables_.row("heros", drawn).integer("camp"), 1);
+    EXPECT_EQ(player.heroCards.at(drawn), 1);
+    EXPECT_FALSE(player.heroCards.contains(1014));
 }
 
 TEST_F(NewcomerStore, NothingIsGivenBeforeItIsEarned)

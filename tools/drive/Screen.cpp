@@ -2,6 +2,7 @@
 
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/guide/model/GuideModel.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
@@ -50,6 +51,16 @@ Node* touchedAt(Point position)
     if (above && above != &native)
         return above;
     return runtime().displayRunning() ? display.targetAt(device) : nullptr;
+}
+
+/// A button that takes no touch yet, as one that has only just been shown, is waited for.
+bool isInertButton(const Node& node)
+{
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(each); button && !button->touchable())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -164,7 +175,7 @@ std::vector<Item> Screen::tutorialTarget(std::string_view name) const
 bool Screen::isCovered(const Item& item) const
 {
     const Node* const touched = touchedAt(item.aim());
-    if (!touched)
+    if (!touched || isInertButton(*item.node))
         return true;
     if (item.node->contains(*touched))
         return false;

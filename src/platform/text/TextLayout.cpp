@@ -35,6 +35,23 @@ double shareBefore(VAlign align)
     return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5 : 1;
 }
 
+bool isIdeograph(char32_t character)
+{
+    return (character >= U'\u3400' && character <= U'\u9fff') ||
+           (character >= U'\uf900' && character <= U'\ufaff') ||
+           (character >= U'\U00020000' && character <= U'\U0003134f');
+}
+
+/// One ideograph, with at most punctuation beside it, such as "吧。".
+bool isLoneIdeograph(std::u32string_view line)
+{
+    const auto isWordPart = [](char32_t character) {
+        return (character >= U'0' && character <= U'9') || (character >= U'A' && character <= U'Z') ||
+               (character >= U'a' && character <= U'z');
+    };
+    return std::ranges::count_if(line, isIdeograph) == 1 && std::ranges::none_of(line, isWordPart);
+}
+
 const TextFormat& firstFormat(const StyledText& text, std::size_t lineBegin)
 {
     return text.formats[std::min(lineBegin, text.formats.size() - 1)];
@@ -57,12 +74,13 @@ void TextLayout::breakLines(const StyledText& text, double wrapWidth)
 {
     const std::u32string& characters = text.characters;
     std::string chances;
+    std::vector<Break> breaks;
     std::size_t begin = 0;
     double width = 0;
     for (std::size_t index = 0; index < characters.size();) {
         width += cells_[index].width;
         if (characters[index] == U'\n') {
-            addLine(text, begin, index, false);
+            breaks.push_back({begin, index, false});
             begin = ++index;
             width = 0;
         } else if (width > wrapWidth && index > begin && characters[index] != U' ') {
@@ -73,14 +91,44 @@ void TextLayout::breakLines(const StyledText& text, double wrapWidth)
                 --end;
             // A word that is longer than the line breaks where it must.
             index = end > begin ? end : index;
-            addLine(text, std::exchange(begin, index), index, true);
+            breaks.push_back({std::exchange(begin, index), index, true});
             width = 0;
         } else {
             ++index;
         }
     }
     if (begin < characters.size())
-        addLine(text, begin, characters.size(), false);
+        breaks.push_back({begin, characters.size(), false});
+
+    for (std::size_t line = 1; line < breaks.size(); ++line) {
+        if (breaks[line - 1].wrapped && !breaks[line].wrapped)
+            keepCompany(characters, chances, breaks[line - 1], breaks[line], wrapWidth);
+    }
+    for (const Break& each : breaks)
+        addLine(text, each.begin, each.end, each.wrapped);
+}
+
+void TextLayout::keepCompany(const std::u32string& characters, const std::string& chances, Break& above,
+                             Break& last, double wrapWidth) const
+{
+    const auto widthOf = [&](std::size_t begin, std::size_t end) {
+        double width = 0;
+        for (std::size_t index = begin; index < end; ++index)
+            width += cells_[index].width;
+        return width;
+    };
+    if (!isLoneIdeograph(std::u32string_view(characters).substr(last.begin, last.end - last.begin)))
+        return;
+    // The line above keeps at least two characters, and the one that it gives up must still fit.
+    for (std::size_t start = above.end - 1; start >= above.begin + 2; --start) {
+        if (chances[start - 1] > LINEBREAK_ALLOWBREAK)
+            continue;
+        if (widthOf(start, last.end) <= wrapWidth) {
+            above.end = start;
+            last.begin = start;
+        }
+        return;
+    }
 }
 
 void TextLayout::addLine(const StyledText& text, std::size_t begin, std::size_t end, bool wrapped)

@@ -44,7 +44,17 @@ public:
     Rect span(const Line& line, std::size_t begin, std::size_t end) const;
 
 private:
+    struct Break {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        bool wrapped = false;
+    };
+
     void breakLines(const StyledText& text, double wrapWidth);
+    /// Moves a character down to a lone ideograph on the last line of a paragraph, if the line above can
+    /// spare one.
+    void keepCompany(const std::u32string& characters, const std::string& chances, Break& above, Break& last,
+                     double wrapWidth) const;
     void addLine(const StyledText& text, std::size_t begin, std::size_t end, bool wrapped);
 
     std::vector<Line> lines_;

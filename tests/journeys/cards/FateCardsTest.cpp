@@ -1,8 +1,10 @@
 #include "game/global/manager/LayerManager.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/Notifications.h"
 #include "game/modules/skill/view/SkillCard.h"
+#include "platform/controls/Button.h"
 #include "protocol/general.h"
 #include "tests/journeys/cards/CardsJourney.h"
 
@@ -31,6 +33,15 @@ protected:
                 uids.push_back(hero->uid);
         }
         return uids;
+    }
+
+    static bool isFeedEnabled()
+    {
+        for (const Node* each = drive::Screen().named("强化").at(0).node.get(); each; each = each->parent()) {
+            if (const auto* button = dynamic_cast<const Button*>(each))
+                return button->enabled();
+        }
+        return false;
     }
 };
 
@@ -71,25 +82,34 @@ TEST_F(FateCardJourney, WearingAndTakingOff)
     const std::string ram = give(RAM);
     const std::string hero = listedHeroes().front();
     arrange([&](Turn& turn) { turn.hero(hero).level = 49; });
+    // The hero's new power comes after the card messages that redraw the screen.
+    const auto powerLine = [&] { return fmt::format("战力：{}", dataProxy().heroMap.getValue(hero)->power); };
     tap("btn_b_card");
     sees("50级开启");
+    const std::string powerBefore = powerLine();
 
     tapNth("card_add", 3);
     tap("添加");
     sees("此位置还未开启，人物等级不够");
 
     tapNth("card_add", 1);
+    EXPECT_FALSE(isFeedEnabled()) << "an empty slot has nothing to feed";
     tap("添加");
     EXPECT_FALSE(isShown("卸下"));
     tap(RAM_FACE);
     sees("命格：擎羊星");
     sees("经验：0/30");
+    EXPECT_TRUE(isFeedEnabled());
     EXPECT_THAT(std::tie(card(ram).wearer, card(ram).slot), FieldsAre(hero, 3));
+    waitUntil([&] { return powerLine() != powerBefore; });
+    waitUntil([&] { return isShown(powerLine()); });
 
     tap("更换");
     tap("卸下");
     doesNotSee("命格：擎羊星");
     EXPECT_EQ(card(ram).wearer, "");
+    waitUntil([&] { return powerLine() == powerBefore; });
+    waitUntil([&] { return isShown(powerBefore); });
 }
 
 TEST_F(FateCardJourney, TakingAnotherHerosCardIsThreeStepsApart)

@@ -74,6 +74,15 @@ TEST_F(TextFieldTest, WrapsBetweenIdeographsAndWords)
     EXPECT_THAT(wrapped("一二", 0), ElementsAre("一", "二"));
 }
 
+TEST_F(TextFieldTest, LeavesNoIdeographAloneOnTheLastLine)
+{
+    EXPECT_THAT(wrapped("一二三四吧。", 80), ElementsAre("一二三", "四吧。"));
+    EXPECT_THAT(wrapped("一二三四五六七八励！\n九", 80), ElementsAre("一二三四", "五六七", "八励！", "九"));
+    // The line above cannot spare one, or what it gives up would not fit.
+    EXPECT_THAT(wrapped("一二吧", 40), ElementsAre("一二", "吧"));
+    EXPECT_THAT(wrapped("一二三吧。。", 60), ElementsAre("一二三", "吧。。"));
+}
+
 TEST_F(TextFieldTest, AlignsBothWays)
 {
     auto& field = stage().add<TextField>(100, 63, "一二", SIZE_20);
@@ -89,7 +98,8 @@ TEST_F(TextFieldTest, SetsTextSmallerBeforeItSpills)
     EXPECT_EQ(field.layout().lines().size(), 1u);
     EXPECT_NEAR(field.textBounds().width, 85, 2);
     EXPECT_FALSE(field.overflows());
-    EXPECT_EQ(field.textSize(), Size(80, 46)) << "a caller that sizes the box needs the natural size";
+    // "五" would be alone on the second line, so "四" goes with it.
+    EXPECT_EQ(field.textSize(), Size(60, 46)) << "a caller that sizes the box needs the natural size";
 
     field.setText("一二三四五六七八九十");
     EXPECT_EQ(field.layout().lines().size(), 1u);

@@ -35,6 +35,7 @@ void Comfir::show(const Owner& owner, std::string_view key, std::string_view des
     dispose();
     Node& dialog = layers().getPopUiLayer().add();
     dialog_ = dialog;
+    key_ = key;
     resources().hold(dialog, "ui_tip");
     if (options.showDi)
         dialog.add<Veil>(VEIL_ALPHA);

@@ -37,11 +37,14 @@ public:
     static void clear();
 
     bool isShown() const { return static_cast<bool>(dialog_); }
+    /// Whether the question on show is the one asked under `key`.
+    bool isAsking(std::string_view key) const { return isShown() && key_ == key; }
 
 private:
     void addCheck(Node& window, std::string_view key);
 
     Ref<Node> dialog_;
+    std::string key_;
     std::map<std::string, bool, std::less<>> comfirMap_;
 };
 

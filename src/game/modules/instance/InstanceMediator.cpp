@@ -25,6 +25,7 @@ namespace {
 
 constexpr int HUB_MUSIC = 1;
 constexpr int STAGE_MUSIC = 7;
+constexpr char STAR_REWARD_KEY[] = "starreward";
 
 void changeMusic(int chapter, bool freeTheOld)
 {
@@ -84,6 +85,13 @@ void InstanceMediator::hide(bool isDispose)
              {"equipItem", "icon_item", "icon_hun", "card_mingge", "ui_guanka", "head_icons"})
             resources().removeTextureAtlas(atlas);
     }
+    // A reward question left standing would follow the player to the next screen: it is asked again when
+    // the stage screen opens.
+    if (panel_ && offeredStage_ != 0 && Comfir::ins().isAsking(STAR_REWARD_KEY)) {
+        Comfir::ins().dispose();
+        dataProxy().guankaModel().fightGkForReward = offeredStage_;
+    }
+    offeredStage_ = 0;
     panel_.close();
     wipePanel_.close();
 }
@@ -148,8 +156,17 @@ void InstanceMediator::onRewardStates()
     if (claimed > 0 && stateBefore == GuanKaModel::REWARD_UNCLAIMED &&
         model.getStarRewardState(claimed) == GuanKaModel::REWARD_CLAIMED)
         showReward(claimed);
-    if (fought && model.canGetStarReward(fought->chapter(), fought->isElite))
-        offerReward(fought->getRealChpaterValue());
+    const bool isOffered =
+        fought && model.canGetStarReward(fought->chapter(), fought->isElite) &&
+        model.getStarRewardState(fought->getRealChpaterValue()) == GuanKaModel::REWARD_UNCLAIMED;
+    if (!isOffered)
+        return;
+    // The question belongs on the stage screen. A feature notice may have led elsewhere before the states
+    // came: then it waits for the screen's next opening.
+    if (panel_)
+        offerReward(*fought);
+    else
+        model.fightGkForReward = fought->id;
 }
 
 void InstanceMediator::showReward(int rawChapter)
@@ -161,12 +178,16 @@ void InstanceMediator::showReward(int rawChapter)
     }
 }
 
-void InstanceMediator::offerReward(int rawChapter)
+void InstanceMediator::offerReward(const GuankaVo& stage)
 {
     const std::string text =
         getFont("完美过关奖励", 36, "#ffff00") + "<br>本章节所有关卡都以三星过关<br>现在就领取奖励吗？";
-    Comfir::ins().show(*this, "starreward", HtmlTool::getFormat(text, 10),
-                       [rawChapter] { ThreeStarRewardTiao::claim(rawChapter, 0.5s); },
+    offeredStage_ = stage.id;
+    Comfir::ins().show(*this, STAR_REWARD_KEY, HtmlTool::getFormat(text, 10),
+                       [this, rawChapter = stage.getRealChpaterValue()] {
+                           offeredStage_ = 0;
+                           ThreeStarRewardTiao::claim(rawChapter, 0.5s);
+                       },
                        {.btnNum = 1, .showClose = false});
 }
 

@@ -6,6 +6,7 @@
 namespace tessarune {
 
 class GuankaPanel;
+class GuankaVo;
 class GuankaWipePanel;
 class Json;
 class ThreeStarRewardResult;
@@ -28,7 +29,7 @@ private:
     void showSweep(const std::vector<Json>& results);
     void onRewardStates();
     void showReward(int rawChapter);
-    void offerReward(int rawChapter);
+    void offerReward(const GuankaVo& stage);
 
     PanelHolder<GuankaPanel> panel_;
     PanelHolder<GuankaWipePanel> wipePanel_;
@@ -36,6 +37,8 @@ private:
     /// Active between a launch and its request, and between a sweep's answer and its panel.
     Handle launching_;
     Handle sweeping_;
+    /// The stage whose battle brought the reward question that stands unanswered, or 0.
+    int offeredStage_ = 0;
 };
 
 } // namespace tessarune

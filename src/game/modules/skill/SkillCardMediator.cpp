@@ -4,6 +4,7 @@
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/fragment/Notifications.h"
 #include "game/modules/mainui/Notifications.h"
+#include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/skill/Notifications.h"
 #include "game/modules/skill/model/SkillVo.h"
 #include "game/modules/skill/view/SkillCardStrengthPanel.h"
@@ -34,6 +35,11 @@ void SkillCardMediator::regInerestsHandlers()
         if (strengthPanel_)
             strengthPanel_->resetSkillByExpChange(card);
         redraw();
+    });
+    // A worn card changes the hero's power, which the server sends after the card messages.
+    addHandler(roleinfo::HERO_INOF_UPDATE, [this] {
+        if (mingCardPanel_)
+            mingCardPanel_->reset();
     });
     addHandler(fragment::UPDATE_INFO, [this] {
         if (activeCardPanel_)

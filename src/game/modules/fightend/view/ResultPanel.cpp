@@ -16,6 +16,8 @@ namespace {
 
 constexpr double FAIL_TOP = 23;
 constexpr double CONTINUE_MARGIN = 10;
+/// 继续 takes the corner of 跳过: a tap meant for that must not dismiss the result unseen.
+constexpr Seconds CONTINUE_GUARD = 0.4s;
 
 /// The level that this battle's launcher saved, or 0; no later battle may go by it.
 int takeSavedLevel(const ResultContinueHelper& launcher)
@@ -83,6 +85,8 @@ void ResultPanel::showContinue()
     Node& button = makeIconBtn(*this, {}, "btnContinue", [this] { onContinue(); });
     button.setPosition(SCREEN.width - button.width() - CONTINUE_MARGIN,
                        SCREEN.height - button.height() - CONTINUE_MARGIN);
+    button.setTouchable(false);
+    delayCall(button, CONTINUE_GUARD, [&button] { button.setTouchable(true); });
     fightConfig().endFight();
     ToolTip::ins().showBuffer();
     if (FightConst::isAutoFightBoss())

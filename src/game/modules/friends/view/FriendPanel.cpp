@@ -119,6 +119,9 @@ void FriendPanel::resetFriendList(const FriendList& list)
 void FriendPanel::showInfo(const std::shared_ptr<FriendVo>& vo)
 {
     infoBox_->update(vo);
+    // Without a record to act on, as with no friend yet, the buttons take no touch.
+    for (SingleButton* button : {btnChat_, btnDelete_, btnAdd_})
+        button->setEnabled(vo != nullptr);
     if (vo && vo->isNeedTip)
         btnChat_->showSmallBallTip(1);
     else
@@ -129,7 +132,9 @@ void FriendPanel::delFriend()
 {
     // The friend is fixed now: a change of the list while the question stands chooses another row.
     Comfir::ins().show(*this, "delfriend", "确定要删除此好友吗？", [vo = infoBox_->getCurrentFriend()] {
-        if (vo)
+        // A friend who left the list while the question stood is not asked for again.
+        const auto held = vo ? dataProxy().friendModel().friendMap.getValue(vo->uuid) : nullptr;
+        if (held && held->type == FriendModel::TYPE_FRIEND)
             connection().send(protocol::RemoveRelation{vo->uuid});
     });
 }

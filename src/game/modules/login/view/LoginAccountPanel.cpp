@@ -21,6 +21,7 @@ constexpr Point TITLE_CENTER{MIDDLE, WINDOW.y + 4};
 constexpr Rect NAME_BOX{416, 210, 318, 50};
 constexpr Rect PASSWORD_BOX{416, 292, 318, 50};
 constexpr Point ARROW_CENTER{NAME_BOX.right() - 26, NAME_BOX.center().y};
+constexpr double ARROW_GAP = 12;
 constexpr Point REGISTER_CENTER{MIDDLE - 110, 440};
 constexpr Point LOGIN_CENTER{MIDDLE + 110, 440};
 constexpr Seconds OUTSIDE_WATCH_DELAY = 0.5s;
@@ -48,6 +49,8 @@ void LoginAccountPanel::addFields()
     auto& arrow = add<Icon>("jiao_input");
     arrow.centerAt(ARROW_CENTER);
     arrow.onTap(*this, [this] { toggleList(); });
+    // A long guest id stops short of the arrow.
+    name_->setSize(arrow.x() - ARROW_GAP - name_->x(), name_->height());
 }
 
 void LoginAccountPanel::addButtons()

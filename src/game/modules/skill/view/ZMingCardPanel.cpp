@@ -150,7 +150,7 @@ void ZMingCardPanel::buildCardInfo()
     }
     infoLines_.back()->setColor(GameDefaultTheme::YELLOW_NORMAL);
 
-    makeSingleBtn(*heroTab_, FEED_BUTTON, {.label = "强化"}, [this] {
+    feedButton_ = &makeSingleBtn(*heroTab_, FEED_BUTTON, {.label = "强化"}, [this] {
         if (const auto card = slots_[slotIndex_].card)
             askToFeed(card);
     });
@@ -191,6 +191,8 @@ void ZMingCardPanel::selectSlot(int index)
     for (std::size_t line = 0; line < lines.size(); ++line)
         infoLines_[line]->setText(lines[line]);
     changeButton_->setText(slot.card ? "更换" : "添加");
+    // An empty slot has no card to feed.
+    feedButton_->setEnabled(slot.card != nullptr);
 }
 
 void ZMingCardPanel::changeCard()

@@ -65,6 +65,7 @@ private:
     std::array<Slot, 4> slots_;
     std::array<TextField*, 4> infoLines_{};
     SingleButton* changeButton_ = nullptr;
+    SingleButton* feedButton_ = nullptr;
     PanelHolder<ZSkillCardSelectPanel> chooser_;
     std::string heroUid_;
     int slotIndex_ = 0;

@@ -19,9 +19,9 @@ constexpr Point REWARDS{26, 231};
 constexpr double REWARD_STEP = 36;
 constexpr Rect REWARD_ICON{0, 0, 48, 34};
 constexpr double BUTTON_TOP = 352;
-constexpr Point TAKEN_MARK{WIDTH / 2, 353};
+constexpr Point TAKEN_MARK{WIDTH / 2, 350};
 /// Two lines: on one, a name and its sentence would have to be set too small to read.
-constexpr Rect OWNER{26, 370, 144, 46};
+constexpr Rect OWNER{26, 374, 144, 46};
 
 /// Null unless the order is to win a stage that the stage model knows.
 std::shared_ptr<GuankaVo> stageOf(const BountyVo& order)

@@ -191,6 +191,8 @@ void EscortPanel::removeGirl(const std::string& uuid)
     if (found == figures_.end())
         return;
 
+    if (robPanel_)
+        robPanel_->hideFor(uuid);
     if (EscortRole* figure = *found; figure->isMyself()) {
         figures_.erase(found);
         figure->stand();

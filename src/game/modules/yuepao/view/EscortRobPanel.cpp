@@ -56,6 +56,12 @@ void EscortRobPanel::update(std::shared_ptr<YuePaoGirlVo> girl)
                                    messenger ? messenger->name : ""));
 }
 
+void EscortRobPanel::hideFor(const std::string& uuid)
+{
+    if (girl_ && girl_->uuid == uuid)
+        hide();
+}
+
 void EscortRobPanel::rob()
 {
     if (dataProxy().yuepaoModel().robNum >= YuePaoModel::ROB_MAX)
