@@ -214,6 +214,21 @@ TEST_F(Social, TheFriendWhoWasAskedAboutIsDeleted)
     EXPECT_EQ(lastSent<RemoveRelation>().uid, second.uid());
 }
 
+TEST_F(Social, AFriendWhoLeftWhileTheQuestionStoodIsNotAskedForAgain)
+{
+    OtherPlayer& other = befriend("路人甲");
+    const std::string me = uid();
+    wait(2.5s);
+    tap("btn_b_friend");
+    tap("路人甲");
+    tap("删除好友");
+    other.send(RemoveRelation{me});
+    doesNotSee("路人甲");
+    tap("确定");
+    wait(0.5s);
+    EXPECT_THAT(sent<RemoveRelation>(), IsEmpty());
+}
+
 TEST_F(Social, ANearbyPlayerIsAddedUpToTheLimit)
 {
     OtherPlayer& other = join("路人甲");
