@@ -265,6 +265,27 @@ TEST_F(HeroScreens, AnEmptyMaterialSlotIsMetButAMissingRecipeIsNot)
     EXPECT_THAT(sent<protocol::AdvanceHero>(), SizeIs(1));
 }
 
+TEST_F(HeroScreens, ARefillWithoutItsRowsKeepsTheMaterialsAndPreviewShown)
+{
+    openNezha(30, 9);
+    tap("BTN_UPGRADE");
+    tap("封神");
+    sees("封神令*3");
+    const StatPreview::Stat life = StatPreview::deifying(*record()).front();
+    const std::string preview = fmt::format("{}{}->{}", life.label, life.now, life.then);
+    sees(preview);
+
+    auto beyond = std::make_shared<RoleVo>(*record());
+    beyond->grade = 99;
+    sendNotification(roleinfo::SHOW_HERO_FENGSHENG, beyond);
+    wait(1s);
+    EXPECT_TRUE(isShown("封神令*3"));
+    EXPECT_TRUE(isShown(preview));
+    tap("封神");
+    sees("材料不足！");
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), IsEmpty());
+}
+
 TEST_F(HeroScreens, SanctifyingIsTheLastStep)
 {
     openNezha(30, 19);
