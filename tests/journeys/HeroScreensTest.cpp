@@ -311,6 +311,7 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     tap("升级");
     tap("购买魂魄");
     sees("25万");
+    EXPECT_EQ(countOf("bounty_cell_di_1"), 3u) << "each draw stands on the bounty order's card";
     quietShot("buy_souls");
     tapNth("抽取", 0);
     wait(2s);
@@ -506,6 +507,7 @@ TEST_F(HeroScreens, AnElementWithoutAnItemShowsNoneOfAnothers)
     openFiveElements();
     tap("哪吒");
     sees("金，表示锋芒");
+    EXPECT_EQ(countOf("lv_quan_wx"), 4u) << "no badge stands on the element without an item";
     tap("btnMu");
     doesNotSee("金，表示锋芒");
     EXPECT_FALSE(isShown("下一等级：") || isShown("需要银两：") || isShown("木，表示生机"));
