@@ -16,6 +16,7 @@
 #include "platform/storage/LocalStore.h"
 #include "protocol/login.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -153,9 +154,15 @@ TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)
     EXPECT_EQ(received<protocol::RoleInfo>().size(), 2u);
     wait(3s);
     shot("entry-register");
-    fillIn(0, "yangjian");
+    EXPECT_TRUE(drive::Screen().inputs().empty()) << "a finished registration takes its fields away";
+    const std::size_t refused = sent<protocol::Register>().size();
     tap("buttonFinish");
+    EXPECT_EQ(sent<protocol::Register>().size(), refused + 1);
+    EXPECT_EQ(lastSent<protocol::Register>().user, "nezha");
     EXPECT_EQ(lastSent<protocol::Register>().password, "thirdeye3");
+    tap("buttonBack");
+    tap("注 册");
+    registerAs("yangjian", "thirdeye3");
     sees("善于");
     driver().disconnect();
 

@@ -1,8 +1,10 @@
 #include "protocol/escort.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
+#include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -44,8 +46,14 @@ TEST_F(EscortJourney, AnEscortEndsAndPaysWhileTheSceneIsClosed)
     sees("护送剩余时间");
     doesNotSee("btn_hs");
     recv(protocol::EscortRobbed{"x", PlayerText("<i>甲"), 45});
-    recv(protocol::EscortRobbed{"y", PlayerText("乙"), 0});
+    // A name as long as one can be, with the longest text of the report.
+    recv(protocol::EscortRobbed{"y", PlayerText("青云仙子下凡来"), 0});
     sees("你被<i>甲抢走了45声望");
+    const auto lines = drive::Screen().containing("青云仙子下凡来试图打劫你");
+    ASSERT_EQ(lines.size(), 1u);
+    const TextLayout& line = dynamic_cast<const TextField&>(*lines.front().node).layout();
+    EXPECT_EQ(line.lines().size(), 1u);
+    EXPECT_EQ(line.zoom(), 1) << "the report's lines are wide enough for their texts at full size";
     wait(2s);
     shot("escort");
 

@@ -265,6 +265,27 @@ TEST_F(HeroScreens, AnEmptyMaterialSlotIsMetButAMissingRecipeIsNot)
     EXPECT_THAT(sent<protocol::AdvanceHero>(), SizeIs(1));
 }
 
+TEST_F(HeroScreens, ARefillWithoutItsRowsKeepsTheMaterialsAndPreviewShown)
+{
+    openNezha(30, 9);
+    tap("BTN_UPGRADE");
+    tap("封神");
+    sees("封神令*3");
+    const StatPreview::Stat life = StatPreview::deifying(*record()).front();
+    const std::string preview = fmt::format("{}{}->{}", life.label, life.now, life.then);
+    sees(preview);
+
+    auto beyond = std::make_shared<RoleVo>(*record());
+    beyond->grade = 99;
+    sendNotification(roleinfo::SHOW_HERO_FENGSHENG, beyond);
+    wait(1s);
+    EXPECT_TRUE(isShown("封神令*3"));
+    EXPECT_TRUE(isShown(preview));
+    tap("封神");
+    sees("材料不足！");
+    EXPECT_THAT(sent<protocol::AdvanceHero>(), IsEmpty());
+}
+
 TEST_F(HeroScreens, SanctifyingIsTheLastStep)
 {
     openNezha(30, 19);
@@ -290,6 +311,7 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     tap("升级");
     tap("购买魂魄");
     sees("25万");
+    EXPECT_EQ(countOf("bounty_cell_di_1"), 3u) << "each draw stands on the bounty order's card";
     quietShot("buy_souls");
     tapNth("抽取", 0);
     wait(2s);
@@ -485,6 +507,7 @@ TEST_F(HeroScreens, AnElementWithoutAnItemShowsNoneOfAnothers)
     openFiveElements();
     tap("哪吒");
     sees("金，表示锋芒");
+    EXPECT_EQ(countOf("lv_quan_wx"), 4u) << "no badge stands on the element without an item";
     tap("btnMu");
     doesNotSee("金，表示锋芒");
     EXPECT_FALSE(isShown("下一等级：") || isShown("需要银两：") || isShown("木，表示生机"));

@@ -1,6 +1,7 @@
 #include "game/global/Kit.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/chat/Notifications.h"
+#include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/guide/model/GuideModel.h"
@@ -29,7 +30,9 @@ using hub::Bottom;
 using hub::Top;
 using server::Currency;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -395,6 +398,8 @@ TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
 TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
 {
     enterAndSettle();
+    const std::size_t legends = dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_LEGEND).size();
+    recv(protocol::BroadcastNotice{protocol::NoticeType::HeroObtained, ""});
     recv(protocol::BroadcastNotice{protocol::NoticeType::HeroObtained, R"({"n":"无名","a1":4})"});
     recv(protocol::BroadcastNotice{protocol::NoticeType::HeroRecruited, R"({"n":"<u>甲","a1":1010})"});
     recv(protocol::BroadcastNotice{protocol::NoticeType::TowerFloor, R"({"n":"乙","a1":9})"});
@@ -404,6 +409,10 @@ TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
     EXPECT_FALSE(isShown("通天塔第9层"));
     sees("恭喜乙通过了通天塔第9层", 1.5s);
     doesNotSee("通天塔第9层", 8s);
+    const auto lines = dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_LEGEND);
+    EXPECT_GT(lines.size(), legends);
+    EXPECT_THAT(lines, Each(Field(&ChatVo::content, Not(IsEmpty()))))
+        << "a notice without a text leaves no line";
 }
 
 TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)

@@ -188,9 +188,13 @@ TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
                                            "skillClipsId": 43014, "skillClipsNum": 1}})");
     const Json lost =
         Json::parse(R"({"a": {"re": 0, "sk": 13120, "skillClipsId": 40000, "skillClipsNum": 1}})");
-    sendNotification(instance::WAPE_INSTANCE, std::vector{won, lost});
+    // The longest name of a card drawn as an icon, after a name that is wider than its own icon.
+    const Json box = Json::parse(R"({"a": {"re": 1, "m": 7, "sk": 31005}})");
+    sendNotification(instance::WAPE_INSTANCE, std::vector{won, lost, box});
     sees("银两×2500");
     sees("第2次战斗失败了。");
+    EXPECT_LT(boundsOf("声望×7").right(), boundsOf("阵营橙将宝箱").x)
+        << "a name never runs under its neighbour";
     EXPECT_EQ(countOf("元宝"), 1u);
     EXPECT_FALSE(isShown("主人获得"));
     shot("sweep-drops");

@@ -1,5 +1,6 @@
 #include "protocol/welfare.h"
 
+#include "core/pattern/BaseMediator.h"
 #include "game/global/common/Lang.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
@@ -155,6 +156,8 @@ TEST_F(WelfareJourney, ALevelAwardIsPresentedOnceAndStaysClaimed)
     sees("银两×5000");
     sees("确定");
     shot("welfare_level_reward");
+    sendNotification(BaseMediator::UI_CLEAR);
+    EXPECT_TRUE(isShown("银两×5000")) << "clearing the screens closes the lottery only";
     tap("确定");
 
     recv(protocol::ClaimedLevelAwards{"1"});

@@ -12,6 +12,18 @@
 #include <malloc.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// The software graphics driver that a window loads keeps thread-local blocks on the heap. This compiler's
+// leak checker guesses the extent of such a block from the 16 bytes before it whenever it starts 16 bytes
+// past a page boundary, which a small heap block can; it then scans a range that does not exist and crashes
+// at exit. The thread's own table of blocks is on the heap as well, so the checker still reaches them without
+// the guess.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace tessarune {
 
 namespace {

@@ -23,17 +23,6 @@ def success_window(width=440, height=500):
                  + at(gold_cloud(), width - 62, 70, .45) + at(gold_cloud(), 62, 70, .45, flip=True))
 
 
-def soul_card(width=180, height=426):
-    """One draw: a lit seal for the soul, a band for its name, a hollow for the description."""
-    middle = width / 2
-    outline = box(4, 4, width - 8, height - 8, 9)
-    inside = (flat(outline, linear(mix(PLUM, LACQUER, .3), mix(PLUM, LACQUER, .85)))
-              + glow(middle, 86, 96, PALE, .45) + at(bagua(84, GOLD, .35), middle, 86)
-              + band(width, 46, INK, .85).at(middle, 183) + well(160, 100, .5).at(middle, 261))
-    return piece(width, height, clip(outline, inside) + line(outline, INK, 7.5) + line(outline, gilt(), 3)
-                 + corners(12, 12, width - 24, height - 24, .45))
-
-
 tavern.add('zi_zhaomu', *plaque('招募'))
 
 hero.add('title_jsxx', *plaque('角色信息'))
@@ -54,4 +43,3 @@ Atlas('chuanchengguang', density=1).frames(
     'light', *beam(HOLY, 460, 460, 12).topped(burst(HOLY, 460, 12)).topped(fireworks(460, 12)))
 
 souls.add('zi_shengji', *plaque('升级'))
-souls.add('soul_cell_di', *soul_card())

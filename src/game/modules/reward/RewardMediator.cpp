@@ -26,7 +26,6 @@ void RewardMediator::regInerestsHandlers()
 
 void RewardMediator::onClearUi()
 {
-    levelAward_.close();
     lottery_.close();
 }
 

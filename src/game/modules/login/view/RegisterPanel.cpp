@@ -37,6 +37,7 @@ RegisterPanel::RegisterPanel()
     const Rect back = ButtonUtils::makeBackBtn(*this, [this] { emit(REGISTER_BACK); }).bounds();
     ButtonUtils::makeIconBtn(*this, {SCREEN.width - back.right(), back.y}, "buttonFinish",
                              [this] { finish(); });
+    on(events::ADDED_TO_STAGE, *this, [this] { showInput(); });
     on(events::REMOVED_FROM_STAGE, *this, [this] { removeInput(); });
 }
 
@@ -46,10 +47,18 @@ void RegisterPanel::addHint(const Rect& box, std::string hint)
                             {.color = HINT_COLOR, .hAlign = HAlign::Left});
 }
 
+void RegisterPanel::showInput()
+{
+    for (TextInput* field : {name_, password_, repeated_}) {
+        field->setText("");
+        field->setVisible(true);
+    }
+}
+
 void RegisterPanel::removeInput()
 {
     for (TextInput* field : {name_, password_, repeated_})
-        field->setText("");
+        field->setVisible(false);
 }
 
 void RegisterPanel::finish()
@@ -58,6 +67,7 @@ void RegisterPanel::finish()
         return simpleTip(*fault);
     loginModel().currentUser = name_->text();
     loginModel().currentPws = password_->text();
+    removeInput();
     emit(REGISTER_FINISH);
 }
 

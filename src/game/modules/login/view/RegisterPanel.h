@@ -6,8 +6,9 @@ namespace tessarune {
 
 class TextInput;
 
-/// The registration screen. It puts a valid account into `LoginModel` before it reports the finish, and
-/// keeps what was typed, so that a name which the server refuses can be changed.
+/// The registration screen. It puts a valid account into `LoginModel` and takes its fields away before it
+/// reports the finish. Until the screen is shown again they keep what was typed, so that finishing once more
+/// sends the same registration.
 class RegisterPanel : public Node {
 public:
     static constexpr Event<> REGISTER_FINISH{"RegisterPanel.REGISTER_FINISH"};
@@ -15,10 +16,11 @@ public:
 
     RegisterPanel();
 
-    /// Drops what was typed; the screen does this whenever it leaves the display.
+    /// Takes the fields off the screen; they come back empty when it is shown again.
     void removeInput();
 
 private:
+    void showInput();
     void addHint(const Rect& box, std::string hint);
     void finish();
 

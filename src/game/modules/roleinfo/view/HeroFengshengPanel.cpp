@@ -79,10 +79,11 @@ void HeroFengshengPanel::showMaterials()
         resources()
             .getStaticData("hero_super_comsume")
             .findWhere({{"quality", currentRoleVo_->quality()}, {"grade", currentRoleVo_->grade}});
-    materials_->disposeChildren();
+    // Without a recipe the slots keep what they showed, but nothing can be paid with them.
     isEnough_ = static_cast<bool>(row);
     if (!row)
         return;
+    materials_->disposeChildren();
     for (const auto& [corner, column] : SLOTS) {
         if (const int modelId = row.integer(column); modelId > 0)
             isEnough_ &= showMaterial(corner, modelId, row.integer(fmt::format("{}num", column)));
@@ -108,8 +109,12 @@ bool HeroFengshengPanel::showMaterial(Point corner, int modelId, int count)
 
 void HeroFengshengPanel::showPreview()
 {
+    const auto stats = StatPreview::deifying(*currentRoleVo_);
+    // Without the rows to compute it from, the preview keeps its last text.
+    if (stats.empty())
+        return;
     std::vector<std::string> lines;
-    for (const auto& [label, now, then] : StatPreview::deifying(*currentRoleVo_))
+    for (const auto& [label, now, then] : stats)
         lines.push_back(fmt::format("{}{}->{}", label, now, then));
     tfPre_->setText(join(lines, "<br>"));
 }

@@ -16,7 +16,7 @@ constexpr double CELL_PITCH = 220;
 constexpr Rect SILVER_BAR{6, 4, 200, 37};
 
 // Inside a cell.
-constexpr double CELL_MIDDLE = 90;
+constexpr double CELL_MIDDLE = 98;
 constexpr Rect SOUL{CELL_MIDDLE - 56, 30, 112, 112};
 constexpr Rect NAME{CELL_MIDDLE - 88, 160, 176, 46};
 constexpr Rect DESCRIPTION{CELL_MIDDLE - 78, 212, 156, 96};
@@ -53,7 +53,7 @@ class DrawCell : public Node {
 public:
     explicit DrawCell(const Draw& draw)
     {
-        add<Icon>("soul_cell_di");
+        add<Icon>("bounty_cell_di_1");
         add<Icon>(draw.icon).fitInto(SOUL);
         createTf(*this, NAME, std::string(draw.name), {.size = 30, .color = draw.color, .isFilter = true});
         createTf(*this, DESCRIPTION, std::string(draw.description) + getFont(draw.gain, 22, draw.color));
@@ -70,7 +70,8 @@ public:
 
 HeroSoHunPanel::HeroSoHunPanel() : PopBlackPanel(720, 500, 0.9)
 {
-    resources().hold(*this, {"icon_hun", "ui_xihun"});
+    // The cells stand on the bounty order's card.
+    resources().hold(*this, {"icon_hun", "ui_xihun", "ui_bounty"});
     for (Node* window : std::initializer_list<Node*>{kuang, bgspr})
         window->setY(window->y() - RAISED_BY);
     for (const Draw& draw : DRAWS)
