@@ -287,7 +287,10 @@ void writeSeeds(const std::filesystem::path& traffic, const std::filesystem::pat
 /// Which registered codes the inputs of this run delivered with a body that the client read, and which not.
 void writeDecoded()
 {
-    std::ofstream out(std::getenv("TESSARUNE_DECODED"));
+    // A merge reads the inputs in a process of its own, and the one that started it has delivered nothing.
+    if (fuzzer->decoded.empty())
+        return;
+    std::ofstream out(std::getenv("TESSARUNE_DECODED"), std::ios::app);
     out << fmt::format("decoded {} of {}:", fuzzer->decoded.size(), fuzzer->codes.size());
     for (const MessageCode code : fuzzer->decoded)
         out << ' ' << code;
