@@ -3,10 +3,10 @@
 // input alone. A sanitizer report, an exception out of a command or a frame, and a broken display list are
 // findings; a message that does not decode, or names what does not exist, is not.
 //
-// With TESSARUNE_DECODED=FILE it writes there, at its end, which codes its inputs delivered with a body that
-// the client read. With TESSARUNE_SEEDS=TRAFFIC:CORPUS the target instead turns the journeys' traffic (see
-// TESSARUNE_TRAFFIC in docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it,
-// and stops.
+// TESSARUNE_STEPS=1 tells each step and what it leaves on screen. With TESSARUNE_DECODED=FILE it writes
+// there, at its end, which codes its inputs delivered with a body that the client read. With
+// TESSARUNE_SEEDS=TRAFFIC:CORPUS the target instead turns the journeys' traffic (see TESSARUNE_TRAFFIC in
+// docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it, and stops.
 
 #include "ClientInput.h"
 
@@ -16,8 +16,10 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
+#include "server/world/Refusal.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
+#include "tools/drive/Tour.h"
 
 #include <fmt/format.h>
 
@@ -51,10 +53,13 @@ constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
 struct Fuzzer {
     Driver driver;
+    std::vector<drive::Walk> walks;
     std::vector<MessageCode> codes;
     KnownThings known;
     /// The codes delivered with a body that the client read, for TESSARUNE_DECODED.
     std::set<MessageCode> decoded;
+    /// TESSARUNE_STEPS: each step and then what is on screen, for replaying a finding.
+    bool tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr;
 };
 
 Fuzzer* fuzzer = nullptr;
@@ -143,6 +148,32 @@ void tapSomething(InputBytes& input)
         fuzzer->driver.tap(items[choice % items.size()]);
 }
 
+/// Follows a walk of the tour up to one of its stops, from wherever the client is.
+void visit(InputBytes& input)
+{
+    const drive::Walk& walk = fuzzer->walks[input.byte() % fuzzer->walks.size()];
+    const std::size_t last = input.byte() % walk.stops.size();
+    for (std::size_t index = 0; index <= last; ++index) {
+        const drive::Stop& stop = walk.stops[index];
+        for (const drive::Step& step : stop.way)
+            step.take(fuzzer->driver);
+        for (const drive::Step& step : index < last ? stop.exit : std::vector<drive::Step>{})
+            step.take(fuzzer->driver);
+    }
+}
+
+/// A way that the input's messages have blocked is no finding.
+void tryTo(void (*action)(InputBytes&), InputBytes& input)
+{
+    try {
+        action(input);
+    } catch (const DriveError&) {
+        // Something on the way is not there.
+    } catch (const server::Refusal&) {
+        // The tour arranges the player whom the client takes itself for, and a message has changed that.
+    }
+}
+
 /// Runs one step of the input and names it.
 std::string step(InputBytes& input)
 {
@@ -159,8 +190,11 @@ std::string step(InputBytes& input)
         return fmt::format("{}(raw)", code);
     }
     case StepKind::Tap:
-        tapSomething(input);
+        tryTo(tapSomething, input);
         return "tap";
+    case StepKind::Visit:
+        tryTo(visit, input);
+        return "visit";
     case StepKind::Pause:
         fuzzer->driver.wait(PAUSE_STEP * (input.byte() % PAUSE_STEPS));
         return "pause";
@@ -171,7 +205,12 @@ std::string step(InputBytes& input)
 void freshLogin()
 {
     fuzzer->driver.startClient();
-    drive::enter(fuzzer->driver, RealmKind::Veteran);
+    try {
+        drive::enter(fuzzer->driver, RealmKind::Veteran);
+    } catch (const DriveError& error) {
+        // What an earlier input left behind, in the client's files or on the server, stops a player.
+        finding(fmt::format("the client cannot log in again: {}", error.what()), {});
+    }
     fuzzer->driver.traffic().clear();
 }
 
@@ -248,7 +287,10 @@ void writeSeeds(const std::filesystem::path& traffic, const std::filesystem::pat
 /// Which registered codes the inputs of this run delivered with a body that the client read, and which not.
 void writeDecoded()
 {
-    std::ofstream out(std::getenv("TESSARUNE_DECODED"));
+    // A merge reads the inputs in a process of its own, and the one that started it has delivered nothing.
+    if (fuzzer->decoded.empty())
+        return;
+    std::ofstream out(std::getenv("TESSARUNE_DECODED"), std::ios::app);
     out << fmt::format("decoded {} of {}:", fuzzer->decoded.size(), fuzzer->codes.size());
     for (const MessageCode code : fuzzer->decoded)
         out << ' ' << code;
@@ -269,7 +311,12 @@ using namespace tessarune::fuzz;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static Fuzzer instance{.driver = drive::Driver(), .codes = {}, .known = {}, .decoded = {}};
+    static Fuzzer instance{.driver = drive::Driver(),
+                           .walks = drive::tour(),
+                           .codes = {},
+                           .known = {},
+                           .decoded = {},
+                           .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr};
     fuzzer = &instance;
     drive::enter(fuzzer->driver, RealmKind::Veteran);
     fuzzer->codes = registeredCodes();
@@ -296,6 +343,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         freshLogin();
         for (int count = 0; count < MAX_STEPS && !input.atEnd(); ++count) {
             steps.push_back(step(input));
+            if (fuzzer->tellsSteps)
+                std::cerr << fmt::format("step {}: {}\n{}\n", count, steps.back(),
+                                         drive::Screen().describe());
             checkStages(steps);
         }
     } catch (const DriveError&) {

@@ -181,6 +181,8 @@ void ChoiceRecorder::append(std::uint64_t value, int size)
 StepKind stepKind(std::uint8_t first)
 {
     switch (first % STEP_KINDS) {
+    case 4:
+        return StepKind::Visit;
     case RAW_MESSAGE_STEP:
         return StepKind::RawMessage;
     case 6:

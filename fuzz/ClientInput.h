@@ -59,8 +59,9 @@ private:
     protocol::Body bytes_;
 };
 
-/// The first byte of a step, taken modulo `STEP_KINDS`; messages come most often.
-enum class StepKind { Message, RawMessage, Tap, Pause };
+/// The first byte of a step, taken modulo `STEP_KINDS`; messages come most often. A visit walks the tour
+/// to one of its screens, on which the messages that follow then land.
+enum class StepKind { Message, RawMessage, Tap, Pause, Visit };
 StepKind stepKind(std::uint8_t first);
 inline constexpr std::uint8_t MESSAGE_STEP = 0;
 inline constexpr std::uint8_t RAW_MESSAGE_STEP = 5;
