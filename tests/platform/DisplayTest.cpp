@@ -264,5 +264,31 @@ TEST_F(DisplayTest, AFrameDrawsOnlyWhereItsPictureChanged)
     EXPECT_FALSE(window.prepare());
 }
 
+// Opaque pictures are drawn without blending; anything short of wholly opaque must still let through what
+// is under it.
+TEST_F(DisplayTest, OnlyWhollyOpaquePicturesHideWhatIsUnderThem)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    const auto greenAt = [&](Point at) -> Image& {
+        return stage().place<Image>(at, Texture(std::make_shared<TexturePage>(Bitmap(8, 8, GREEN)), "green"));
+    };
+    greenAt({100, 100}).setScale(4);
+    Image& holed = greenAt({200, 100});
+    holed.texture().page()->write(0, 0, Bitmap(1, 1));
+    holed.setScale(4);
+    greenAt({300, 100}).setAlpha(0.5);
+    Image& emptied = greenAt({400, 100});
+    window.capture();
+    emptied.texture().page()->write(0, 0, Bitmap(8, 8));
+
+    const Bitmap frame = window.capture();
+    EXPECT_EQ(frame.colorAt(116, 116), GREEN);
+    EXPECT_EQ(frame.colorAt(201, 101), RED) << "a transparent texel";
+    EXPECT_EQ(frame.colorAt(216, 116), GREEN);
+    EXPECT_NEAR(frame.colorAt(304, 104) >> 16, 0x80, 2) << "half strength";
+    EXPECT_EQ(frame.colorAt(404, 104), RED) << "texels made transparent";
+}
+
 } // namespace
 } // namespace tessarune

@@ -28,12 +28,37 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
-std::optional<Bitmap> decodeOnWorker(const std::filesystem::path& file)
+bool isOpaque(const Bitmap& bitmap)
 {
-    auto bitmap = Bitmap::load(file);
+    constexpr std::size_t ALPHA = 3;
+    for (std::size_t at = ALPHA; at < bitmap.pixels.size(); at += 4) {
+        if (bitmap.pixels[at] != SDL_ALPHA_OPAQUE)
+            return false;
+    }
+    return !bitmap.pixels.empty();
+}
+
+/// A quad of a picture whose texels are all opaque, drawn at full strength, hides what is under it, and
+/// blending it would give its own colour: drawn without blending, it spares reading what is under it.
+bool isOpaque(std::span<const Painter::Vertex> corners, bool hasOpaqueTexels)
+{
+    return hasOpaqueTexels && std::ranges::all_of(corners, [](const Painter::Vertex& corner) {
+               return corner.color[3] == SDL_ALPHA_OPAQUE;
+           });
+}
+
+struct Decoded {
+    std::optional<Bitmap> bitmap;
+    bool isOpaque = false;
+};
+
+Decoded decodeOnWorker(const std::filesystem::path& file)
+{
+    Decoded decoded{Bitmap::load(file)};
+    decoded.isOpaque = decoded.bitmap && isOpaque(*decoded.bitmap);
     // SDL keeps an error text for each thread, and frees it only for threads of its own.
     SDL_TLSCleanup();
-    return bitmap;
+    return decoded;
 }
 
 } // namespace
@@ -157,7 +182,7 @@ void Renderer::clear(const Rect& area)
 // A screen that opens shows several new pages at once; their files are decoded side by side.
 void Renderer::uploadPages(std::span<const Painter::Batch> batches)
 {
-    std::map<TexturePage*, std::future<std::optional<Bitmap>>> decoding;
+    std::map<TexturePage*, std::future<Decoded>> decoding;
     for (const Painter::Batch& batch : batches) {
         TexturePage* const page = batch.page.get();
         if (!page || decoding.contains(page))
@@ -165,19 +190,19 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         if (!page->uploader_.expired())
             refresh(*page);
         else if (page->file_.empty())
-            upload(*page, page->bitmap_);
+            upload(*page, page->bitmap_, isOpaque(page->bitmap_));
         else
             decoding[page] = std::async(std::launch::async, decodeOnWorker, page->file_);
     }
-    for (auto& [page, decoded] : decoding) {
-        const std::optional<Bitmap> bitmap = decoded.get();
-        if (!bitmap)
+    for (auto& [page, pending] : decoding) {
+        const Decoded decoded = pending.get();
+        if (!decoded.bitmap)
             noteMiss("picture", page->file_.filename().string());
-        upload(*page, bitmap ? *bitmap : Bitmap(1, 1));
+        upload(*page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.isOpaque);
     }
 }
 
-void Renderer::upload(TexturePage& page, const Bitmap& bitmap)
+void Renderer::upload(TexturePage& page, const Bitmap& bitmap, bool isOpaque)
 {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -185,6 +210,7 @@ void Renderer::upload(TexturePage& page, const Bitmap& bitmap)
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();
+    page.isOpaque_ = isOpaque;
     if (!texture) {
         trace("no texture for {}: {}", page.file_.string(), SDL_GetError());
         return;
@@ -205,6 +231,7 @@ void Renderer::refresh(TexturePage& page)
         return;
     const Rect stale = *std::exchange(page.stale_, std::nullopt);
     damage_.changePage(page, stale);
+    page.isOpaque_ = false;
     const SDL_Rect area = wholePixels(stale);
     SDL_UpdateTexture(static_cast<SDL_Texture*>(page.uploaded_.get()), &area, page.bitmap_.at(area.x, area.y),
                       page.width() * 4);
@@ -220,10 +247,34 @@ void Renderer::draw(const Painter::Batch& batch, const Rect& area)
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const Painter::Vertex& vertex = batch.vertices.front();
     constexpr int STRIDE = sizeof(Painter::Vertex);
-    SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
-                          reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
-                          static_cast<int>(batch.vertices.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+    constexpr std::size_t PER_QUAD = 6;
+    const bool hasOpaqueTexels = !batch.page || batch.page->isOpaque_;
+    const auto isOpaqueAt = [&](std::size_t index) {
+        return isOpaque(std::span(batch.vertices).subspan(static_cast<std::size_t>(indices_[index]), 4),
+                        hasOpaqueTexels);
+    };
+    const auto blend = [&](SDL_BlendMode mode) {
+        if (texture)
+            SDL_SetTextureBlendMode(texture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+    };
+    // Runs of opaque quads and of others, in their order.
+    for (std::size_t first = 0; first < indices_.size();) {
+        const bool opaque = isOpaqueAt(first);
+        std::size_t end = first + PER_QUAD;
+        while (end < indices_.size() && isOpaqueAt(end) == opaque)
+            end += PER_QUAD;
+        if (opaque)
+            blend(SDL_BLENDMODE_NONE);
+        SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
+                              static_cast<int>(batch.vertices.size()), indices_.data() + first,
+                              static_cast<int>(end - first), sizeof(int));
+        if (opaque)
+            blend(premultipliedAlpha());
+        first = end;
+    }
 }
 
 } // namespace tessarune

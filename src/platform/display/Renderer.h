@@ -38,7 +38,7 @@ public:
     void forgetUploads();
 
 private:
-    void upload(TexturePage& page, const Bitmap& bitmap);
+    void upload(TexturePage& page, const Bitmap& bitmap, bool isOpaque);
     void refresh(TexturePage& page);
     void keepFrame(Size output);
     void clear(const Rect& area);

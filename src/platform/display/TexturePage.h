@@ -40,6 +40,8 @@ private:
     /// The renderer's copy, and which renderer made it.
     std::shared_ptr<void> uploaded_;
     std::weak_ptr<void> uploader_;
+    /// Every texel of the upload is fully opaque, so that drawing it needs no blending.
+    bool isOpaque_ = false;
 };
 
 } // namespace tessarune
