@@ -17,6 +17,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 #include "server/world/Refusal.h"
+#include "server/world/Turn.h"
+#include "tests/support/StageCheck.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
 #include "tools/drive/Tour.h"
@@ -51,8 +53,19 @@ constexpr std::size_t SEEDS_A_CODE = 6;
 // The same uids and ids in every process, so that an input replays.
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
+/// What every input starts from: the client's files, the server's player, its dice and the calendar, as
+/// they were after the first entry.
+struct Start {
+    TemporaryDirectory clientFiles;
+    std::string uid;
+    server::Player player;
+    Random dice{0};
+    std::int64_t epochMillis = 0;
+};
+
 struct Fuzzer {
     Driver driver;
+    Start start;
     std::vector<drive::Walk> walks;
     std::vector<MessageCode> codes;
     KnownThings known;
@@ -92,28 +105,12 @@ MessageCode chooseCode(InputBytes& input)
                                                    : codes[static_cast<std::size_t>(code) % codes.size()];
 }
 
-/// What is wrong with the display list below `node`, if anything.
-std::optional<std::string> brokenBelow(const Node& node, const Stage& stage)
-{
-    for (const std::shared_ptr<Node>& child : node.children()) {
-        const Node& shown = *child;
-        if (shown.isDisposed())
-            return fmt::format("a disposed object ({}) is still on the stage", typeid(shown).name());
-        if (shown.parent() != &node || shown.stage() != &stage)
-            return fmt::format("an object ({}) is on the stage under a parent it does not know",
-                               typeid(shown).name());
-        if (auto broken = brokenBelow(*child, stage))
-            return broken;
-    }
-    return std::nullopt;
-}
-
 void checkStages(const std::vector<std::string>& steps)
 {
     if (!Runtime::exists())
         return;
     for (Stage* stage : {&runtime().nativeStage(), &runtime().displayStage()}) {
-        if (const auto broken = brokenBelow(*stage, *stage))
+        if (const auto broken = brokenDisplayList(*stage))
             finding(*broken, steps);
     }
 }
@@ -202,13 +199,56 @@ std::string step(InputBytes& input)
     return {};
 }
 
+/// The client's own files, without the server's, which live among them.
+void copyClientFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const std::filesystem::path server = fuzzer->driver.options().server.dataDirectory;
+    for (const auto& entry : std::filesystem::directory_iterator(to)) {
+        if (entry.path() != server)
+            std::filesystem::remove_all(entry.path());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path() != server)
+            std::filesystem::copy(entry.path(), to / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+    }
+}
+
+const std::filesystem::path& clientDirectory()
+{
+    return fuzzer->driver.options().client.dataDirectory;
+}
+
+server::Realm& veteranRealm()
+{
+    return fuzzer->driver.server().realm(RealmKind::Veteran);
+}
+
+/// Taken once, after the first entry, with the client stopped.
+void keepStart()
+{
+    fuzzer->driver.stopClient();
+    Start& start = fuzzer->start;
+    copyClientFiles(clientDirectory(), start.clientFiles.path());
+    start.player = veteranRealm().player(start.uid);
+    start.dice = veteranRealm().random();
+    start.epochMillis = fuzzer->driver.clock().epochMillis();
+}
+
+/// Puts back what an earlier input may have changed and logs in afresh, so that each input replays alone.
 void freshLogin()
 {
+    Start& start = fuzzer->start;
+    fuzzer->driver.stopClient();
+    copyClientFiles(start.clientFiles.path(), clientDirectory());
+    veteranRealm().act(start.uid, [&](server::Turn& turn) { turn.player = start.player; });
+    veteranRealm().random() = start.dice;
+    fuzzer->driver.setCalendar(LocalTime::fromEpochMillis(start.epochMillis));
     fuzzer->driver.startClient();
     try {
         drive::enter(fuzzer->driver, RealmKind::Veteran);
     } catch (const DriveError& error) {
-        // What an earlier input left behind, in the client's files or on the server, stops a player.
+        // What an earlier input left behind stops a player.
         finding(fmt::format("the client cannot log in again: {}", error.what()), {});
     }
     fuzzer->driver.traffic().clear();
@@ -312,6 +352,7 @@ using namespace tessarune::fuzz;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static Fuzzer instance{.driver = drive::Driver(),
+                           .start = {},
                            .walks = drive::tour(),
                            .codes = {},
                            .known = {},
@@ -323,6 +364,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Random random(KNOWN_THINGS_SEED);
     fuzzer->known =
         knownThings(random, fuzzer->driver.server().realm(RealmKind::Veteran), globals().mainRoleUid());
+    fuzzer->start.uid = globals().mainRoleUid();
 
     if (const char* seeds = std::getenv("TESSARUNE_SEEDS")) {
         const std::string folders = seeds;
@@ -332,6 +374,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (std::getenv("TESSARUNE_DECODED"))
         std::atexit(writeDecoded);
+    keepStart();
     return 0;
 }
 
