@@ -17,7 +17,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 #include "server/world/Refusal.h"
-#include "server/world/Turn.h"
 #include "tests/support/StageCheck.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
@@ -53,13 +52,10 @@ constexpr std::size_t SEEDS_A_CODE = 6;
 // The same uids and ids in every process, so that an input replays.
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
-/// What every input starts from: the client's files, the server's player, its dice and the calendar, as
-/// they were after the first entry.
+/// What every input starts from: the files of the client and of the server, and the calendar, as they were
+/// after the first entry.
 struct Start {
-    TemporaryDirectory clientFiles;
-    std::string uid;
-    server::Player player;
-    Random dice{0};
+    TemporaryDirectory files;
     std::int64_t epochMillis = 0;
 };
 
@@ -199,51 +195,37 @@ std::string step(InputBytes& input)
     return {};
 }
 
-/// The client's own files, without the server's, which live among them.
-void copyClientFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+/// Replaces what is in `to` with a copy of what is in `from`.
+void copyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    const std::filesystem::path server = fuzzer->driver.options().server.dataDirectory;
-    for (const auto& entry : std::filesystem::directory_iterator(to)) {
-        if (entry.path() != server)
-            std::filesystem::remove_all(entry.path());
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        if (entry.path() != server)
-            std::filesystem::copy(entry.path(), to / entry.path().filename(),
-                                  std::filesystem::copy_options::recursive);
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(to))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-const std::filesystem::path& clientDirectory()
+const std::filesystem::path& dataDirectory()
 {
     return fuzzer->driver.options().client.dataDirectory;
 }
 
-server::Realm& veteranRealm()
-{
-    return fuzzer->driver.server().realm(RealmKind::Veteran);
-}
-
-/// Taken once, after the first entry, with the client stopped.
+/// Taken once, after the first entry, with both stopped.
 void keepStart()
 {
     fuzzer->driver.stopClient();
-    Start& start = fuzzer->start;
-    copyClientFiles(clientDirectory(), start.clientFiles.path());
-    start.player = veteranRealm().player(start.uid);
-    start.dice = veteranRealm().random();
-    start.epochMillis = fuzzer->driver.clock().epochMillis();
+    fuzzer->driver.stopServer();
+    copyFiles(dataDirectory(), fuzzer->start.files.path());
+    fuzzer->start.epochMillis = fuzzer->driver.clock().epochMillis();
 }
 
-/// Puts back what an earlier input may have changed and logs in afresh, so that each input replays alone.
+/// Puts back what an earlier input may have changed, on either side, and logs in afresh, so that each input
+/// replays alone.
 void freshLogin()
 {
-    Start& start = fuzzer->start;
     fuzzer->driver.stopClient();
-    copyClientFiles(start.clientFiles.path(), clientDirectory());
-    veteranRealm().act(start.uid, [&](server::Turn& turn) { turn.player = start.player; });
-    veteranRealm().random() = start.dice;
-    fuzzer->driver.setCalendar(LocalTime::fromEpochMillis(start.epochMillis));
+    fuzzer->driver.stopServer();
+    copyFiles(fuzzer->start.files.path(), dataDirectory());
+    fuzzer->driver.setCalendar(LocalTime::fromEpochMillis(fuzzer->start.epochMillis));
+    fuzzer->driver.startServer();
     fuzzer->driver.startClient();
     try {
         drive::enter(fuzzer->driver, RealmKind::Veteran);
@@ -364,7 +346,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Random random(KNOWN_THINGS_SEED);
     fuzzer->known =
         knownThings(random, fuzzer->driver.server().realm(RealmKind::Veteran), globals().mainRoleUid());
-    fuzzer->start.uid = globals().mainRoleUid();
 
     if (const char* seeds = std::getenv("TESSARUNE_SEEDS")) {
         const std::string folders = seeds;
