@@ -17,6 +17,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 #include "server/world/Refusal.h"
+#include "tests/support/StageCheck.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
 #include "tools/drive/Tour.h"
@@ -51,8 +52,16 @@ constexpr std::size_t SEEDS_A_CODE = 6;
 // The same uids and ids in every process, so that an input replays.
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
+/// What every input starts from: the files of the client and of the server, and the calendar, as they were
+/// after the first entry.
+struct Start {
+    TemporaryDirectory files;
+    std::int64_t epochMillis = 0;
+};
+
 struct Fuzzer {
     Driver driver;
+    Start start;
     std::vector<drive::Walk> walks;
     std::vector<MessageCode> codes;
     KnownThings known;
@@ -92,28 +101,12 @@ MessageCode chooseCode(InputBytes& input)
                                                    : codes[static_cast<std::size_t>(code) % codes.size()];
 }
 
-/// What is wrong with the display list below `node`, if anything.
-std::optional<std::string> brokenBelow(const Node& node, const Stage& stage)
-{
-    for (const std::shared_ptr<Node>& child : node.children()) {
-        const Node& shown = *child;
-        if (shown.isDisposed())
-            return fmt::format("a disposed object ({}) is still on the stage", typeid(shown).name());
-        if (shown.parent() != &node || shown.stage() != &stage)
-            return fmt::format("an object ({}) is on the stage under a parent it does not know",
-                               typeid(shown).name());
-        if (auto broken = brokenBelow(*child, stage))
-            return broken;
-    }
-    return std::nullopt;
-}
-
 void checkStages(const std::vector<std::string>& steps)
 {
     if (!Runtime::exists())
         return;
     for (Stage* stage : {&runtime().nativeStage(), &runtime().displayStage()}) {
-        if (const auto broken = brokenBelow(*stage, *stage))
+        if (const auto broken = brokenDisplayList(*stage))
             finding(*broken, steps);
     }
 }
@@ -202,13 +195,42 @@ std::string step(InputBytes& input)
     return {};
 }
 
+/// Replaces what is in `to` with a copy of what is in `from`.
+void copyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(to))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+const std::filesystem::path& dataDirectory()
+{
+    return fuzzer->driver.options().client.dataDirectory;
+}
+
+/// Taken once, after the first entry, with both stopped.
+void keepStart()
+{
+    fuzzer->driver.stopClient();
+    fuzzer->driver.stopServer();
+    copyFiles(dataDirectory(), fuzzer->start.files.path());
+    fuzzer->start.epochMillis = fuzzer->driver.clock().epochMillis();
+}
+
+/// Puts back what an earlier input may have changed, on either side, and logs in afresh, so that each input
+/// replays alone.
 void freshLogin()
 {
+    fuzzer->driver.stopClient();
+    fuzzer->driver.stopServer();
+    copyFiles(fuzzer->start.files.path(), dataDirectory());
+    fuzzer->driver.setCalendar(LocalTime::fromEpochMillis(fuzzer->start.epochMillis));
+    fuzzer->driver.startServer();
     fuzzer->driver.startClient();
     try {
         drive::enter(fuzzer->driver, RealmKind::Veteran);
     } catch (const DriveError& error) {
-        // What an earlier input left behind, in the client's files or on the server, stops a player.
+        // What an earlier input left behind stops a player.
         finding(fmt::format("the client cannot log in again: {}", error.what()), {});
     }
     fuzzer->driver.traffic().clear();
@@ -312,6 +334,7 @@ using namespace tessarune::fuzz;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static Fuzzer instance{.driver = drive::Driver(),
+                           .start = {},
                            .walks = drive::tour(),
                            .codes = {},
                            .known = {},
@@ -332,6 +355,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (std::getenv("TESSARUNE_DECODED"))
         std::atexit(writeDecoded);
+    keepStart();
     return 0;
 }
 

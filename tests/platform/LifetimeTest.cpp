@@ -2,11 +2,14 @@
 #include "platform/animation/Tween.h"
 #include "platform/display/Quad.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/StageCheck.h"
 
 namespace tessarune {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 
 class Panel : public Node {
 public:
@@ -92,6 +95,24 @@ TEST_F(LifetimeTest, AnObjectTakenOffSurvivesOnlyWhileSomeoneHoldsIt)
     const Ref<Panel> loose = stage().add<Panel>();
     loose->removeFromParent();
     EXPECT_FALSE(loose);
+}
+
+TEST_F(LifetimeTest, TheDisplayListCheckFindsTouchListenersOfAViewThatHasLeft)
+{
+    const auto popup = makeNode<Panel>();
+    stage().addChild(popup);
+    Quad& backdrop = stage().add<Quad>(5, 5);
+    Scope scope;
+    backdrop.onTap(*popup, [] {});
+    stage().onTap(*popup, [] {});
+    backdrop.onTap(scope, [] {});
+    EXPECT_EQ(brokenDisplayList(stage()), std::nullopt);
+
+    scope.reset();
+    popup->removeFromParent();
+    EXPECT_THAT(brokenDisplayList(stage()), Optional(HasSubstr("on no stage")));
+    popup->dispose();
+    EXPECT_EQ(brokenDisplayList(stage()), std::nullopt);
 }
 
 TEST_F(LifetimeTest, ListenersChangedDuringADeliveryTakeEffectSafely)

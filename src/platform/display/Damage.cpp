@@ -140,7 +140,7 @@ void Damage::takeQuads(std::span<const Painter::Batch> batches)
         batchStarts_.push_back(next_.size());
         Rect shown;
         for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
-            Quad& quad = next_.emplace_back(batch.page.get(), batch.clip);
+            Quad& quad = next_.emplace_back(Quad{batch.page.get(), batch.clip, {}, 0, {}});
             std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
             quad.bounds = pixelsUnder(quad.corners).intersection(batch.clip).intersection(whole);
             const std::string_view corners(reinterpret_cast<const char*>(quad.corners.data()),

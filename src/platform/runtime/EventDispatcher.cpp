@@ -28,6 +28,16 @@ bool EventDispatcher::isListening(std::string_view name) const
     });
 }
 
+std::vector<const Owner*> EventDispatcher::listenerOwners(std::string_view name) const
+{
+    std::vector<const Owner*> owners;
+    for (const auto& listener : listeners_) {
+        if (const Owner* owner = listener->handle.owner(); owner && listener->name == name)
+            owners.push_back(owner);
+    }
+    return owners;
+}
+
 void EventDispatcher::deliver(std::string_view name, const Arguments& arguments)
 {
     std::vector<std::shared_ptr<Listening>> due;

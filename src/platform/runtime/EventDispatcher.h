@@ -44,6 +44,13 @@ public:
         return isListening(event.name);
     }
 
+    /// What the active listeners of `event` belong to, in their order.
+    template <class... Args>
+    std::vector<const Owner*> ownersOf(const Event<Args...>& event) const
+    {
+        return listenerOwners(event.name);
+    }
+
 protected:
     void deliver(std::string_view name, const Arguments& arguments);
 
@@ -57,6 +64,7 @@ private:
     Handle listen(std::string_view name, const Owner& owner, Receiver receiver);
     void forget(std::string_view name);
     bool isListening(std::string_view name) const;
+    std::vector<const Owner*> listenerOwners(std::string_view name) const;
 
     std::vector<std::shared_ptr<Listening>> listeners_;
 };

@@ -46,7 +46,7 @@ void Scope::reset()
     beginAgain();
 }
 
-Handle::Handle(const Owner& owner) : state_(std::make_shared<State>(State{owner.life()})) {}
+Handle::Handle(const Owner& owner) : state_(std::make_shared<State>(State{owner.life(), &owner})) {}
 
 void Handle::cancel() const
 {

@@ -51,10 +51,13 @@ public:
     /// False once cancelled, finished, or ended with its owner.
     bool active() const { return state_ && !state_->cancelled && *state_->owner; }
     void cancel() const;
+    /// What it belongs to, while it is active; null after.
+    const Owner* owner() const { return active() ? state_->holder : nullptr; }
 
 private:
     struct State {
         Owner::Life owner;
+        const Owner* holder;
         bool cancelled = false;
     };
     std::shared_ptr<State> state_;
