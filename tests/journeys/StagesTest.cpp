@@ -27,6 +27,16 @@ protected:
         wait(1s);
     }
 
+    /// Opens the stages one point of experience short of level 30, where the idle slots open.
+    void openStagesOneVictoryBeforeLevel30()
+    {
+        arrange([](server::Turn& turn) {
+            turn.player.main().level = 29;
+            turn.player.main().exp = CommonUtil::getLevelMaxExp(29) - 1;
+        });
+        openStages();
+    }
+
     void fight(std::string_view stage)
     {
         tapBeside("btn_fight_gk", stage);
@@ -72,11 +82,7 @@ TEST_F(StagesJourney, AVictoryLightsTheNextStage)
 
 TEST_F(StagesJourney, AFeatureOpenedByAVictoryLeadsToItsScreenAndBackToTheHub)
 {
-    arrange([](server::Turn& turn) {
-        turn.player.main().level = 29;
-        turn.player.main().exp = CommonUtil::getLevelMaxExp(29) - 1;
-    });
-    openStages();
+    openStagesOneVictoryBeforeLevel30();
     fight("绝龙峰·一");
     tap("前往");
     sees("已挂机：");
@@ -279,11 +285,7 @@ TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
 
 TEST_F(StagesJourney, TheOfferWaitsForTheStagesWhenAFeatureNoticeLeadsElsewhere)
 {
-    arrange([](server::Turn& turn) {
-        turn.player.main().level = 29;
-        turn.player.main().exp = CommonUtil::getLevelMaxExp(29) - 1;
-    });
-    openStages();
+    openStagesOneVictoryBeforeLevel30();
     tap("2.东海龙宫");
     fight("水晶宫·三");
     tap("前往");
