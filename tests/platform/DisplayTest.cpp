@@ -314,12 +314,14 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         const char* change;
         std::function<void()> make;
         bool isDrawn;
+        /// A pixel where what is under it shows.
+        std::optional<Point> showsUnder;
     };
     const Case cases[] = {
         {"under it", [&] { under.setX(130); }, false},
         {"going under it", [&] { under.setVisible(false); }, false},
         {"coming under it", [&] { under.setVisible(true); }, false},
-        {"at its edge", [&] { under.setX(146); }, true},
+        {"at its edge", [&] { under.setX(146); }, true, Point{149, 111}},
         {"back under it", [&] { under.setX(110); }, true},
         {"over it", [&] { over.setX(130); }, true},
         {"its new part, next to clear texels", [&] { panel.setTexture(part(4)); }, true},
@@ -329,11 +331,11 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         {"fading it", [&] { panel.setAlpha(0.99); }, true},
         {"under it faded", [&] { under.setX(120); }, true},
         {"turning it", [&] { panel.setAlpha(1), panel.setRotation(0.1); }, true},
-        {"in the corner of its box",
+        {"by its turned edge",
          [&] {
              under.setPosition({140, 100});
          },
-         true},
+         true, Point{141, 101}},
     };
     for (const Case& step : cases) {
         step.make();
@@ -341,7 +343,10 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         window.render();
         const Bitmap kept = window.readBack();
         window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.change;
+        const Bitmap& whole = window.capture();
+        EXPECT_TRUE(kept.pixels == whole.pixels) << step.change;
+        if (step.showsUnder)
+            EXPECT_EQ(whole.colorAt(step.showsUnder->x, step.showsUnder->y), BLUE) << step.change;
     }
 }
 
@@ -356,7 +361,7 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
     };
     const double whole = 1066.0 * 640;
     const Case cases[] = {
-        {"two near", {{100, 130, 4, 100}, {300, 130, 4, 100}}, 204 * 100 / whole},
+        {"two near", {{100, 130, 4, 100}, {200, 130, 4, 100}}, 104 * 100 / whole},
         {"two far apart", {{100, 130, 4, 100}, {900, 130, 4, 100}}, 2 * 4 * 100 / whole},
         {"strips over most of it", {{0, 0, 350, 640}, {358, 0, 350, 640}, {716, 0, 350, 640}}, 1},
     };

@@ -23,7 +23,7 @@ constexpr double FILTERED_TEXELS = 1;
 /// rasteriser's rounding of corners.
 constexpr double INSIDE = 1.0 / 64;
 /// What one more draw costs the rasteriser, in pixels drawn.
-constexpr double PIXELS_PER_DRAW = 64 * 64;
+constexpr double PIXELS_PER_DRAW = 32 * 32;
 /// Cutting covered parts out of a mark stops at this many pieces.
 constexpr std::size_t MOST_PIECES = 32;
 
@@ -171,6 +171,12 @@ std::optional<std::size_t> Damage::coverOf(const Rect& area) const
     return std::nullopt;
 }
 
+bool Damage::isHidden(std::size_t quad, const Rect& pixels) const
+{
+    return std::any_of(std::ranges::upper_bound(nextCovers_, quad), nextCovers_.end(),
+                       [&](std::size_t cover) { return next_[cover].cover.intersection(pixels) == pixels; });
+}
+
 bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const
 {
     indices.clear();
@@ -178,7 +184,7 @@ bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std:
         return false;
     const std::size_t first = batchStarts_[batch];
     for (std::size_t index = std::max(first, from); index < batchStarts_[batch + 1]; ++index) {
-        if (!next_[index].bounds.intersects(area))
+        if (!next_[index].bounds.intersects(area) || isHidden(index, next_[index].bounds.intersection(area)))
             continue;
         const int corner = static_cast<int>(index - first) * 4;
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -369,8 +375,14 @@ void Damage::mark(Rect area)
 // A pass clears its area and draws every batch that it touches.
 double Damage::passCost(const Rect& area) const
 {
-    const auto draws =
-        std::ranges::count_if(batchBounds_, [&](const Rect& bounds) { return bounds.intersects(area); });
+    std::size_t draws = 0;
+    for (std::size_t batch = 0; batch < batchBounds_.size(); ++batch) {
+        if (!batchBounds_[batch].intersects(area))
+            continue;
+        const auto quads =
+            std::span(next_).subspan(batchStarts_[batch], batchStarts_[batch + 1] - batchStarts_[batch]);
+        draws += std::ranges::any_of(quads, [&](const Quad& quad) { return quad.bounds.intersects(area); });
+    }
     return areaOf(area) + PIXELS_PER_DRAW * static_cast<double>(1 + draws);
 }
 

@@ -41,8 +41,9 @@ public:
     /// The last of the compared quads, counted over all batches, that covers all of `area` opaquely: none
     /// before it shows there. None when no quad does.
     std::optional<std::size_t> coverOf(const Rect& area) const;
-    /// The corners of the compared batch's quads that touch `area`, of those counted from `from` on, as
-    /// indices for drawing triangles. False when none does.
+    /// The corners of the compared batch's quads that show in `area`, of those counted from `from` on, as
+    /// indices for drawing triangles: a quad whose pixels there a later quad covers is left out. False when
+    /// none does.
     bool quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const;
     /// Whether the batch's quad, counted within it, is opaque wherever it is drawn.
     bool isOpaque(std::size_t batch, std::size_t quad) const
@@ -84,6 +85,8 @@ private:
     std::vector<Pair> anchors(Pair from, Pair to);
     bool showsChangedTexels(const Quad& quad) const;
     static bool isOpaqueQuad(const Quad& quad);
+    /// Whether a later quad covers all of these pixels.
+    bool isHidden(std::size_t quad, const Rect& pixels) const;
     void markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
                    std::size_t quad);
     void mark(Rect area);
