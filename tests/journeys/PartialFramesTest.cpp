@@ -30,10 +30,10 @@ void PrintTo(const Screen& screen, std::ostream* out) // NOLINT(readability-iden
 }
 
 /// A window that draws after every frame only what has changed, as the game's does.
-class PartialFrames : public Journey, public testing::WithParamInterface<Screen> {
+class DrawingChanges : public Journey {
 protected:
-    PartialFrames()
-        : Journey({.client = {.screenWidth = GetParam().width, .screenHeight = GetParam().height}})
+    explicit DrawingChanges(Screen screen)
+        : Journey({.client = {.screenWidth = screen.width, .screenHeight = screen.height}})
     {
         driver().setAfterFrame([this] { drawChanges(); });
     }
@@ -55,14 +55,15 @@ protected:
         framesInPart_ += window_->redrawn() < 1;
     }
 
-    /// The frame that the changes have been drawn into equals the same screen drawn whole.
-    void expectWhole(const std::string& moment)
+    /// How the frame that the changes have been drawn into differs from the same screen drawn whole; empty
+    /// when it does not.
+    std::string differenceFromWhole()
     {
         const Bitmap kept = window_->readBack();
         window_->forgetFrame();
         const Bitmap whole = window_->capture();
-        ASSERT_EQ(kept.width, whole.width) << moment;
-        ASSERT_EQ(kept.height, whole.height) << moment;
+        if (kept.width != whole.width || kept.height != whole.height)
+            return fmt::format("{}x{} kept for {}x{}", kept.width, kept.height, whole.width, whole.height);
         int wrong = 0;
         std::string first;
         for (int y = 0; y < whole.height; ++y) {
@@ -74,12 +75,23 @@ protected:
                                         whole.colorAt(x, y));
             }
         }
-        EXPECT_EQ(wrong, 0) << moment << ", first at " << first;
+        return wrong == 0 ? "" : fmt::format("{} pixels, the first at {}", wrong, first);
+    }
+
+    void expectWhole(const std::string& moment)
+    {
+        const std::string difference = differenceFromWhole();
+        EXPECT_EQ(difference, "") << moment;
     }
 
     std::unique_ptr<Window> window_ = std::make_unique<Window>(runtime());
     int framesDrawn_ = 0;
     int framesInPart_ = 0;
+};
+
+class PartialFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
+protected:
+    PartialFrames() : DrawingChanges(GetParam()) {}
 };
 
 TEST_P(PartialFrames, EqualTheWholeFrame)
@@ -116,6 +128,59 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
+                         testing::PrintToStringParamName());
+
+struct Outing {
+    std::string area;
+    Screen screen;
+};
+
+void PrintTo(const Outing& outing, std::ostream* out) // NOLINT(readability-identifier-naming)
+{
+    *out << outing.area << '_' << outing.screen.width << 'x' << outing.screen.height;
+}
+
+std::vector<Outing> everyAreaAtBothSizes()
+{
+    std::vector<Outing> outings;
+    std::set<std::string> areas;
+    for (const drive::Walk& walk : drive::tour()) {
+        if (areas.insert(walk.area).second)
+            outings.insert(outings.end(), {{walk.area, {1066, 640}}, {walk.area, {1920, 1080}}});
+    }
+    return outings;
+}
+
+class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {
+protected:
+    StillFrames() : DrawingChanges(GetParam().screen) {}
+};
+
+// Every frame drawn is what drawing the same screen whole gives, whatever came before it: a screen that has
+// stopped moving draws nothing more, so a text or a picture placed otherwise in its last frame would stay so.
+// Each stop is looked at while it still moves, and once its second has passed.
+TEST_P(StillFrames, KeepTheWholeFrame)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    std::vector<std::string> differing;
+    const auto compare = [&](const std::string& moment) {
+        if (const std::string difference = differenceFromWhole(); !difference.empty())
+            differing.push_back(moment + ": " + difference);
+    };
+    const auto watch = [&](const drive::Stop& stop) {
+        compare(stop.name + " on arrival");
+        wait(1s);
+        compare(stop.name + " a second later");
+    };
+    for (const drive::Walk& walk : drive::tour()) {
+        if (walk.area == GetParam().area)
+            follow(driver(), walk, {.onArrival = watch});
+    }
+    EXPECT_THAT(differing, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, StillFrames, testing::ValuesIn(everyAreaAtBothSizes()),
                          testing::PrintToStringParamName());
 
 } // namespace

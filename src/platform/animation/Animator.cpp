@@ -30,6 +30,13 @@ bool Animator::isTweening(const Node& target) const
         tweens_, [&](const auto& tween) { return tween->target_ == &target && tween->active(); });
 }
 
+bool Animator::isScaling(const Node& target) const
+{
+    return std::ranges::any_of(tweens_, [&](const auto& tween) {
+        return tween->target_ == &target && tween->active() && tween->scales();
+    });
+}
+
 void Animator::advance(std::int64_t passedMillis)
 {
     nowMillis_ += passedMillis;
@@ -42,8 +49,13 @@ void Animator::advance(std::int64_t passedMillis)
     // Freeing a tween's callbacks can dispose objects, which may start or cancel tweens in turn.
     std::vector<std::unique_ptr<Tween>> finished;
     for (auto& tween : tweens_) {
-        if (!tween->active())
-            finished.push_back(std::move(tween));
+        if (tween->active())
+            continue;
+        // Texts are drawn otherwise while their scale changes, so the end of such a change is drawn,
+        // whether or not it moved anything in its last step.
+        if (tween->scales() && *tween->targetLife_)
+            tween->target_->invalidate();
+        finished.push_back(std::move(tween));
     }
     std::erase(tweens_, nullptr);
 }

@@ -16,6 +16,7 @@ public:
                     std::function<void()> callback);
     void cancelTweens(const Node& target);
     bool isTweening(const Node& target) const;
+    bool isScaling(const Node& target) const;
 
     /// Runs frame handlers and clips, then tweens, then delayed calls. What they start waits a frame.
     void advance(std::int64_t passedMillis);

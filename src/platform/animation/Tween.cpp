@@ -3,13 +3,15 @@
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace tessarune {
 
 Tween::Tween(const Owner& owner, Node* target, Seconds duration)
-    : handle_(owner), target_(target), durationMillis_(toMillis(duration))
+    : handle_(owner), target_(target), targetLife_(target ? target->life() : nullptr),
+      durationMillis_(toMillis(duration))
 {
 }
 
@@ -104,6 +106,14 @@ bool Tween::active() const
     return handle_.active() && (!secondOwner_ || *secondOwner_);
 }
 
+bool Tween::scales() const
+{
+    return started_ && std::ranges::any_of(tracks_, [](const Track& track) {
+               return (track.write == &Node::setScaleX || track.write == &Node::setScaleY) &&
+                      track.from != track.to;
+           });
+}
+
 // Any callback may end the tween, hence the checks between the steps.
 void Tween::advance(std::int64_t passedMillis)
 {
@@ -168,6 +178,11 @@ void cancelTweens(const Node& target)
 bool isTweening(const Node& target)
 {
     return runtime().animator().isTweening(target);
+}
+
+bool isScaling(const Node& target)
+{
+    return runtime().animator().isScaling(target);
 }
 
 Handle delayCall(const Owner& owner, Seconds delay, std::function<void()> callback)

@@ -51,6 +51,8 @@ private:
 
     Tween& track(double (Node::*read)() const, void (Node::*write)(double), double to);
     bool active() const;
+    /// Under way, and changing the target's scale.
+    bool scales() const;
     void advance(std::int64_t passedMillis);
     void start();
     void finish();
@@ -58,6 +60,7 @@ private:
     Handle handle_;
     Owner::Life secondOwner_;
     Node* target_;
+    Owner::Life targetLife_;
     std::int64_t durationMillis_;
     std::int64_t elapsedMillis_ = 0;
     Ease ease_ = Ease::Linear;
@@ -77,6 +80,8 @@ Tween& tweenValue(const Owner& owner, Seconds duration);
 /// Stops the target's tweens where they are; their completion callbacks never run.
 void cancelTweens(const Node& target);
 bool isTweening(const Node& target);
+/// Whether a tween that has started is changing the target's scale.
+bool isScaling(const Node& target);
 
 Handle delayCall(const Owner& owner, Seconds delay, std::function<void()> callback);
 Handle repeatCall(const Owner& owner, Seconds period, std::function<void()> callback);

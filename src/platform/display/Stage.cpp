@@ -83,13 +83,14 @@ bool Stage::wheel(Point devicePosition, double notches)
     return false;
 }
 
+// What changes while it is being painted, such as a text laid out for the first time, is painted next frame.
 void Stage::paintAll(Painter& painter)
 {
+    changed_ = false;
     const Painter::State outer = painter.state();
     painter.enter(toDevice(), 1, std::nullopt);
     paintTree(painter);
     painter.restore(outer);
-    changed_ = false;
 }
 
 } // namespace tessarune

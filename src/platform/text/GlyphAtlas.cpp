@@ -14,6 +14,9 @@ constexpr int PAGE_SIZE = 1024;
 constexpr int MAX_PAGES = 6;
 constexpr double SPREAD_STEP = 0.25;
 constexpr double MAX_SPREAD = 32;
+/// Blank texels after each glyph. A glyph stretched or drawn between pixels is filtered from a texel beyond
+/// its edge, which so stays blank whatever was packed beside it.
+constexpr int GUTTER = 1;
 
 } // namespace
 
@@ -34,17 +37,17 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Bitmap& bitmap, Point offset)
 {
     if (bitmap.pixels.empty() || bitmap.width > PAGE_SIZE || bitmap.height > PAGE_SIZE)
         return {};
-    if (shelfX_ + bitmap.width > PAGE_SIZE) {
+    if (shelfX_ + bitmap.width + GUTTER > PAGE_SIZE) {
         shelfX_ = 0;
         shelfY_ += std::exchange(shelfHeight_, 0);
     }
-    if (!page_ || shelfY_ + bitmap.height > PAGE_SIZE)
+    if (!page_ || shelfY_ + bitmap.height + GUTTER > PAGE_SIZE)
         openPage();
 
     page_->write(shelfX_, shelfY_, bitmap);
     const Rect pixels{shelfX_, shelfY_, bitmap.width, bitmap.height};
-    shelfX_ += bitmap.width;
-    shelfHeight_ = std::max(shelfHeight_, bitmap.height);
+    shelfX_ += bitmap.width + GUTTER;
+    shelfHeight_ = std::max(shelfHeight_, bitmap.height + GUTTER);
     return {page_, pixels, offset};
 }
 

@@ -215,10 +215,14 @@ bool TextField::fits(const TextLayout& layout) const
     return layout.size().height <= size_.height + layout.lines().back().box.height * HEIGHT_SLACK;
 }
 
-bool TextField::isZooming(double pixelScale)
+// Only what is on the screen decides it, so that drawing the same screen again gives the same picture.
+bool TextField::isZooming() const
 {
-    return std::exchange(paintedScale_, pixelScale) != pixelScale &&
-           std::ranges::any_of(lineage(), [](const Node* node) { return isTweening(*node); });
+    for (const Node* node = this; node; node = node->parent()) {
+        if (isScaling(*node))
+            return true;
+    }
+    return false;
 }
 
 void TextField::paint(Painter& painter)
@@ -231,7 +235,7 @@ void TextField::paint(Painter& painter)
             painter.fill(set.layout.span(line, highlightBegin_, highlightEnd_), HIGHLIGHT_COLOR,
                          HIGHLIGHT_ALPHA);
     }
-    TextPainter(painter, set.text, set.layout, isZooming(painter.pixelScale())).draw(filter_);
+    TextPainter(painter, set.text, set.layout, isZooming()).draw(filter_);
 }
 
 } // namespace tessarune

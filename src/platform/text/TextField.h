@@ -80,7 +80,8 @@ private:
     const Typeset& typeset() const;
     void shrink(Typeset& set) const;
     bool fits(const TextLayout& layout) const;
-    bool isZooming(double pixelScale);
+    /// Whether its size on the screen is being tweened.
+    bool isZooming() const;
 
     std::string text_;
     TextFormat format_;
@@ -94,7 +95,6 @@ private:
     bool markupInOwnUnits_ = false;
     std::size_t highlightBegin_ = 0;
     std::size_t highlightEnd_ = 0;
-    double paintedScale_ = 0;
     /// Made when first needed, so that a run of setters costs one layout.
     mutable std::optional<Typeset> typeset_;
 };

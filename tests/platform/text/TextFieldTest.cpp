@@ -7,6 +7,7 @@
 #include "platform/formats/Utf8.h"
 #include "tests/support/RuntimeTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessarune {
@@ -165,6 +166,43 @@ TEST_F(TextFieldTest, ZoomingDoesNotFloodTheAtlas)
         paint();
     }
     EXPECT_EQ(TexturePage::totalBytes(), onePage);
+}
+
+// A frame is drawn only where the quads differ from the last one, so painting a screen must give the same
+// quads however often it is painted: a text that moves is drawn on whole pixels from its first frame, and one
+// whose zoom stops is drawn on whole pixels again, even when the tween is cancelled and moves nothing more.
+TEST_F(TextFieldTest, PaintingTheSameScreenAgainGivesTheSameQuads)
+{
+    stage().setViewport({0, 0, 1800, 1080}, {1000, 600});
+    const auto quads = [this] {
+        const auto batches = paint();
+        std::vector<Painter::Vertex> corners;
+        for (const Painter::Batch& batch : batches)
+            corners.insert(corners.end(), batch.vertices.begin(), batch.vertices.end());
+        return corners;
+    };
+    const auto isOnWholePixels = [](const std::vector<Painter::Vertex>& corners) {
+        return std::ranges::all_of(corners, [](const Painter::Vertex& corner) {
+            return corner.x == std::round(corner.x) && corner.y == std::round(corner.y);
+        });
+    };
+
+    auto& moving = stage().place<TextField>({0.3, 10.7}, 200, 30, "等级 28");
+    tween(moving, 1s).moveTo({100.3, 50.7});
+    wait(22ms);
+    const auto first = quads();
+    EXPECT_TRUE(isOnWholePixels(first));
+    EXPECT_TRUE(quads() == first);
+
+    cancelTweens(moving);
+    tween(moving, 1s).scaleTo(2);
+    wait(22ms);
+    const auto zooming = quads();
+    EXPECT_TRUE(quads() == zooming);
+    cancelTweens(moving);
+    wait(22ms);
+    EXPECT_TRUE(runtime().needsPaint());
+    EXPECT_TRUE(isOnWholePixels(quads()));
 }
 
 TEST_F(TextFieldTest, AFullAtlasStartsAfresh)
