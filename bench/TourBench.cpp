@@ -44,7 +44,7 @@ public:
     Seconds rasterising() const { return rasterising_; }
     /// The shares of the screen drawn in those frames, added up.
     double redrawn() const { return redrawn_; }
-    /// Since the last call.
+    /// Pictures and the kept frame, at most, since the last call.
     std::size_t takePeakTextureBytes() { return std::exchange(peakTextureBytes_, 0); }
 
 private:
@@ -58,7 +58,7 @@ private:
     {
         if (runtime().needsPaint())
             draw();
-        peakTextureBytes_ = std::max(peakTextureBytes_, TexturePage::totalBytes());
+        peakTextureBytes_ = std::max(peakTextureBytes_, TexturePage::totalBytes() + window_.frameBytes());
     }
 
     // As a window does, and then the frame is read back, so that the rasteriser has finished it.
@@ -119,10 +119,10 @@ void rasterise(MeteredClient& client, benchmark::UserCounters& counters)
         client.driver().wait(std::chrono::floor<std::chrono::milliseconds>(FRAME));
         const auto start = RealClock::now();
         client.window().forgetFrame();
-        Bitmap picture = client.window().capture();
+        const Bitmap& picture = client.window().capture();
         fastest = std::min<Seconds>(fastest, RealClock::now() - start);
         inVain += client.framesDrawn() > drawnBefore && picture.pixels == last.pixels;
-        last = std::move(picture);
+        last = picture;
     }
     counters["rasterMs"] = inMillis(fastest);
     counters["inVain"] = inVain;

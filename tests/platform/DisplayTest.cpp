@@ -8,6 +8,7 @@
 #include "tests/support/RuntimeTest.h"
 
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 namespace tessarune {
@@ -288,6 +289,106 @@ TEST_F(DisplayTest, OnlyWhollyOpaquePicturesHideWhatIsUnderThem)
     EXPECT_EQ(frame.colorAt(216, 116), GREEN);
     EXPECT_NEAR(frame.colorAt(304, 104) >> 16, 0x80, 2) << "half strength";
     EXPECT_EQ(frame.colorAt(404, 104), RED) << "texels made transparent";
+}
+
+// A picture that is opaque where it is drawn, at full strength and upright, hides what is under it: a change
+// there draws nothing, and a frame drawn there starts from the picture. A texel short of opaque that
+// filtering reads, its edge, less than full strength or a turn lets what is under it show.
+TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    Quad& under = stage().place<Quad>({110, 110}, 4, 4, BLUE);
+    // An atlas whose left half is opaque and whose right half is clear.
+    const auto atlas = std::make_shared<TexturePage>(Bitmap(32, 16, GREEN));
+    atlas->write(16, 0, Bitmap(16, 16));
+    const auto part = [&](double left) {
+        return Texture(atlas, "part", Rect{left, 0, 12, 16}, {}, Size{12, 16});
+    };
+    Image& panel = stage().place<Image>({100, 100}, part(0));
+    panel.setScale(4);
+    Quad& over = stage().place<Quad>({120, 120}, 4, 4, WHITE);
+    window.capture();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool isDrawn;
+        /// A pixel where what is under it shows.
+        std::optional<Point> showsUnder;
+    };
+    const Case cases[] = {
+        {"under it", [&] { under.setX(130); }, false},
+        {"going under it", [&] { under.setVisible(false); }, false},
+        {"coming under it", [&] { under.setVisible(true); }, false},
+        {"at its edge", [&] { under.setX(146); }, true, Point{149, 111}},
+        {"back under it", [&] { under.setX(110); }, true},
+        {"over it", [&] { over.setX(130); }, true},
+        {"its new part, next to clear texels", [&] { panel.setTexture(part(4)); }, true},
+        {"under that part", [&] { under.setX(120); }, true},
+        {"its old part", [&] { panel.setTexture(part(0)); }, true},
+        {"under it again", [&] { under.setX(110); }, false},
+        {"fading it", [&] { panel.setAlpha(0.99); }, true},
+        {"under it faded", [&] { under.setX(120); }, true},
+        {"turning it", [&] { panel.setAlpha(1), panel.setRotation(0.1); }, true},
+        {"by its turned edge",
+         [&] {
+             under.setPosition({140, 100});
+         },
+         true, Point{141, 101}},
+    };
+    for (const Case& step : cases) {
+        step.make();
+        EXPECT_EQ(window.prepare(), step.isDrawn) << step.change;
+        window.render();
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        const Bitmap& whole = window.capture();
+        EXPECT_TRUE(kept.pixels == whole.pixels) << step.change;
+        if (step.showsUnder)
+            EXPECT_EQ(whole.colorAt(step.showsUnder->x, step.showsUnder->y), BLUE) << step.change;
+    }
+}
+
+// Each pass draws again every batch that it touches. Changes that share many batches are drawn in one pass
+// where that costs less than the pixels between them; changes far apart stay apart.
+TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
+{
+    struct Case {
+        const char* changes;
+        std::vector<Rect> places;
+        double drawn;
+    };
+    const double whole = 1066.0 * 640;
+    const Case cases[] = {
+        {"two near", {{100, 130, 4, 100}, {200, 130, 4, 100}}, 104 * 100 / whole},
+        {"two far apart", {{100, 130, 4, 100}, {900, 130, 4, 100}}, 2 * 4 * 100 / whole},
+        {"strips over most of it", {{0, 0, 350, 640}, {358, 0, 350, 640}, {716, 0, 350, 640}}, 1},
+    };
+    for (const Case& step : cases) {
+        Window window(runtime());
+        Node& scene = stage().add();
+        scene.add<Quad>(1066, 640, RED);
+        for (int layer = 0; layer < 10; ++layer) {
+            Image& veil =
+                scene.add<Image>(Texture(std::make_shared<TexturePage>(Bitmap(4, 4, GREEN)), "veil"));
+            veil.setScale(1066.0 / 4, 640.0 / 4);
+            veil.setAlpha(0.1);
+        }
+        std::vector<Quad*> changing;
+        for (const Rect& place : step.places)
+            changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
+        window.capture();
+        for (Quad* quad : changing)
+            quad->setColor(WHITE);
+        EXPECT_TRUE(window.prepare());
+        window.render();
+        EXPECT_DOUBLE_EQ(window.redrawn(), step.drawn) << step.changes;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.changes;
+        scene.dispose();
+    }
 }
 
 } // namespace

@@ -19,6 +19,13 @@ constexpr std::size_t MOST_AREAS = 8;
 constexpr int DEEPEST_SEARCH = 8;
 /// Filtering reads a texel beyond the edge of what a quad shows.
 constexpr double FILTERED_TEXELS = 1;
+/// A pixel counts as covered only when its centre is this far inside a quad's edges, more than the
+/// rasteriser's rounding of corners.
+constexpr double INSIDE = 1.0 / 64;
+/// What one more draw costs the rasteriser, in pixels drawn.
+constexpr double PIXELS_PER_DRAW = 32 * 32;
+/// Cutting covered parts out of a mark stops at this many pieces.
+constexpr std::size_t MOST_PIECES = 32;
 
 double areaOf(const Rect& rect)
 {
@@ -54,6 +61,44 @@ Rect pixelsUnder(const std::array<Painter::Vertex, 4>& corners)
     return {x, y, std::ceil(right.x) - x, std::ceil(bottom.y) - y};
 }
 
+/// The whole pixels whose centres lie inside an upright quad, none for another.
+Rect pixelsCovered(const std::array<Painter::Vertex, 4>& corners)
+{
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x)
+        return {};
+    const auto [left, right] = std::minmax(topLeft.x, topRight.x);
+    const auto [top, bottom] = std::minmax(topLeft.y, bottomLeft.y);
+    const double x = std::ceil(left - 0.5 + INSIDE);
+    const double y = std::ceil(top - 0.5 + INSIDE);
+    return {x, y, std::floor(right - 0.5 - INSIDE) + 1 - x, std::floor(bottom - 0.5 - INSIDE) + 1 - y};
+}
+
+/// As the renderer's clip takes them: the corner and the extent each cut to whole pixels.
+Rect cutToPixels(const Rect& rect)
+{
+    return {std::trunc(rect.x), std::trunc(rect.y), std::trunc(rect.width), std::trunc(rect.height)};
+}
+
+/// Adds to `pieces` what of `area` lies outside `hole`.
+void cutOut(const Rect& area, const Rect& hole, std::vector<Rect>& pieces)
+{
+    const Rect inside = area.intersection(hole);
+    if (inside.empty()) {
+        pieces.push_back(area);
+        return;
+    }
+    const Rect parts[] = {{area.x, area.y, area.width, inside.y - area.y},
+                          {area.x, inside.bottom(), area.width, area.bottom() - inside.bottom()},
+                          {area.x, inside.y, inside.x - area.x, inside.height},
+                          {inside.right(), inside.y, area.right() - inside.right(), inside.height}};
+    for (const Rect& part : parts) {
+        if (!part.empty())
+            pieces.push_back(part);
+    }
+}
+
 Rect texelsUnder(const std::array<Painter::Vertex, 4>& corners, const TexturePage& page)
 {
     const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::u);
@@ -82,12 +127,13 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     pairQuads({0, 0}, {drawn_.size(), next_.size()}, 0);
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
         if (!drawnPaired_[index])
-            mark(drawn_[index].bounds);
+            markShown(drawn_, drawnCovers_, index);
     }
     for (std::size_t index = 0; index < next_.size(); ++index) {
         if (!nextPaired_[index] || showsChangedTexels(next_[index]))
-            mark(next_[index].bounds);
+            markShown(next_, nextCovers_, index);
     }
+    joinPasses();
 }
 
 void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
@@ -100,6 +146,7 @@ void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texe
 void Damage::drawn()
 {
     std::swap(drawn_, next_);
+    std::swap(drawnCovers_, nextCovers_);
     drawnOutput_ = output_;
     isWhole_ = false;
     changedPages_.clear();
@@ -115,14 +162,29 @@ double Damage::share() const
     return whole > 0 ? covered / whole : 0;
 }
 
-bool Damage::quadsIn(std::size_t batch, const Rect& area, std::vector<int>& indices) const
+std::optional<std::size_t> Damage::coverOf(const Rect& area) const
+{
+    for (auto cover = nextCovers_.rbegin(); cover != nextCovers_.rend(); ++cover) {
+        if (next_[*cover].cover.intersection(area) == area)
+            return *cover;
+    }
+    return std::nullopt;
+}
+
+bool Damage::isHidden(std::size_t quad, const Rect& pixels) const
+{
+    return std::any_of(std::ranges::upper_bound(nextCovers_, quad), nextCovers_.end(),
+                       [&](std::size_t cover) { return next_[cover].cover.intersection(pixels) == pixels; });
+}
+
+bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const
 {
     indices.clear();
     if (!batchBounds_[batch].intersects(area))
         return false;
     const std::size_t first = batchStarts_[batch];
-    for (std::size_t index = first; index < batchStarts_[batch + 1]; ++index) {
-        if (!next_[index].bounds.intersects(area))
+    for (std::size_t index = std::max(first, from); index < batchStarts_[batch + 1]; ++index) {
+        if (!next_[index].bounds.intersects(area) || isHidden(index, next_[index].bounds.intersection(area)))
             continue;
         const int corner = static_cast<int>(index - first) * 4;
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -133,22 +195,31 @@ bool Damage::quadsIn(std::size_t batch, const Rect& area, std::vector<int>& indi
 void Damage::takeQuads(std::span<const Painter::Batch> batches)
 {
     next_.clear();
+    nextCovers_.clear();
     batchStarts_.clear();
     batchBounds_.clear();
+    batchScissors_.clear();
     const Rect whole({}, output_);
     for (const Painter::Batch& batch : batches) {
         batchStarts_.push_back(next_.size());
+        const Rect scissor = cutToPixels(batch.clip.intersection(whole));
+        batchScissors_.push_back(scissor);
         Rect shown;
         for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
-            Quad& quad = next_.emplace_back(Quad{batch.page.get(), batch.clip, {}, 0, {}});
+            Quad& quad = next_.emplace_back(Quad{batch.page.get(), batch.clip, {}, 0, {}, false, {}});
             std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
-            quad.bounds = pixelsUnder(quad.corners).intersection(batch.clip).intersection(whole);
+            quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
             const std::string_view corners(reinterpret_cast<const char*>(quad.corners.data()),
                                            sizeof(quad.corners));
             quad.hash = std::hash<std::string_view>{}(corners);
             quad.hash = combined(quad.hash, std::hash<const void*>{}(quad.page));
             for (const double edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
                 quad.hash = combined(quad.hash, std::hash<double>{}(edge));
+            quad.isOpaque = isOpaqueQuad(quad);
+            if (quad.isOpaque)
+                quad.cover = pixelsCovered(quad.corners).intersection(scissor);
+            if (!quad.cover.empty())
+                nextCovers_.push_back(next_.size() - 1);
             shown = unitedOrEither(shown, quad.bounds);
         }
         batchBounds_.push_back(shown);
@@ -242,6 +313,37 @@ bool Damage::showsChangedTexels(const Quad& quad) const
     return !change->second || texelsUnder(quad.corners, *quad.page).intersects(*change->second);
 }
 
+// A quad is opaque where its colour is at full strength and every texel that filtering reads is.
+bool Damage::isOpaqueQuad(const Quad& quad)
+{
+    if (!std::ranges::all_of(quad.corners,
+                             [](const Painter::Vertex& corner) { return corner.color[3] == 0xFF; }))
+        return false;
+    if (!quad.page)
+        return true;
+    return quad.page->opacity_.isOpaque(texelsUnder(quad.corners, *quad.page));
+}
+
+// What later quads of the same picture cover is cut out of what a quad marks.
+void Damage::markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
+                       std::size_t quad)
+{
+    pieces_.assign(1, picture[quad].bounds);
+    for (auto cover = std::ranges::upper_bound(covers, quad); cover != covers.end(); ++cover) {
+        const Rect& hole = picture[*cover].cover;
+        if (pieces_.empty() || pieces_.size() > MOST_PIECES)
+            break;
+        if (std::ranges::none_of(pieces_, [&](const Rect& piece) { return piece.intersects(hole); }))
+            continue;
+        uncovered_.clear();
+        for (const Rect& piece : pieces_)
+            cutOut(piece, hole, uncovered_);
+        std::swap(pieces_, uncovered_);
+    }
+    for (const Rect& piece : pieces_)
+        mark(piece);
+}
+
 // Areas stay disjoint, so that no pixel is drawn twice, and few, so that few passes are drawn.
 void Damage::mark(Rect area)
 {
@@ -268,6 +370,49 @@ void Damage::mark(Rect area)
     const Rect joined = area.united(areas_[cheapest]);
     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(cheapest));
     mark(joined);
+}
+
+// A pass clears its area and draws every batch that it touches.
+double Damage::passCost(const Rect& area) const
+{
+    std::size_t draws = 0;
+    for (std::size_t batch = 0; batch < batchBounds_.size(); ++batch) {
+        if (!batchBounds_[batch].intersects(area))
+            continue;
+        const auto quads =
+            std::span(next_).subspan(batchStarts_[batch], batchStarts_[batch + 1] - batchStarts_[batch]);
+        draws += std::ranges::any_of(quads, [&](const Quad& quad) { return quad.bounds.intersects(area); });
+    }
+    return areaOf(area) + PIXELS_PER_DRAW * static_cast<double>(1 + draws);
+}
+
+// Two passes become one where that costs less, and many passes one of the whole output.
+void Damage::joinPasses()
+{
+    while (areas_.size() > 1) {
+        double mostSaved = 0;
+        std::optional<Rect> joined;
+        for (std::size_t one = 0; one < areas_.size(); ++one) {
+            for (std::size_t other = one + 1; other < areas_.size(); ++other) {
+                const Rect both = areas_[one].united(areas_[other]);
+                const double saved = passCost(areas_[one]) + passCost(areas_[other]) - passCost(both);
+                if (saved > mostSaved) {
+                    mostSaved = saved;
+                    joined = both;
+                }
+            }
+        }
+        if (!joined)
+            break;
+        // It takes in the two, and whatever else it overlaps.
+        mark(*joined);
+    }
+    const Rect whole({}, output_);
+    double cost = 0;
+    for (const Rect& area : areas_)
+        cost += passCost(area);
+    if (areas_.size() > 1 && passCost(whole) <= cost)
+        areas_.assign(1, whole);
 }
 
 } // namespace tessarune

@@ -3,6 +3,7 @@
 #include "platform/display/Painter.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace tessarune {
@@ -13,6 +14,11 @@ namespace tessarune {
 /// order, are paired; each of the others, on either side, marks the pixels that it touches, and so does a
 /// paired quad whose texels have changed. A pixel that nothing marks has the same quads over it, in the same
 /// order and with the same texels, in both pictures, and so the same colour.
+///
+/// A quad that is opaque wherever it is drawn is drawn without blending, so that a pixel that it covers
+/// shows only it and what comes after it. What lies under such a quad, in the same picture, marks nothing
+/// there: either that quad is marked itself, or it is paired and shows the same texels in both pictures, so
+/// that the pixel shows the same quads from it on.
 class Damage {
 public:
     /// Compares a picture with the one last drawn, and replaces what an earlier call found.
@@ -30,9 +36,20 @@ public:
     /// The share of the output that they cover, from 0 to 1.
     double share() const;
     std::size_t batchCount() const { return batchBounds_.size(); }
-    /// The corners of the compared batch's quads that touch `area`, as indices for drawing triangles.
-    /// False when none does.
-    bool quadsIn(std::size_t batch, const Rect& area, std::vector<int>& indices) const;
+    /// The whole pixels that the compared batch's clip lets through, within the output.
+    const Rect& scissor(std::size_t batch) const { return batchScissors_[batch]; }
+    /// The last of the compared quads, counted over all batches, that covers all of `area` opaquely: none
+    /// before it shows there. None when no quad does.
+    std::optional<std::size_t> coverOf(const Rect& area) const;
+    /// The corners of the compared batch's quads that show in `area`, of those counted from `from` on, as
+    /// indices for drawing triangles: a quad whose pixels there a later quad covers is left out. False when
+    /// none does.
+    bool quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const;
+    /// Whether the batch's quad, counted within it, is opaque wherever it is drawn.
+    bool isOpaque(std::size_t batch, std::size_t quad) const
+    {
+        return next_[batchStarts_[batch] + quad].isOpaque;
+    }
 
 private:
     struct Quad {
@@ -42,6 +59,9 @@ private:
         std::size_t hash;
         /// The whole pixels that it may touch.
         Rect bounds;
+        bool isOpaque;
+        /// The whole pixels that it surely covers, when it is opaque and upright.
+        Rect cover;
 
         bool operator==(const Quad& other) const
         {
@@ -64,7 +84,14 @@ private:
     void pairQuads(Pair from, Pair to, int depth);
     std::vector<Pair> anchors(Pair from, Pair to);
     bool showsChangedTexels(const Quad& quad) const;
+    static bool isOpaqueQuad(const Quad& quad);
+    /// Whether a later quad covers all of these pixels.
+    bool isHidden(std::size_t quad, const Rect& pixels) const;
+    void markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
+                   std::size_t quad);
     void mark(Rect area);
+    double passCost(const Rect& area) const;
+    void joinPasses();
 
     std::vector<Quad> drawn_;
     std::vector<Quad> next_;
@@ -73,6 +100,12 @@ private:
     /// Where each batch's quads begin in `next_`, and one more for the end.
     std::vector<std::size_t> batchStarts_;
     std::vector<Rect> batchBounds_;
+    std::vector<Rect> batchScissors_;
+    /// The quads of each picture that cover pixels, in drawing order.
+    std::vector<std::size_t> drawnCovers_;
+    std::vector<std::size_t> nextCovers_;
+    std::vector<Rect> pieces_;
+    std::vector<Rect> uncovered_;
     std::unordered_map<const TexturePage*, std::optional<Rect>> changedPages_;
     std::unordered_map<std::size_t, Sighting> sightings_;
     std::vector<Rect> areas_;

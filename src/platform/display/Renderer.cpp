@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace tessarune {
@@ -28,34 +29,20 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
-bool isOpaque(const Bitmap& bitmap)
-{
-    constexpr std::size_t ALPHA = 3;
-    for (std::size_t at = ALPHA; at < bitmap.pixels.size(); at += 4) {
-        if (bitmap.pixels[at] != SDL_ALPHA_OPAQUE)
-            return false;
-    }
-    return !bitmap.pixels.empty();
-}
-
-/// A quad of a picture whose texels are all opaque, drawn at full strength, hides what is under it, and
-/// blending it would give its own colour: drawn without blending, it spares reading what is under it.
-bool isOpaque(std::span<const Painter::Vertex> corners, bool hasOpaqueTexels)
-{
-    return hasOpaqueTexels && std::ranges::all_of(corners, [](const Painter::Vertex& corner) {
-               return corner.color[3] == SDL_ALPHA_OPAQUE;
-           });
-}
+/// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
+constexpr unsigned GL_RGBA_FORMAT = 0x1908;
+constexpr unsigned GL_BYTES = 0x1401;
 
 struct Decoded {
     std::optional<Bitmap> bitmap;
-    bool isOpaque = false;
+    Opacity opacity;
 };
 
 Decoded decodeOnWorker(const std::filesystem::path& file)
 {
     Decoded decoded{Bitmap::load(file)};
-    decoded.isOpaque = decoded.bitmap && isOpaque(*decoded.bitmap);
+    if (decoded.bitmap)
+        decoded.opacity = Opacity(*decoded.bitmap);
     // SDL keeps an error text for each thread, and frees it only for threads of its own.
     SDL_TLSCleanup();
     return decoded;
@@ -72,6 +59,11 @@ Renderer::Renderer(SDL_Window* window)
     if (!SDL_RenderTargetSupported(renderer))
         throw std::runtime_error("the OpenGL renderer cannot draw into textures");
     SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
+    // SDL's own read back copies the frame twice more, through memory of its own.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (info.name && (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2"))
+        readTarget_ = reinterpret_cast<decltype(readTarget_)>(SDL_GL_GetProcAddress("glReadPixels"));
     forgetUploads();
 }
 
@@ -107,10 +99,13 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         throw std::logic_error("rendering other batches than were compared");
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
     for (const Rect& area : damage_.areas()) {
-        clear(area);
+        // Nothing under the last quad that covers the whole area shows in it.
+        const std::optional<std::size_t> cover = damage_.coverOf(area);
+        if (!cover)
+            clear(area);
         for (std::size_t index = 0; index < batches.size(); ++index) {
-            if (damage_.quadsIn(index, area, indices_))
-                draw(batches[index], area);
+            if (damage_.quadsIn(index, area, cover.value_or(0), indices_))
+                draw(batches[index], index, area);
         }
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -126,30 +121,49 @@ void Renderer::present()
     SDL_RenderPresent(renderer_.get());
 }
 
-Bitmap Renderer::readPixels() const
+Size Renderer::frameSize() const
 {
     int width = 0;
     int height = 0;
     if (frame_)
         SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
-    Bitmap bitmap(width, height);
+    return {width, height};
+}
+
+std::size_t Renderer::frameBytes() const
+{
+    const Size size = frameSize();
+    return static_cast<std::size_t>(size.width * size.height) * 4;
+}
+
+const Bitmap& Renderer::readPixels()
+{
+    const Size size = frameSize();
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (readBack_.width != width || readBack_.height != height)
+        readBack_ = Bitmap(width, height);
     if (!frame_)
-        return bitmap;
-    const SDL_Rect all{0, 0, width, height};
+        return readBack_;
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
-    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+    if (readTarget_) {
+        // Setting the target has drawn what SDL had queued and bound the frame's texture; its rows come
+        // out top first and in the texture's own order, so they go straight into the reused memory.
+        SDL_RenderFlush(renderer_.get());
+        readTarget_(0, 0, width, height, GL_RGBA_FORMAT, GL_BYTES, readBack_.pixels.data());
+    } else {
+        const SDL_Rect all{0, 0, width, height};
+        SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, readBack_.pixels.data(),
+                             width * 4);
+    }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return bitmap;
+    return readBack_;
 }
 
 // A texture of another size holds nothing worth keeping.
 void Renderer::keepFrame(Size output)
 {
-    int width = 0;
-    int height = 0;
-    if (frame_)
-        SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
-    if (frame_ && Size(width, height) == output)
+    if (frame_ && frameSize() == output)
         return;
     frame_.reset();
     damage_.changeAll();
@@ -190,7 +204,7 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         if (!page->uploader_.expired())
             refresh(*page);
         else if (page->file_.empty())
-            upload(*page, page->bitmap_, isOpaque(page->bitmap_));
+            upload(*page, page->bitmap_, Opacity(page->bitmap_));
         else
             decoding[page] = std::async(std::launch::async, decodeOnWorker, page->file_);
     }
@@ -198,11 +212,11 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         const Decoded decoded = pending.get();
         if (!decoded.bitmap)
             noteMiss("picture", page->file_.filename().string());
-        upload(*page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.isOpaque);
+        upload(*page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.opacity);
     }
 }
 
-void Renderer::upload(TexturePage& page, const Bitmap& bitmap, bool isOpaque)
+void Renderer::upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity)
 {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -210,11 +224,12 @@ void Renderer::upload(TexturePage& page, const Bitmap& bitmap, bool isOpaque)
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();
-    page.isOpaque_ = isOpaque;
+    page.opacity_ = {};
     if (!texture) {
         trace("no texture for {}: {}", page.file_.string(), SDL_GetError());
         return;
     }
+    page.opacity_ = std::move(opacity);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureBlendMode(texture, premultipliedAlpha());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -231,27 +246,26 @@ void Renderer::refresh(TexturePage& page)
         return;
     const Rect stale = *std::exchange(page.stale_, std::nullopt);
     damage_.changePage(page, stale);
-    page.isOpaque_ = false;
+    // The new texels are not looked at: until its next upload, the page counts as nowhere opaque.
+    page.opacity_ = {};
     const SDL_Rect area = wholePixels(stale);
     SDL_UpdateTexture(static_cast<SDL_Texture*>(page.uploaded_.get()), &area, page.bitmap_.at(area.x, area.y),
                       page.width() * 4);
 }
 
-void Renderer::draw(const Painter::Batch& batch, const Rect& area)
+void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& area)
 {
     auto* const texture = batch.page ? static_cast<SDL_Texture*>(batch.page->uploaded_.get()) : nullptr;
     if (batch.page && !texture)
         return;
 
-    const SDL_Rect clip = wholePixels(batch.clip.intersection(area));
+    const SDL_Rect clip = wholePixels(damage_.scissor(index).intersection(area));
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const Painter::Vertex& vertex = batch.vertices.front();
     constexpr int STRIDE = sizeof(Painter::Vertex);
     constexpr std::size_t PER_QUAD = 6;
-    const bool hasOpaqueTexels = !batch.page || batch.page->isOpaque_;
-    const auto isOpaqueAt = [&](std::size_t index) {
-        return isOpaque(std::span(batch.vertices).subspan(static_cast<std::size_t>(indices_[index]), 4),
-                        hasOpaqueTexels);
+    const auto isOpaqueAt = [&](std::size_t at) {
+        return damage_.isOpaque(index, static_cast<std::size_t>(indices_[at]) / 4);
     };
     const auto blend = [&](SDL_BlendMode mode) {
         if (texture)

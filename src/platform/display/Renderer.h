@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Damage.h"
+#include "platform/display/Opacity.h"
 #include "platform/display/Painter.h"
 
 struct SDL_Renderer;
@@ -29,8 +30,10 @@ public:
     double redrawn() const { return redrawn_; }
     /// Shows the kept frame in the window.
     void present();
-    /// The kept frame.
-    Bitmap readPixels() const;
+    /// The GPU memory of the kept frame.
+    std::size_t frameBytes() const;
+    /// The kept frame, good until the next call.
+    const Bitmap& readPixels();
     /// The next frame is drawn whole.
     void forgetFrame() { damage_.changeAll(); }
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
@@ -38,11 +41,12 @@ public:
     void forgetUploads();
 
 private:
-    void upload(TexturePage& page, const Bitmap& bitmap, bool isOpaque);
+    void upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity);
     void refresh(TexturePage& page);
+    Size frameSize() const;
     void keepFrame(Size output);
     void clear(const Rect& area);
-    void draw(const Painter::Batch& batch, const Rect& area);
+    void draw(const Painter::Batch& batch, std::size_t index, const Rect& area);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
@@ -53,6 +57,11 @@ private:
     bool hasChange_ = false;
     double redrawn_ = 0;
     std::vector<int> indices_;
+    /// The frame read back last, whose memory the next read reuses.
+    Bitmap readBack_;
+    /// Reads the bound target straight into memory, or null where the driver offers no such call.
+    void (*readTarget_)(int x, int y, int width, int height, unsigned format, unsigned type,
+                        void* pixels) = nullptr;
 };
 
 } // namespace tessarune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Opacity.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class Damage;
 
     std::size_t bytes() const { return std::size_t{4} * width() * height(); }
 
@@ -40,8 +42,8 @@ private:
     /// The renderer's copy, and which renderer made it.
     std::shared_ptr<void> uploaded_;
     std::weak_ptr<void> uploader_;
-    /// Every texel of the upload is fully opaque, so that drawing it needs no blending.
-    bool isOpaque_ = false;
+    /// Where the upload is fully opaque, so that drawing it there needs no blending and hides what is under.
+    Opacity opacity_;
 };
 
 } // namespace tessarune

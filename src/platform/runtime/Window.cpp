@@ -138,7 +138,7 @@ void Window::run()
     runtime_.emit(Runtime::EXITING);
 }
 
-Bitmap Window::capture()
+const Bitmap& Window::capture()
 {
     prepare();
     render();
@@ -169,7 +169,7 @@ void Window::render()
     painter_.begin({});
 }
 
-Bitmap Window::readBack() const
+const Bitmap& Window::readBack()
 {
     return renderer_->readPixels();
 }
@@ -177,6 +177,11 @@ Bitmap Window::readBack() const
 double Window::redrawn() const
 {
     return renderer_->redrawn();
+}
+
+std::size_t Window::frameBytes() const
+{
+    return renderer_->frameBytes();
 }
 
 void Window::forgetFrame()

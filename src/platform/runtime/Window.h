@@ -22,16 +22,18 @@ public:
     /// The frame loop; returns when the player closes the window.
     void run();
     /// Draws what has changed on the screen since the last frame drawn, and reads the frame back.
-    Bitmap capture();
+    const Bitmap& capture();
     /// All of drawing but the rasterising: batches the screen, decodes and uploads its new pictures, and
     /// finds where it differs from the last frame drawn. False when it does nowhere.
     bool prepare();
     /// Rasterises what the last `prepare` found, when it found anything.
     void render();
-    /// The last frame drawn.
-    Bitmap readBack() const;
+    /// The last frame drawn, good until the next read.
+    const Bitmap& readBack();
     /// The share of the output that the last `render` drew, from 0 to 1.
     double redrawn() const;
+    /// The GPU memory of the kept frame.
+    std::size_t frameBytes() const;
     /// The next frame is drawn whole.
     void forgetFrame();
     /// Gives the window another size, as the player does by dragging its border.
