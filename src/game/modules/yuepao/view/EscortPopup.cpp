@@ -8,6 +8,9 @@ namespace {
 
 /// Part of the window's picture.
 constexpr Rect CLOSE_MARK{740, 0, 102, 81};
+/// Part of the window's picture, and a little inside its opaque body, so that filtering at its edges
+/// leaves every pixel within wholly opaque.
+constexpr Rect OPAQUE_BODY{16, 24, 810, 440};
 constexpr Seconds FADE = 0.3s;
 
 } // namespace
@@ -36,6 +39,17 @@ void EscortPopup::show()
     setAlpha(0);
     layers().getPopUiLayer().addChild(*this);
     tween(*this, FADE).fadeTo(1);
+}
+
+std::optional<Rect> EscortPopup::hiddenArea() const
+{
+    if (!window_->isShown())
+        return std::nullopt;
+    for (const Node* node = window_; node; node = node->parent()) {
+        if (node->alpha() < 1)
+            return std::nullopt;
+    }
+    return window_->transformToStage().apply(OPAQUE_BODY);
 }
 
 void EscortPopup::hide()
