@@ -2,6 +2,7 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/Occlusion.h"
 #include "game/modules/yuepao/view/EscortRobPanel.h"
 #include "game/modules/yuepao/view/EscortRole.h"
 #include "game/modules/yuepao/view/EscortStartPanel.h"
@@ -93,24 +94,7 @@ protected:
     void paint(Painter& painter) override
     {
         painter.cover(localBounds());
-        const std::optional<Rect> hidden = hidden_();
-        if (!hidden)
-            return drawCopies(painter);
-        // The edges that two bands share are the same numbers, so that they meet on the same pixel.
-        const double left = ROAD_REACH.x;
-        const double top = ROAD_REACH.y;
-        const double right = ROAD_REACH.right();
-        const double bottom = ROAD_REACH.bottom();
-        const Rect bands[] = {{left, top, right - left, hidden->y - top},
-                              {left, hidden->bottom(), right - left, bottom - hidden->bottom()},
-                              {left, hidden->y, hidden->x - left, hidden->height},
-                              {hidden->right(), hidden->y, right - hidden->right(), hidden->height}};
-        for (const Rect& band : bands) {
-            const Painter::State outer = painter.state();
-            if (!band.empty() && painter.enter({}, 1, band))
-                drawCopies(painter);
-            painter.restore(outer);
-        }
+        paintAround(painter, ROAD_REACH, hidden_(), [&] { drawCopies(painter); });
     }
 
 private:

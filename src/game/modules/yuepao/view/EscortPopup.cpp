@@ -1,6 +1,7 @@
 #include "game/modules/yuepao/view/EscortPopup.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/Occlusion.h"
 
 namespace tessarune {
 
@@ -43,13 +44,7 @@ void EscortPopup::show()
 
 std::optional<Rect> EscortPopup::hiddenArea() const
 {
-    if (!window_->isShown())
-        return std::nullopt;
-    for (const Node* node = window_; node; node = node->parent()) {
-        if (node->alpha() < 1)
-            return std::nullopt;
-    }
-    return window_->transformToStage().apply(OPAQUE_BODY);
+    return opaqueOnStage(*window_, OPAQUE_BODY);
 }
 
 void EscortPopup::hide()
