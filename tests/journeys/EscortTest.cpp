@@ -1,6 +1,7 @@
 #include "protocol/escort.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
+#include "game/modules/yuepao/view/EscortPopup.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -119,6 +120,33 @@ TEST_F(EscortJourney, AGuardedEscortBeatsTheRobberWithoutARequest)
     wait(5s);
     EXPECT_TRUE(isShown("fight_fail"));
     EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
+}
+
+// The road is left out under a window of the scene only while nothing of it could show through.
+TEST_F(EscortJourney, OnlyAWindowFullyShownHidesTheRoad)
+{
+    constexpr Rect BODY{128, 109, 810, 440};
+    tap("btn_hs");
+    sees("开始护送");
+    const std::vector<drive::Item> pictures = drive::Screen().named("hs_pop_panel");
+    ASSERT_EQ(pictures.size(), 1u);
+    EscortPopup* window = nullptr;
+    for (Node* node = pictures.front().node.get(); node && !window; node = node->parent())
+        window = dynamic_cast<EscortPopup*>(node);
+    ASSERT_NE(window, nullptr);
+    wait(0.5s);
+    EXPECT_EQ(window->hiddenArea(), BODY);
+
+    window->hide();
+    wait(0.1s);
+    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "fading out";
+    wait(0.5s);
+    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "gone";
+    window->show();
+    wait(0.1s);
+    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "fading in";
+    wait(0.5s);
+    EXPECT_EQ(window->hiddenArea(), BODY);
 }
 
 TEST_F(EscortJourney, TheRobQuestionClosesWhenItsEscortEnds)

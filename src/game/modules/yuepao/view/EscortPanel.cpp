@@ -2,6 +2,7 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/Occlusion.h"
 #include "game/modules/yuepao/view/EscortRobPanel.h"
 #include "game/modules/yuepao/view/EscortRole.h"
 #include "game/modules/yuepao/view/EscortStartPanel.h"
@@ -18,6 +19,8 @@ constexpr Point MY_PLACE{611, 385};
 constexpr Point PLACES[] = {{390, 466},  {419, 230}, {746, 234}, {992, 235}, {150, 420},
                             {1007, 414}, {839, 487}, {170, 236}, MY_PLACE};
 constexpr double ROAD_STEP = 2;
+/// How far the bands that the road is drawn in reach: beyond anything that it covers while it scrolls.
+constexpr Rect ROAD_REACH{-SCREEN.width, -SCREEN.height, 3 * SCREEN.width, 3 * SCREEN.height};
 
 constexpr Point REPUTATION{10, 10};
 constexpr Rect REPUTATION_TEXT{62, 14, 180, 40};
@@ -28,13 +31,6 @@ constexpr Rect HELP{566, 548, 494, 88};
 constexpr Rect REPORT_LINES{333, 474, 400, 66};
 constexpr double REPORT_LINE_HEIGHT = 32;
 constexpr std::size_t REPORT_ENTRIES = 10;
-
-/// The two copies of the road, which between them always fill the screen with an opaque picture, and so
-/// spare drawing the screens behind it.
-class Road : public Node {
-protected:
-    void paint(Painter& painter) override { painter.cover(localBounds()); }
-};
 
 YuePaoModel& model()
 {
@@ -57,15 +53,70 @@ std::string reportLine(const protocol::EscortRobbed& report)
 
 } // namespace
 
+/// The two copies of the road, which between them always fill the screen with an opaque picture, and so
+/// spare drawing the screens behind it. Where a window of the scene hides part of the road wholly, the road
+/// is drawn around that part only, so that its scrolling leaves the pixels under the window alone.
+class EscortPanel::Road : public Node {
+public:
+    explicit Road(std::function<std::optional<Rect>()> hidden) : hidden_(std::move(hidden))
+    {
+        for (Image*& copy : copies_) {
+            copy = &add<Icon>("yuepaobg");
+            copy->setScale(SCREEN.height / copy->height());
+            // The road draws them itself, around what is hidden.
+            copy->setVisible(false);
+        }
+        copies_[1]->setX(copies_[0]->width());
+    }
+
+    /// Moves it on by `step` to the left.
+    void scroll(double step)
+    {
+        const double width = copies_[0]->width();
+        double x = copies_[0]->x() - step;
+        if (x <= -width)
+            x += width;
+        copies_[0]->setX(x);
+        copies_[1]->setX(x + width);
+        // Hidden, the copies do not ask for a redraw themselves.
+        invalidate();
+    }
+
+    std::string shownPicture() const override { return copies_[0]->shownPicture(); }
+
+protected:
+    // The copies are hidden, so the road takes the touches on them, as they would.
+    std::optional<Rect> contentBounds() const override
+    {
+        return copies_[0]->bounds().united(copies_[1]->bounds());
+    }
+
+    void paint(Painter& painter) override
+    {
+        painter.cover(localBounds());
+        paintAround(painter, ROAD_REACH, hidden_(), [&] { drawCopies(painter); });
+    }
+
+private:
+    // As each copy would draw itself.
+    void drawCopies(Painter& painter) const
+    {
+        for (const Image* copy : copies_) {
+            const Painter::State outer = painter.state();
+            if (painter.enter(copy->transform(), 1, std::nullopt))
+                painter.draw(copy->texture(), Rect({}, copy->texture().size()));
+            painter.restore(outer);
+        }
+    }
+
+    std::function<std::optional<Rect>()> hidden_;
+    std::array<Image*, 2> copies_{};
+};
+
 EscortPanel::EscortPanel()
 {
     resources().hold(*this, {"yuepaobg", "ui_escort"});
-    Road& road = add<Road>();
-    for (Node*& copy : road_) {
-        copy = &road.add<Icon>("yuepaobg");
-        copy->setScale(SCREEN.height / copy->height());
-    }
-    road_[1]->setX(road_[0]->width());
+    road_ = &add<Road>([this] { return roadHidden(); });
     figureLayer_ = &add();
     addCounters();
     addControls();
@@ -215,7 +266,7 @@ void EscortPanel::onFiguresChanged()
 
 void EscortPanel::advance()
 {
-    scrollRoad();
+    road_->scroll(ROAD_STEP);
     showOwnTime();
     for (EscortRole* figure : figures_) {
         if (figure->secondsLeft() == 0 && !std::exchange(figure->isCheckIng, true))
@@ -223,14 +274,14 @@ void EscortPanel::advance()
     }
 }
 
-void EscortPanel::scrollRoad()
+std::optional<Rect> EscortPanel::roadHidden() const
 {
-    const double width = road_[0]->width();
-    double x = road_[0]->x() - ROAD_STEP;
-    if (x <= -width)
-        x += width;
-    road_[0]->setX(x);
-    road_[1]->setX(x + width);
+    for (const EscortPopup* window :
+         {static_cast<EscortPopup*>(startPanel.get()), static_cast<EscortPopup*>(robPanel_.get())}) {
+        if (const std::optional<Rect> hidden = window ? window->hiddenArea() : std::nullopt)
+            return road_->transformToStage().inverted().apply(*hidden);
+    }
+    return std::nullopt;
 }
 
 void EscortPanel::showOwnTime()

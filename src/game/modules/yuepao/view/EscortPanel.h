@@ -2,8 +2,6 @@
 
 #include "platform/display/Node.h"
 
-#include <array>
-
 namespace tessarune {
 
 class EscortRobPanel;
@@ -42,6 +40,8 @@ protected:
     void onDispose() override;
 
 private:
+    class Road;
+
     void addCounters();
     void addControls();
 
@@ -52,12 +52,13 @@ private:
     void onFiguresChanged();
 
     void advance();
-    void scrollRoad();
+    /// What one of the scene's windows hides of the road, in the road's space.
+    std::optional<Rect> roadHidden() const;
     void showOwnTime();
     void onTouch(const Touch& touch);
     void onStartTapped();
 
-    std::array<Node*, 2> road_{};
+    Road* road_ = nullptr;
     Node* figureLayer_ = nullptr;
     /// Those that are under way, oldest first.
     std::vector<EscortRole*> figures_;

@@ -1,6 +1,7 @@
 #include "game/modules/yuepao/view/EscortPopup.h"
 
 #include "game/global/Kit.h"
+#include "game/global/ui/Occlusion.h"
 
 namespace tessarune {
 
@@ -8,6 +9,9 @@ namespace {
 
 /// Part of the window's picture.
 constexpr Rect CLOSE_MARK{740, 0, 102, 81};
+/// Part of the window's picture, and a little inside its opaque body, so that filtering at its edges
+/// leaves every pixel within wholly opaque.
+constexpr Rect OPAQUE_BODY{16, 24, 810, 440};
 constexpr Seconds FADE = 0.3s;
 
 } // namespace
@@ -36,6 +40,11 @@ void EscortPopup::show()
     setAlpha(0);
     layers().getPopUiLayer().addChild(*this);
     tween(*this, FADE).fadeTo(1);
+}
+
+std::optional<Rect> EscortPopup::hiddenArea() const
+{
+    return opaqueOnStage(*window_, OPAQUE_BODY);
 }
 
 void EscortPopup::hide()
