@@ -104,6 +104,11 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
             return;
         seen.insert(stop.name);
         const int drawnBefore = framesDrawn_;
+        if (stop.name == "purse") {
+            wait(1s);
+            expectWhole("the tip over the hub");
+            doesNotSee(stop.landmark);
+        }
         if (stop.name == "bag") {
             drag({800, 300}, {300, 300});
             wait(0.3s);
