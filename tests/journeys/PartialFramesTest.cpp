@@ -1,5 +1,6 @@
 #include "platform/runtime/Window.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Outing.h"
 #include "tools/drive/Tour.h"
 
 #include <fmt/format.h>
@@ -135,30 +136,9 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
 INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
                          testing::PrintToStringParamName());
 
-struct Outing {
-    std::string area;
-    Screen screen;
-};
-
-void PrintTo(const Outing& outing, std::ostream* out) // NOLINT(readability-identifier-naming)
-{
-    *out << outing.area << '_' << outing.screen.width << 'x' << outing.screen.height;
-}
-
-std::vector<Outing> everyAreaAtBothSizes()
-{
-    std::vector<Outing> outings;
-    std::set<std::string> areas;
-    for (const drive::Walk& walk : drive::tour()) {
-        if (areas.insert(walk.area).second)
-            outings.insert(outings.end(), {{walk.area, {1066, 640}}, {walk.area, {1920, 1080}}});
-    }
-    return outings;
-}
-
 class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {
 protected:
-    StillFrames() : DrawingChanges(GetParam().screen) {}
+    StillFrames() : DrawingChanges({GetParam().width, GetParam().height}) {}
 };
 
 // Every frame drawn is what drawing the same screen whole gives, whatever came before it: a screen that has
