@@ -1,6 +1,7 @@
 #include "platform/runtime/Window.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Outing.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Tour.h"
 
 #include <fmt/format.h>
@@ -111,9 +112,16 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
             doesNotSee(stop.landmark);
         }
         if (stop.name == "bag") {
-            drag({800, 300}, {300, 300});
-            wait(0.3s);
+            // Compared while the list still runs on after the finger has left it.
+            const auto place = [&] { return drive::Screen().containing(stop.landmark).at(0).bounds.x; };
+            const double before = place();
+            driver().drag({800, 300}, {300, 300});
+            wait(0.1s);
+            const double flung = place();
             expectWhole("the flung bag");
+            wait(0.1s);
+            EXPECT_LT(flung, before) << "the list scrolls";
+            EXPECT_LT(place(), flung) << "the list runs on";
         }
         wait(2s);
         EXPECT_GT(framesDrawn_, drawnBefore) << stop.name << " does not move";
