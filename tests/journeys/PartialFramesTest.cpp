@@ -1,5 +1,7 @@
 #include "platform/runtime/Window.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Outing.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Tour.h"
 
 #include <fmt/format.h>
@@ -104,10 +106,22 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
             return;
         seen.insert(stop.name);
         const int drawnBefore = framesDrawn_;
+        if (stop.name == "purse") {
+            wait(1s);
+            expectWhole("the tip over the hub");
+            doesNotSee(stop.landmark);
+        }
         if (stop.name == "bag") {
-            drag({800, 300}, {300, 300});
-            wait(0.3s);
+            // Compared while the list still runs on after the finger has left it.
+            const auto place = [&] { return drive::Screen().containing(stop.landmark).at(0).bounds.x; };
+            const double before = place();
+            driver().drag({800, 300}, {300, 300});
+            wait(0.1s);
+            const double flung = place();
             expectWhole("the flung bag");
+            wait(0.1s);
+            EXPECT_LT(flung, before) << "the list scrolls";
+            EXPECT_LT(place(), flung) << "the list runs on";
         }
         wait(2s);
         EXPECT_GT(framesDrawn_, drawnBefore) << stop.name << " does not move";
@@ -130,30 +144,9 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
 INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
                          testing::PrintToStringParamName());
 
-struct Outing {
-    std::string area;
-    Screen screen;
-};
-
-void PrintTo(const Outing& outing, std::ostream* out) // NOLINT(readability-identifier-naming)
-{
-    *out << outing.area << '_' << outing.screen.width << 'x' << outing.screen.height;
-}
-
-std::vector<Outing> everyAreaAtBothSizes()
-{
-    std::vector<Outing> outings;
-    std::set<std::string> areas;
-    for (const drive::Walk& walk : drive::tour()) {
-        if (areas.insert(walk.area).second)
-            outings.insert(outings.end(), {{walk.area, {1066, 640}}, {walk.area, {1920, 1080}}});
-    }
-    return outings;
-}
-
 class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {
 protected:
-    StillFrames() : DrawingChanges(GetParam().screen) {}
+    StillFrames() : DrawingChanges({GetParam().width, GetParam().height}) {}
 };
 
 // Every frame drawn is what drawing the same screen whole gives, whatever came before it: a screen that has

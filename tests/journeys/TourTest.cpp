@@ -2,39 +2,15 @@
 
 #include "game/global/common/Config.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Outing.h"
 #include "tools/drive/Screen.h"
 
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <set>
 
 namespace tessarune {
 namespace {
-
-struct Outing {
-    std::string area;
-    int width;
-    int height;
-
-    std::string size() const { return fmt::format("{}x{}", width, height); }
-};
-
-void PrintTo(const Outing& outing, std::ostream* out) // NOLINT(readability-identifier-naming)
-{
-    *out << outing.area << '_' << outing.size();
-}
-
-std::vector<Outing> everyAreaAtBothSizes()
-{
-    std::vector<Outing> outings;
-    std::set<std::string> areas;
-    for (const drive::Walk& walk : drive::tour()) {
-        if (areas.insert(walk.area).second)
-            outings.insert(outings.end(), {{walk.area, 1066, 640}, {walk.area, 1920, 1080}});
-    }
-    return outings;
-}
 
 /// Fractions of a point, and the glow around letters, do not count.
 constexpr double TOUCHING = 3;

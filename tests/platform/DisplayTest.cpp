@@ -7,6 +7,8 @@
 #include "platform/runtime/Window.h"
 #include "tests/support/RuntimeTest.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -159,6 +161,24 @@ TEST_F(DisplayTest, PicturesLoadFromFilesAndABrokenOneIsAMiss)
     std::ofstream(file) << "no picture";
     EXPECT_FALSE(Texture::fromFile(file, "text"));
     EXPECT_FALSE(Texture::fromFile(data_.path() / "absent.png", "absent"));
+}
+
+// The file is read when the picture is first drawn, and not again however it is drawn afterwards.
+TEST_F(DisplayTest, APictureIsUploadedOnce)
+{
+    const auto file = data_.path() / "picture.png";
+    Bitmap(40, 20, RED).savePng(file);
+    Image& image = stage().add<Image>(Texture::fromFile(file, "once"));
+    capture();
+    std::filesystem::remove(file);
+    const std::function<void()> changes[] = {[&] { image.setX(100); }, [&] { image.setVisible(false); },
+                                             [&] { image.setVisible(true); }};
+    for (const auto& change : changes) {
+        change();
+        capture();
+    }
+    EXPECT_EQ(capture().colorAt(105, 5), RED);
+    EXPECT_THAT(diagnostics().misses, testing::IsEmpty());
 }
 
 TEST_F(DisplayTest, BatchesShareADrawCallOnlyWhenTheOrderCannotShow)
@@ -388,6 +408,44 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.changes;
         scene.dispose();
+    }
+}
+
+// What the system or the GPU did with the kept frame meanwhile is not known, so the window draws the next
+// frame whole at once, still as the screen is.
+TEST_F(DisplayTest, AFrameAfterALostContextOrARestoreIsDrawnWhole)
+{
+    stage().add<Quad>(1066, 640, GREEN);
+    Quad& moving = stage().place<Quad>({100, 100}, 10, 10, RED);
+    stage().place<Image>({300, 100}, Texture(std::make_shared<TexturePage>(Bitmap(8, 8, BLUE)), "page"));
+    const std::pair<const char*, std::vector<Uint32>> cases[] = {
+        {"a lost context", {SDL_RENDER_DEVICE_RESET}},
+        {"lost targets", {SDL_RENDER_TARGETS_RESET}},
+        {"a restore", {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}},
+    };
+    for (const auto& [happening, events] : cases) {
+        // Its loop ends with the window closed.
+        Window window(runtime());
+        window.capture();
+        moving.setX(moving.x() + 20);
+        window.capture();
+        ASSERT_LT(window.redrawn(), 0.01) << happening;
+        // They come after a first frame of the loop has shown the window, and the player closes it then.
+        std::vector<Uint32> pending = events;
+        pending.push_back(SDL_QUIT);
+        Scope listening;
+        runtime().on(Runtime::FRAME, listening, [&] {
+            for (const Uint32 type : std::exchange(pending, {})) {
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            }
+        });
+        window.run();
+        EXPECT_EQ(window.redrawn(), 1) << happening;
+        const Bitmap& frame = window.readBack();
+        EXPECT_EQ(frame.colorAt(static_cast<int>(moving.x()) + 5, 105), RED) << happening;
+        EXPECT_EQ(frame.colorAt(304, 104), BLUE) << happening;
     }
 }
 

@@ -223,7 +223,9 @@ void Window::handle(const SDL_Event& event)
         runtime_.emit(Runtime::CONTEXT_LOST);
         break;
     case SDL_RENDER_TARGETS_RESET:
+        // The kept frame is gone, and a still screen would not be drawn again until something moves.
         renderer_->forgetFrame();
+        exposed_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -76,5 +76,36 @@ TEST_F(Occlusion, PaintingAroundAnAreaLeavesEveryPixelOutsideItAsPaintingWhole)
     }
 }
 
+// The veil is left out under the window's background, so that background must hide wholly what lies under
+// it: however the screen under the window changes, no pixel there does.
+TEST_F(Occlusion, APopUpWindowsBackgroundHidesWhatIsUnderItWholly)
+{
+    for (const auto [width, height] : {std::pair{1066, 640}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        useScreen(width, height);
+        Quad& ground = layer().add<Quad>(SCREEN.width, SCREEN.height, GROUND);
+        PanelHolder<PopBlackPanel> window;
+        window.open(600, 400);
+        const Node* background = find("panel_base_di");
+        ASSERT_NE(background, nullptr);
+        constexpr double BORDER = 3;
+        const Rect inside = window->transformToStage().apply(window->frame().inflated(-BORDER));
+        const Rect hidden = stage().toDevice().apply(background->stageBounds().intersection(inside));
+        const Bitmap before = capture();
+        ground.setColor(0xcc3300);
+        const Bitmap after = capture();
+        EXPECT_NE(before.colorAt(width / 2, 2), after.colorAt(width / 2, 2))
+            << "the veil lets the screen show";
+        int changed = 0;
+        for (int y = static_cast<int>(hidden.y) + 1; y < static_cast<int>(hidden.bottom()) - 1; ++y) {
+            for (int x = static_cast<int>(hidden.x) + 1; x < static_cast<int>(hidden.right()) - 1; ++x)
+                changed += before.colorAt(x, y) != after.colorAt(x, y);
+        }
+        EXPECT_EQ(changed, 0);
+        EXPECT_GT(hidden.width * hidden.height, 500 * 300);
+        layer().disposeChildren();
+    }
+}
+
 } // namespace
 } // namespace tessarune
