@@ -12,11 +12,12 @@ namespace tessarune {
 namespace {
 
 /// Stops whose screens move: the hub, whose buttons glow; a tip that comes over it and goes; a dialog over
-/// it; the boss's countdown, its ranking and its battle; the escort's road; a daily reward that glows; and
-/// the bag, whose list is flung.
+/// it; the boss's countdown, its ranking and its battle; the escort's road; a daily reward that glows; the
+/// bag, whose list is flung; and results that change over still layers: the souls drawn, whose light turns,
+/// and a decomposition's, whose window springs open.
 const std::set<std::string> MOVING = {
-    "hub",         "purse",  "buy-stamina",  "boss",           "boss-ranking",
-    "boss-battle", "escort", "escort-start", "sign-in-prompt", "bag"};
+    "hub",    "purse",        "buy-stamina",    "boss", "boss-ranking", "boss-battle",
+    "escort", "escort-start", "sign-in-prompt", "bag",  "souls-drawn",  "decomposed"};
 /// Another shape than either screen's, so that the scale and the letterbox change.
 constexpr int RESIZED_WIDTH = 1280;
 constexpr int RESIZED_HEIGHT = 1024;
@@ -123,7 +124,10 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
             EXPECT_LT(flung, before) << "the list scrolls";
             EXPECT_LT(place(), flung) << "the list runs on";
         }
-        wait(2s);
+        // While it moves, and once it has moved for a while from that frame on.
+        wait(0.5s);
+        expectWhole(stop.name + " at first");
+        wait(1.5s);
         EXPECT_GT(framesDrawn_, drawnBefore) << stop.name << " does not move";
         expectWhole(stop.name);
     };

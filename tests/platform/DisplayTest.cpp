@@ -370,6 +370,59 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
     }
 }
 
+// Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
+// drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
+// them when it was kept, and it must go as soon as a quad in it changes.
+TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    stage().add<Quad>(1066, 640, GREEN, 0.5);
+    Quad& middle = stage().place<Quad>({50, 50}, 200, 200, BLUE, 0.5);
+    stage().add<Quad>(1066, 640, WHITE, 0.3);
+    // Hidden under the lid when the layers are first kept.
+    stage().place<Quad>({240, 250}, 40, 40, BLUE);
+    stage().add<Quad>(1066, 640, BLUE, 0.2);
+    Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN);
+    Quad& glow = stage().place<Quad>({400, 300}, 100, 100, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool keepsLayers;
+    };
+    int frame = 0;
+    const auto moveLid = [&](double x) {
+        lid.setX(x);
+        glow.setColor(++frame % 2 ? RED : WHITE);
+    };
+    const Step steps[] = {
+        {"the lid moves", [&] { moveLid(210); }, false},
+        {"again", [&] { moveLid(220); }, false},
+        {"a third time, and the layers under it are kept", [&] { moveLid(230); }, true},
+        {"showing what it hid", [&] { moveLid(400); }, true},
+        {"and on", [&] { moveLid(410); }, true},
+        {"with a change among the layers", [&] { middle.setColor(RED), moveLid(420); }, false},
+        {"and on without them", [&] { moveLid(430); }, false},
+        {"and on", [&] { moveLid(440); }, false},
+        {"the layers are kept again", [&] { moveLid(450); }, true},
+        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, false},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(window.prepare()) << step.change;
+        window.render();
+        EXPECT_EQ(window.frameBytes(), step.keepsLayers ? 2 * frameBytes : frameBytes) << step.change;
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
+    }
+    window.forgetFrame();
+    EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
+}
+
 // Each pass draws again every batch that it touches. Changes that share many batches are drawn in one pass
 // where that costs less than the pixels between them; changes far apart stay apart.
 TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)

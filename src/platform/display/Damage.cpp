@@ -115,6 +115,7 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     output_ = output;
     takeQuads(batches);
     areas_.clear();
+    sameQuads_ = 0;
     const Rect whole({}, output);
     if (isWhole_ || output != drawnOutput_) {
         if (!whole.empty())
@@ -133,7 +134,17 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
         if (!nextPaired_[index] || showsChangedTexels(next_[index]))
             markShown(next_, nextCovers_, index);
     }
+    sameQuads_ = countSameQuads();
     joinPasses();
+}
+
+std::size_t Damage::countSameQuads() const
+{
+    std::size_t same = 0;
+    while (same < drawn_.size() && same < next_.size() && drawn_[same] == next_[same] &&
+           !showsChangedTexels(next_[same]))
+        ++same;
+    return same;
 }
 
 void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
@@ -162,29 +173,34 @@ double Damage::share() const
     return whole > 0 ? covered / whole : 0;
 }
 
-std::optional<std::size_t> Damage::coverOf(const Rect& area) const
+std::optional<std::size_t> Damage::coverOf(const Rect& area, std::size_t before) const
 {
-    for (auto cover = nextCovers_.rbegin(); cover != nextCovers_.rend(); ++cover) {
+    for (auto cover = std::ranges::lower_bound(nextCovers_, before); cover != nextCovers_.begin();) {
+        --cover;
         if (next_[*cover].cover.intersection(area) == area)
             return *cover;
     }
     return std::nullopt;
 }
 
-bool Damage::isHidden(std::size_t quad, const Rect& pixels) const
+bool Damage::isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const
 {
-    return std::any_of(std::ranges::upper_bound(nextCovers_, quad), nextCovers_.end(),
+    return std::any_of(std::ranges::upper_bound(nextCovers_, quad),
+                       std::ranges::lower_bound(nextCovers_, before),
                        [&](std::size_t cover) { return next_[cover].cover.intersection(pixels) == pixels; });
 }
 
-bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const
+bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::size_t to,
+                     std::vector<int>& indices) const
 {
     indices.clear();
     if (!batchBounds_[batch].intersects(area))
         return false;
     const std::size_t first = batchStarts_[batch];
-    for (std::size_t index = std::max(first, from); index < batchStarts_[batch + 1]; ++index) {
-        if (!next_[index].bounds.intersects(area) || isHidden(index, next_[index].bounds.intersection(area)))
+    const std::size_t end = std::min(to, batchStarts_[batch + 1]);
+    for (std::size_t index = std::max(first, from); index < end; ++index) {
+        if (!next_[index].bounds.intersects(area) ||
+            isHidden(index, next_[index].bounds.intersection(area), to))
             continue;
         const int corner = static_cast<int>(index - first) * 4;
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -384,6 +400,25 @@ double Damage::passCost(const Rect& area) const
         draws += std::ranges::any_of(quads, [&](const Quad& quad) { return quad.bounds.intersects(area); });
     }
     return areaOf(area) + PIXELS_PER_DRAW * static_cast<double>(1 + draws);
+}
+
+double Damage::drawingCost(const Rect& area, std::size_t from, std::size_t to) const
+{
+    double pixels = 0;
+    std::size_t draws = 0;
+    for (std::size_t batch = 0; batch < batchBounds_.size(); ++batch) {
+        if (!batchBounds_[batch].intersects(area))
+            continue;
+        bool isDrawn = false;
+        for (std::size_t index = std::max(batchStarts_[batch], from);
+             index < std::min(to, batchStarts_[batch + 1]); ++index) {
+            const Rect shown = next_[index].bounds.intersection(area);
+            pixels += areaOf(shown);
+            isDrawn = isDrawn || !shown.empty();
+        }
+        draws += isDrawn;
+    }
+    return pixels + PIXELS_PER_DRAW * static_cast<double>(draws);
 }
 
 // Two passes become one where that costs less, and many passes one of the whole output.

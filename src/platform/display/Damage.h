@@ -3,6 +3,7 @@
 #include "platform/display/Painter.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -21,6 +22,8 @@ namespace tessarune {
 /// that the pixel shows the same quads from it on.
 class Damage {
 public:
+    static constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
+
     /// Compares a picture with the one last drawn, and replaces what an earlier call found.
     void compare(std::span<const Painter::Batch> batches, Size output);
     /// Texels that a page has changed on the GPU, or none for the whole page; until the next picture is
@@ -38,13 +41,19 @@ public:
     std::size_t batchCount() const { return batchBounds_.size(); }
     /// The whole pixels that the compared batch's clip lets through, within the output.
     const Rect& scissor(std::size_t batch) const { return batchScissors_[batch]; }
-    /// The last of the compared quads, counted over all batches, that covers all of `area` opaquely: none
-    /// before it shows there. None when no quad does.
-    std::optional<std::size_t> coverOf(const Rect& area) const;
-    /// The corners of the compared batch's quads that show in `area`, of those counted from `from` on, as
-    /// indices for drawing triangles: a quad whose pixels there a later quad covers is left out. False when
-    /// none does.
-    bool quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const;
+    /// The last of the compared quads, counted over all batches and before `before`, that covers all of
+    /// `area` opaquely: none before it shows there. None when no quad does.
+    std::optional<std::size_t> coverOf(const Rect& area, std::size_t before = ALL) const;
+    /// The corners of the compared batch's quads that show in `area`, of those counted from `from` on and
+    /// before `to`, as indices for drawing triangles: a quad whose pixels there a later quad before `to`
+    /// covers is left out. False when none does.
+    bool quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::size_t to,
+                 std::vector<int>& indices) const;
+    /// How many of the compared quads, counted from the first, are those of the picture last drawn, in the
+    /// same order and showing the same texels. None when the picture is drawn whole.
+    std::size_t sameQuads() const { return sameQuads_; }
+    /// What drawing the compared quads counted from `from` on and before `to` costs in `area`, in pixels.
+    double drawingCost(const Rect& area, std::size_t from, std::size_t to) const;
     /// Whether the batch's quad, counted within it, is opaque wherever it is drawn.
     bool isOpaque(std::size_t batch, std::size_t quad) const
     {
@@ -85,8 +94,9 @@ private:
     std::vector<Pair> anchors(Pair from, Pair to);
     bool showsChangedTexels(const Quad& quad) const;
     static bool isOpaqueQuad(const Quad& quad);
-    /// Whether a later quad covers all of these pixels.
-    bool isHidden(std::size_t quad, const Rect& pixels) const;
+    /// Whether a later quad, before `before`, covers all of these pixels.
+    bool isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const;
+    std::size_t countSameQuads() const;
     void markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
                    std::size_t quad);
     void mark(Rect area);
@@ -111,6 +121,7 @@ private:
     std::vector<Rect> areas_;
     Size output_;
     Size drawnOutput_;
+    std::size_t sameQuads_ = 0;
     bool isWhole_ = true;
 };
 

@@ -29,6 +29,17 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
+/// The layers under a frame are kept only once its first quads have stayed the same in this many frames
+/// drawn in a row, this one included.
+constexpr std::size_t STEADY_FRAMES = 3;
+/// Drawing the layers costs about a whole frame of them, which the frames that follow must save.
+constexpr double FRAMES_TO_PAY = 3;
+
+double areaOf(const Rect& rect)
+{
+    return rect.empty() ? 0 : rect.width * rect.height;
+}
+
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
@@ -71,7 +82,13 @@ void Renderer::forgetUploads()
 {
     context_ = std::make_shared<int>();
     frame_.reset();
+    forgetFrame();
+}
+
+void Renderer::forgetFrame()
+{
     damage_.changeAll();
+    layers_.reset();
 }
 
 Size Renderer::outputSize() const
@@ -97,20 +114,89 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         return;
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
+    followLayers(batches);
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
     for (const Rect& area : damage_.areas()) {
-        // Nothing under the last quad that covers the whole area shows in it.
+        // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
+        // quads under them leave there.
         const std::optional<std::size_t> cover = damage_.coverOf(area);
-        if (!cover)
+        std::size_t from = cover.value_or(0);
+        if (layers_ && from < layerQuads_) {
+            const SDL_Rect pixels = wholePixels(area);
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_RenderCopy(renderer_.get(), layers_.get(), &pixels, &pixels);
+            from = layerQuads_;
+        } else if (!cover) {
             clear(area);
-        for (std::size_t index = 0; index < batches.size(); ++index) {
-            if (damage_.quadsIn(index, area, cover.value_or(0), indices_))
-                draw(batches[index], index, area);
         }
+        drawQuads(batches, area, from, Damage::ALL);
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     redrawn_ = damage_.share();
     damage_.drawn();
+}
+
+void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
+                         std::size_t to)
+{
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        if (damage_.quadsIn(index, area, from, to, indices_))
+            draw(batches[index], index, area);
+    }
+}
+
+// The kept layers go as soon as a frame changes a quad among them. They are kept anew where the first quads
+// have stayed the same for a few frames, and drawing them once costs less than what the frames that follow
+// would draw under the changes.
+void Renderer::followLayers(std::span<const Painter::Batch> batches)
+{
+    const std::size_t same = damage_.sameQuads();
+    if (same < layerQuads_)
+        layers_.reset();
+    std::size_t steady = same;
+    for (const std::size_t before : samesBefore_)
+        steady = std::min(steady, before);
+    std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
+    samesBefore_.front() = same;
+    if (!layers_ && steady > 0 && areLayersWorthKeeping(steady))
+        keepLayers(batches, steady);
+}
+
+bool Renderer::areLayersWorthKeeping(std::size_t quads) const
+{
+    double saved = 0;
+    for (const Rect& area : damage_.areas()) {
+        const std::optional<std::size_t> cover = damage_.coverOf(area);
+        if (cover.value_or(0) < quads)
+            saved += damage_.drawingCost(area, cover.value_or(0), quads) - (cover ? areaOf(area) : 0);
+    }
+    const Rect whole({}, frameSize());
+    const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
+    const double drawing = damage_.drawingCost(whole, cover.value_or(0), quads) + (cover ? 0 : areaOf(whole));
+    return saved * FRAMES_TO_PAY > drawing;
+}
+
+void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads)
+{
+    const Size size = frameSize();
+    SDL_Texture* const layers =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!layers) {
+        trace("no texture for the layers under the frame: {}", SDL_GetError());
+        return;
+    }
+    // Copied pixel for pixel, as the frame is presented.
+    SDL_SetTextureBlendMode(layers, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layers, SDL_ScaleModeNearest);
+    layers_.reset(layers, SDL_DestroyTexture);
+    layerQuads_ = quads;
+    SDL_SetRenderTarget(renderer_.get(), layers);
+    const Rect whole({}, size);
+    const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
+    if (!cover)
+        clear(whole);
+    drawQuads(batches, whole, cover.value_or(0), quads);
 }
 
 void Renderer::present()
@@ -133,7 +219,7 @@ Size Renderer::frameSize() const
 std::size_t Renderer::frameBytes() const
 {
     const Size size = frameSize();
-    return static_cast<std::size_t>(size.width * size.height) * 4;
+    return static_cast<std::size_t>(size.width * size.height) * 4 * (layers_ ? 2 : 1);
 }
 
 const Bitmap& Renderer::readPixels()
@@ -166,7 +252,7 @@ void Renderer::keepFrame(Size output)
     if (frame_ && frameSize() == output)
         return;
     frame_.reset();
-    damage_.changeAll();
+    forgetFrame();
     if (Rect({}, output).empty())
         return;
     SDL_Texture* const frame =

@@ -13,6 +13,10 @@ namespace tessarune {
 
 /// Puts a painter's batches on the GPU, one draw call each. It keeps the last frame in a texture of the
 /// output's size and draws in it only what has changed since; presenting copies it to the window.
+///
+/// Where the first quads of frame after frame stay the same, and only those above them change, it also keeps
+/// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
+/// them, and draws only the quads above.
 class Renderer {
 public:
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
@@ -30,12 +34,12 @@ public:
     double redrawn() const { return redrawn_; }
     /// Shows the kept frame in the window.
     void present();
-    /// The GPU memory of the kept frame.
+    /// The GPU memory of the kept frame and of the layers kept under it.
     std::size_t frameBytes() const;
     /// The kept frame, good until the next call.
     const Bitmap& readPixels();
     /// The next frame is drawn whole.
-    void forgetFrame() { damage_.changeAll(); }
+    void forgetFrame();
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
     /// whole.
     void forgetUploads();
@@ -47,12 +51,24 @@ private:
     void keepFrame(Size output);
     void clear(const Rect& area);
     void draw(const Painter::Batch& batch, std::size_t index, const Rect& area);
+    void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
+                   std::size_t to);
+    void followLayers(std::span<const Painter::Batch> batches);
+    bool areLayersWorthKeeping(std::size_t quads) const;
+    void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
     std::shared_ptr<void> context_;
     /// The last frame drawn, as large as the output.
     std::shared_ptr<SDL_Texture> frame_;
+    /// The first `layerQuads_` quads of the frames since it was made, drawn alone from black, as large as the
+    /// frame; null when there is none.
+    std::shared_ptr<SDL_Texture> layers_;
+    std::size_t layerQuads_ = 0;
+    /// How many of the first quads stayed the same in each of the frames drawn before the last, the latest
+    /// first.
+    std::array<std::size_t, 2> samesBefore_{};
     Damage damage_;
     bool hasChange_ = false;
     double redrawn_ = 0;
