@@ -365,8 +365,9 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         window.forgetFrame();
         const Bitmap& whole = window.capture();
         EXPECT_TRUE(kept.pixels == whole.pixels) << step.change;
-        if (step.showsUnder)
+        if (step.showsUnder) {
             EXPECT_EQ(whole.colorAt(step.showsUnder->x, step.showsUnder->y), BLUE) << step.change;
+        }
     }
 }
 

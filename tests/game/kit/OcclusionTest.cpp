@@ -80,7 +80,7 @@ TEST_F(Occlusion, PaintingAroundAnAreaLeavesEveryPixelOutsideItAsPaintingWhole)
 // it: however the screen under the window changes, no pixel there does.
 TEST_F(Occlusion, APopUpWindowsBackgroundHidesWhatIsUnderItWholly)
 {
-    for (const auto [width, height] : {std::pair{1066, 640}, std::pair{1920, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1066, 640}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         useScreen(width, height);
         Quad& ground = layer().add<Quad>(SCREEN.width, SCREEN.height, GROUND);
