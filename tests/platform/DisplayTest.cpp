@@ -424,6 +424,33 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
 }
 
+// A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
+// shows, the frame must not start from the layers' old copy of it.
+TEST_F(DisplayTest, TheStillLayersGoWhenAPageTheyShowIsRewritten)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+    stage().place<Image>({20, 20}, Texture(page, "page")).setScale(5);
+    // Veils enough that keeping the layers pays.
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        stage().add<Quad>(1066, 640, veil, 0.2);
+    Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+    for (const double x : {210, 220, 230}) {
+        lid.setX(x);
+        window.capture();
+    }
+    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
+    page->write(0, 0, Bitmap(8, 8, GREEN));
+    lid.setX(240);
+    window.capture();
+    const Bitmap kept = window.readBack();
+    window.forgetFrame();
+    EXPECT_TRUE(kept.pixels == window.capture().pixels);
+}
+
 // Each pass draws again every batch that it touches. Changes that share many batches are drawn in one pass
 // where that costs less than the pixels between them; changes far apart stay apart.
 TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)

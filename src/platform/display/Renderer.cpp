@@ -29,9 +29,6 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
-/// The layers under a frame are kept only once its first quads have stayed the same in this many frames
-/// drawn in a row, this one included.
-constexpr std::size_t STEADY_FRAMES = 3;
 /// Drawing the layers costs about a whole frame of them, which the frames that follow must save.
 constexpr double FRAMES_TO_PAY = 3;
 

@@ -57,6 +57,10 @@ private:
     bool areLayersWorthKeeping(std::size_t quads) const;
     void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
 
+    /// The layers under a frame are kept only once its first quads have stayed the same in this many frames
+    /// drawn in a row, this one included.
+    static constexpr std::size_t STEADY_FRAMES = 3;
+
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
     std::shared_ptr<void> context_;
@@ -66,9 +70,9 @@ private:
     /// frame; null when there is none.
     std::shared_ptr<SDL_Texture> layers_;
     std::size_t layerQuads_ = 0;
-    /// How many of the first quads stayed the same in each of the frames drawn before the last, the latest
+    /// How many of the first quads stayed the same in each of the frames drawn before this one, the latest
     /// first.
-    std::array<std::size_t, 2> samesBefore_{};
+    std::array<std::size_t, STEADY_FRAMES - 1> samesBefore_{};
     Damage damage_;
     bool hasChange_ = false;
     double redrawn_ = 0;
