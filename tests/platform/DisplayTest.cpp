@@ -439,6 +439,32 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
     }
 }
 
+// A pass that no single quad covers is cleared only where no opaque quad covers it: what lay in a gap
+// between two must go, and a pixel on the edge that two share must be drawn as in a whole frame.
+TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
+{
+    Window window(runtime());
+    Quad& left = stage().add<Quad>(400.5, 640, GREEN);
+    Quad& right = stage().place<Quad>({600.25, 0}, 465.75, 640, BLUE);
+    Quad& inTheGap = stage().place<Quad>({450, 100}, 100, 100, RED);
+    Quad& glass = stage().place<Quad>({350, 300}, 300, 100, WHITE, 0.5);
+    window.capture();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"what lay in the gap goes", [&] { inTheGap.setVisible(false); }},
+        {"the quads meet", [&] { right.setX(400.5), glass.setY(310); }},
+        {"and move on", [&] { left.setSize(420.75, 640), right.setX(420.75), glass.setY(320); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        EXPECT_LT(window.redrawn(), 1) << change;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+    }
+}
+
 // Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
 // drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
 // them when it was kept, and it must go as soon as a quad in it changes.
