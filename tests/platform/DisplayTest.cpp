@@ -240,6 +240,74 @@ TEST_F(DisplayTest, WhatMovesBehindAnOpaqueScreenIsNotDrawn)
     EXPECT_TRUE(isDrawnAt(30)) << "it shines through";
 }
 
+/// A black veil that darkens what is under it where it can, and else is drawn.
+class Shade : public Quad {
+public:
+    explicit Shade(double width, double height, double alpha) : Quad(width, height, BLACK, alpha) {}
+
+protected:
+    void paint(Painter& painter) override
+    {
+        if (!painter.darken(localBounds()))
+            Quad::paint(painter);
+    }
+};
+
+// A veil over all that is drawn darkens it instead of being blended over it: within a level of the veil
+// drawn, and with what comes after it untouched. A veil over part of it is drawn. Either way, a frame drawn
+// in part equals the whole one.
+TEST_F(DisplayTest, AVeilOverAllThatIsDrawnDarkensItInstead)
+{
+    // Half transparent blue, premultiplied.
+    Bitmap bitmap(8, 8);
+    for (std::size_t texel = 0; texel < bitmap.pixels.size(); texel += 4)
+        std::fill_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(texel) + 2, 2, 0x80);
+    const auto halfSeen = std::make_shared<TexturePage>(std::move(bitmap));
+    struct Case {
+        const char* veil;
+        Rect area;
+        bool darkens;
+    };
+    const Case cases[] = {{"over all", {0, 0, 1066, 640}, true}, {"over part", {0, 0, 1000, 640}, false}};
+    for (const Case& step : cases) {
+        // One window: a page is uploaded for one renderer only.
+        Window window(runtime());
+        Node& scene = stage().add();
+        scene.add<Quad>(1066, 640, RED);
+        Quad& moving = scene.place<Quad>({100, 100}, 300, 200, WHITE, 0.5);
+        scene.place<Image>({200, 150}, Texture(halfSeen, "half")).setScale(20);
+        Node& veils = scene.place<Node>(step.area.origin());
+        Shade& shade = veils.add<Shade>(step.area.width, step.area.height, 0.7);
+        Quad& drawn = veils.add<Quad>(step.area.width, step.area.height, BLACK, 0.7);
+        scene.place<Quad>({600, 100}, 100, 100, GREEN);
+
+        shade.setVisible(false);
+        const std::size_t withVeil = drawCalls();
+        const Bitmap blended = window.capture();
+        drawn.setVisible(false);
+        shade.setVisible(true);
+        EXPECT_EQ(drawCalls(), step.darkens ? withVeil - 1 : withVeil) << step.veil;
+        const Bitmap& darkened = window.capture();
+        EXPECT_TRUE(std::ranges::equal(darkened.pixels, blended.pixels, [](int one, int other) {
+            return std::abs(one - other) <= 1;
+        })) << step.veil;
+        EXPECT_EQ(darkened.colorAt(650, 150), GREEN) << step.veil;
+
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"a quad under it moves", [&] { moving.setX(moving.x() + 30); }},
+            {"it fades", [&] { veils.setAlpha(0.5); }}};
+        for (const auto& [change, make] : changes) {
+            make();
+            EXPECT_TRUE(window.prepare()) << step.veil << ", " << change;
+            window.render();
+            const Bitmap kept = window.readBack();
+            window.forgetFrame();
+            EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.veil << ", " << change;
+        }
+        scene.dispose();
+    }
+}
+
 TEST_F(DisplayTest, NewPixelsInTheSamePlaceAreDrawn)
 {
     Window window(runtime());
@@ -368,6 +436,32 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         if (step.showsUnder) {
             EXPECT_EQ(whole.colorAt(step.showsUnder->x, step.showsUnder->y), BLUE) << step.change;
         }
+    }
+}
+
+// A pass that no single quad covers is cleared only where no opaque quad covers it: what lay in a gap
+// between two must go, and a pixel on the edge that two share must be drawn as in a whole frame.
+TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
+{
+    Window window(runtime());
+    Quad& left = stage().add<Quad>(400.5, 640, GREEN);
+    Quad& right = stage().place<Quad>({600.25, 0}, 465.75, 640, BLUE);
+    Quad& inTheGap = stage().place<Quad>({450, 100}, 100, 100, RED);
+    Quad& glass = stage().place<Quad>({350, 300}, 300, 100, WHITE, 0.5);
+    window.capture();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"what lay in the gap goes", [&] { inTheGap.setVisible(false); }},
+        {"the quads meet", [&] { right.setX(400.5), glass.setY(310); }},
+        {"and move on", [&] { left.setSize(420.75, 640), right.setX(420.75), glass.setY(320); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        EXPECT_LT(window.redrawn(), 1) << change;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
 }
 

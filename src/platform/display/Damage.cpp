@@ -183,6 +183,25 @@ std::optional<std::size_t> Damage::coverOf(const Rect& area, std::size_t before)
     return std::nullopt;
 }
 
+// Past a few pieces, the rest is left whole: it is only cleared in vain.
+void Damage::uncovered(const Rect& area, std::size_t before, std::vector<Rect>& pieces) const
+{
+    std::vector<Rect> left{area};
+    std::vector<Rect> cut;
+    for (auto cover = nextCovers_.begin(); cover != std::ranges::lower_bound(nextCovers_, before); ++cover) {
+        if (left.empty() || left.size() > MOST_PIECES)
+            break;
+        const Rect& hole = next_[*cover].cover;
+        if (std::ranges::none_of(left, [&](const Rect& piece) { return piece.intersects(hole); }))
+            continue;
+        cut.clear();
+        for (const Rect& piece : left)
+            cutOut(piece, hole, cut);
+        std::swap(left, cut);
+    }
+    pieces.insert(pieces.end(), left.begin(), left.end());
+}
+
 bool Damage::isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const
 {
     return std::any_of(std::ranges::upper_bound(nextCovers_, quad),

@@ -44,6 +44,9 @@ public:
     /// The last of the compared quads, counted over all batches and before `before`, that covers all of
     /// `area` opaquely: none before it shows there. None when no quad does.
     std::optional<std::size_t> coverOf(const Rect& area, std::size_t before = ALL) const;
+    /// Adds to `pieces` the parts of `area` that none of the compared quads before `before` covers opaquely,
+    /// at most a few.
+    void uncovered(const Rect& area, std::size_t before, std::vector<Rect>& pieces) const;
     /// The corners of the compared batch's quads that show in `area`, of those counted from `from` on and
     /// before `to`, as indices for drawing triangles: a quad whose pixels there a later quad before `to`
     /// covers is left out. False when none does.

@@ -49,6 +49,26 @@ void Painter::cover(const Rect& area)
         dropBatches();
 }
 
+// The output starts opaque and stays so, and blending is linear in what lies under: black at alpha `a` over a
+// pixel scales its colour by 1 - a, as scaling every quad under it by as much does.
+bool Painter::darken(const Rect& area)
+{
+    const bool isTurned = state_.transform.b != 0 || state_.transform.c != 0;
+    if (isTurned)
+        return false;
+    const Rect veil = state_.transform.apply(area).intersection(state_.clip);
+    if (!std::ranges::all_of(batches(), [&](const Batch& batch) { return encloses(veil, batch.bounds); }))
+        return false;
+    const double kept = 1 - scaled(0xff, state_.alpha) / 255.0;
+    for (Batch& batch : std::span(batches_).first(used_)) {
+        for (Vertex& vertex : batch.vertices) {
+            for (std::uint8_t& channel : std::span(vertex.color).first(3))
+                channel = scaled(channel, kept);
+        }
+    }
+    return true;
+}
+
 void Painter::dropBatches()
 {
     for (Batch& batch : batches_) {

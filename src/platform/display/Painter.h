@@ -54,6 +54,9 @@ public:
 
     /// Announces something opaque over `area`. If that hides all that has been drawn, it is dropped.
     void cover(const Rect& area);
+    /// Announces black over `area`, at the present alpha. If that lies over all that has been drawn, which
+    /// is then darkened as blending the black over it would, it need not be drawn: true.
+    bool darken(const Rect& area);
 
     void fill(const Rect& area, Rgb color, double alpha = 1);
     /// Stretches the texture's canvas over `area`.

@@ -124,7 +124,7 @@ void Renderer::render(std::span<const Painter::Batch> batches)
             SDL_RenderCopy(renderer_.get(), layers_.get(), &pixels, &pixels);
             from = layerQuads_;
         } else if (!cover) {
-            clear(area);
+            clearUncovered(area, Damage::ALL);
         }
         drawQuads(batches, area, from, Damage::ALL);
     }
@@ -192,7 +192,7 @@ void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t q
     const Rect whole({}, size);
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
     if (!cover)
-        clear(whole);
+        clearUncovered(whole, quads);
     drawQuads(batches, whole, cover.value_or(0), quads);
 }
 
@@ -274,6 +274,16 @@ void Renderer::clear(const Rect& area)
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, &pixels);
     SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
+}
+
+// An opaque quad drawn in the area writes its pixels whatever lay there: where such quads meet, as the
+// halves of a scrolling picture do, only what they leave between them is cleared.
+void Renderer::clearUncovered(const Rect& area, std::size_t before)
+{
+    pieces_.clear();
+    damage_.uncovered(area, before, pieces_);
+    for (const Rect& piece : pieces_)
+        clear(piece);
 }
 
 // A screen that opens shows several new pages at once; their files are decoded side by side.

@@ -50,6 +50,8 @@ private:
     Size frameSize() const;
     void keepFrame(Size output);
     void clear(const Rect& area);
+    /// Clears what the quads before `before` leave to show of the area's last pixels.
+    void clearUncovered(const Rect& area, std::size_t before);
     void draw(const Painter::Batch& batch, std::size_t index, const Rect& area);
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
@@ -77,6 +79,7 @@ private:
     bool hasChange_ = false;
     double redrawn_ = 0;
     std::vector<int> indices_;
+    std::vector<Rect> pieces_;
     /// The frame read back last, whose memory the next read reuses.
     Bitmap readBack_;
     /// Reads the bound target straight into memory, or null where the driver offers no such call.

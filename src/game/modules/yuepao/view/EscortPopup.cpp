@@ -2,6 +2,7 @@
 
 #include "game/global/Kit.h"
 #include "game/global/ui/Occlusion.h"
+#include "platform/display/Painter.h"
 
 namespace tessarune {
 
@@ -14,12 +15,26 @@ constexpr Rect CLOSE_MARK{740, 0, 102, 81};
 constexpr Rect OPAQUE_BODY{16, 24, 810, 440};
 constexpr Seconds FADE = 0.3s;
 
+/// Dims the scene under the window. Over the whole scene, it darkens what the scene draws instead of being
+/// drawn over it, which spares blending it over most of the screen in every frame, as the road scrolls.
+class Shade : public Veil {
+public:
+    using Veil::Veil;
+
+protected:
+    void paint(Painter& painter) override
+    {
+        if (!painter.darken(localBounds()))
+            Veil::paint(painter);
+    }
+};
+
 } // namespace
 
 EscortPopup::EscortPopup()
 {
     resources().hold(*this, "ui_escort");
-    add<Veil>(0.7);
+    add<Shade>(0.7);
     window_ = &add();
     Icon& picture = window_->add<Icon>("hs_pop_panel");
     window_->centerAt(SCREEN.center());
