@@ -427,10 +427,10 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
 }
 
-// A result springs open over a still veil, and then the veil fades: the layers first kept under a change
-// take in the quads that have stayed the same since, and the layers that they were drawn over come back when
-// a change comes among the quads that only the new ones hold.
-TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderThem)
+// A result springs open over a still veil, and then the veil fades: the layers first kept under a change take
+// in the quads that have stayed the same since, and those under the veil, which reaches over all that
+// changes, stay kept apart for when it fades.
+TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
 {
     Window window(runtime());
     Window whole(runtime());
@@ -438,9 +438,9 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderThem)
     for (const Rgb veil : {GREEN, WHITE, BLUE})
         stage().add<Quad>(1066, 640, veil, 0.2);
     Quad& card = stage().place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
-    Quad& lower = stage().add<Quad>(1066, 640, GREEN, 0.2);
-    Quad& upper = stage().add<Quad>(1066, 640, WHITE, 0.2);
-    stage().add<Quad>(1066, 640, BLUE, 0.2);
+    stage().add<Quad>(1066, 640, GREEN, 0.2);
+    Quad& under = stage().add<Quad>(1066, 640, WHITE, 0.2);
+    Quad& veil = stage().add<Quad>(1066, 640, BLACK, 0.5);
     Quad& result = stage().place<Quad>({200, 100}, 700, 500, WHITE, 0.5);
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
@@ -453,20 +453,20 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderThem)
     };
     double x = 200;
     const auto spring = [&] { result.setX(x += 10); };
+    double alpha = 0.5;
+    const auto fade = [&] { spring(), veil.setAlpha(alpha -= 0.1); };
     const Step steps[] = {
         {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
         {"again", [&] { spring(), card.setColor(GREEN); }, 0},
         {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
         {"the card stays", spring, 1},
         {"and stays", spring, 1},
-        {"a third time, and the layers take in the card and the veils", spring, 2},
+        {"a third time, and the layers grow over the veil, with those under it kept apart", spring, 2},
         {"and on", spring, 2},
-        {"the upper veil fades, and the layers under the card are taken back and grow again",
-         [&] { spring(), upper.setAlpha(0.1); }, 2},
-        {"and on", spring, 2},
-        {"the lower veil fades, and only the layers under the card stay",
-         [&] { spring(), lower.setAlpha(0.1); }, 1},
-        {"the card changes, and the layers under it stay", [&] { spring(), card.setColor(BLUE); }, 1},
+        {"the veil fades, and the layers under it are taken back", fade, 1},
+        {"and fades on", fade, 1},
+        {"a change under the veil, and those go too for the quads under it",
+         [&] { fade(), under.setAlpha(0.1); }, 1},
     };
     for (const Step& step : steps) {
         step.make();

@@ -201,17 +201,43 @@ bool Renderer::areLayersWorthKeeping(std::size_t kept, std::size_t quads) const
     return saved * FRAMES_TO_PAY > drawing;
 }
 
+// Layers that grow start from those kept. A quad among those that they take in that reaches over all that
+// changes in this frame is the backdrop of the change, as a veil is of the result that springs open over it,
+// and may well change with it: the lower layers end under the last such quad, so that they stay when it does.
 void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads)
 {
-    const Size size = frameSize();
-    // New layers start from those kept, which then stay under them; those under those go.
     lowerLayers_ = {};
+    if (layers_.texture) {
+        std::size_t backdrop = quads - 1;
+        const auto isBehindAll = [&](std::size_t quad) {
+            return std::ranges::all_of(damage_.areas(), [&](const Rect& area) {
+                return damage_.bounds(quad).intersection(area) == area;
+            });
+        };
+        while (backdrop > layers_.quads && !isBehindAll(backdrop))
+            --backdrop;
+        if (backdrop > layers_.quads) {
+            Layers under = drawLayers(batches, layers_, backdrop);
+            if (!under.texture)
+                return;
+            layers_ = std::move(under);
+        }
+    }
+    Layers layers = drawLayers(batches, layers_, quads);
+    if (layers.texture)
+        lowerLayers_ = std::exchange(layers_, std::move(layers));
+}
+
+Renderer::Layers Renderer::drawLayers(std::span<const Painter::Batch> batches, const Layers& under,
+                                      std::size_t quads)
+{
+    const Size size = frameSize();
     SDL_Texture* const texture =
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                           static_cast<int>(size.width), static_cast<int>(size.height));
     if (!texture) {
         trace("no texture for the layers under the frame: {}", SDL_GetError());
-        return;
+        return {};
     }
     // Copied pixel for pixel, as the frame is presented.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -221,14 +247,14 @@ void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t q
     const Rect whole({}, size);
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
     std::size_t from = cover.value_or(0);
-    if (from < layers_.quads) {
-        copyPixels(layers_, layers.name, whole);
-        from = layers_.quads;
+    if (from < under.quads) {
+        copyPixels(under, layers.name, whole);
+        from = under.quads;
     } else if (!cover) {
         clear(whole);
     }
     drawQuads(batches, whole, from, quads);
-    lowerLayers_ = std::exchange(layers_, std::move(layers));
+    return layers;
 }
 
 void Renderer::copyPixels(const Layers& layers, unsigned target, const Rect& area)

@@ -67,6 +67,8 @@ private:
     void followLayers(std::span<const Painter::Batch> batches);
     bool areLayersWorthKeeping(std::size_t kept, std::size_t quads) const;
     void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
+    /// The first quads drawn alone, over a copy of `under`, which holds fewer.
+    Layers drawLayers(std::span<const Painter::Batch> batches, const Layers& under, std::size_t quads);
     /// Puts the layers' pixels in the area of the texture drawn into, whose name is `target`.
     void copyPixels(const Layers& layers, unsigned target, const Rect& area);
     /// OpenGL's name for the texture, or 0 where texels are not copied between textures directly.
