@@ -467,7 +467,8 @@ TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
 
 // Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
 // drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
-// them when it was kept, and it must go as soon as a quad in it changes.
+// them when it was kept, and it must go as soon as a quad in it changes, leaving the quads under that change,
+// which have stayed the same all along, kept at once.
 TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
 {
     Window window(runtime());
@@ -487,7 +488,8 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
     struct Step {
         const char* change;
         std::function<void()> make;
-        bool keepsLayers;
+        /// The layers kept, each as large as the frame.
+        std::size_t layers;
     };
     int frame = 0;
     const auto moveLid = [&](double x) {
@@ -495,27 +497,79 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
         glow.setColor(++frame % 2 ? RED : WHITE);
     };
     const Step steps[] = {
-        {"the lid moves", [&] { moveLid(210); }, false},
-        {"again", [&] { moveLid(220); }, false},
-        {"a third time, and the layers under it are kept", [&] { moveLid(230); }, true},
-        {"showing what it hid", [&] { moveLid(400); }, true},
-        {"and on", [&] { moveLid(410); }, true},
-        {"with a change among the layers", [&] { middle.setColor(RED), moveLid(420); }, false},
-        {"and on without them", [&] { moveLid(430); }, false},
-        {"and on", [&] { moveLid(440); }, false},
-        {"the layers are kept again", [&] { moveLid(450); }, true},
-        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, false},
+        {"the lid moves", [&] { moveLid(210); }, 0},
+        {"again", [&] { moveLid(220); }, 0},
+        {"a third time, and the layers under it are kept", [&] { moveLid(230); }, 1},
+        {"showing what it hid", [&] { moveLid(400); }, 1},
+        {"and on", [&] { moveLid(410); }, 1},
+        {"with a change among the layers, which go for those under it",
+         [&] { middle.setColor(RED), moveLid(420); }, 1},
+        {"and on without the others", [&] { moveLid(430); }, 1},
+        {"and on", [&] { moveLid(440); }, 1},
+        {"the layers are kept again over those under the change", [&] { moveLid(450); }, 2},
+        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, 1},
     };
     for (const Step& step : steps) {
         step.make();
         EXPECT_TRUE(window.prepare()) << step.change;
         window.render();
-        EXPECT_EQ(window.frameBytes(), step.keepsLayers ? 2 * frameBytes : frameBytes) << step.change;
+        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
         whole.forgetFrame();
         EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
     }
     window.forgetFrame();
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
+}
+
+// A result springs open over a still veil, and then the veil fades: the layers first kept under a change take
+// in the quads that have stayed the same since, and those under the veil, which reaches over all that
+// changes, stay kept apart for when it fades.
+TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        stage().add<Quad>(1066, 640, veil, 0.2);
+    Quad& card = stage().place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
+    stage().add<Quad>(1066, 640, GREEN, 0.2);
+    Quad& under = stage().add<Quad>(1066, 640, WHITE, 0.2);
+    Quad& veil = stage().add<Quad>(1066, 640, BLACK, 0.5);
+    Quad& result = stage().place<Quad>({200, 100}, 700, 500, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        /// The layers kept, each as large as the frame.
+        std::size_t layers;
+    };
+    double x = 200;
+    const auto spring = [&] { result.setX(x += 10); };
+    double alpha = 0.5;
+    const auto fade = [&] { spring(), veil.setAlpha(alpha -= 0.1); };
+    const Step steps[] = {
+        {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
+        {"again", [&] { spring(), card.setColor(GREEN); }, 0},
+        {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
+        {"the card stays", spring, 1},
+        {"and stays", spring, 1},
+        {"a third time, and the layers grow over the veil, with those under it kept apart", spring, 2},
+        {"and on", spring, 2},
+        {"the veil fades, and the layers under it are taken back", fade, 1},
+        {"and fades on", fade, 1},
+        {"a change under the veil, and those go too for the quads under it",
+         [&] { fade(), under.setAlpha(0.1); }, 1},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(window.prepare()) << step.change;
+        window.render();
+        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
+    }
 }
 
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it

@@ -55,6 +55,8 @@ public:
     /// How many of the compared quads, counted from the first, are those of the picture last drawn, in the
     /// same order and showing the same texels. None when the picture is drawn whole.
     std::size_t sameQuads() const { return sameQuads_; }
+    /// The whole pixels that the compared quad, counted over all batches, may touch.
+    const Rect& bounds(std::size_t quad) const { return next_[quad].bounds; }
     /// What drawing the compared quads counted from `from` on and before `to` costs in `area`, in pixels.
     double drawingCost(const Rect& area, std::size_t from, std::size_t to) const;
     /// Whether the batch's quad, counted within it, is opaque wherever it is drawn.

@@ -31,6 +31,10 @@ SDL_Rect wholePixels(const Rect& rect)
 
 /// Drawing the layers costs about a whole frame of them, which the frames that follow must save.
 constexpr double FRAMES_TO_PAY = 3;
+/// What copying a pixel of the layers costs where their texels are copied, against drawing a quad's pixel:
+/// over 1798 by 1080 pixels, a copy took 0.8 ms where blending a veil took 2.4 ms. Drawn as a picture, the
+/// layers cost what any picture does.
+constexpr double COPIED_PIXEL = 1.0 / 3;
 
 double areaOf(const Rect& rect)
 {
@@ -40,6 +44,9 @@ double areaOf(const Rect& rect)
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
+/// What OpenGL calls the kind of SDL's textures, and asks for the one bound.
+constexpr unsigned GL_TEXTURE_2D = 0x0DE1;
+constexpr unsigned GL_TEXTURE_BINDING_2D = 0x8069;
 
 struct Decoded {
     std::optional<Bitmap> bitmap;
@@ -72,6 +79,13 @@ Renderer::Renderer(SDL_Window* window)
     SDL_GetRendererInfo(renderer, &info);
     if (info.name && (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2"))
         readTarget_ = reinterpret_cast<decltype(readTarget_)>(SDL_GL_GetProcAddress("glReadPixels"));
+    // Drawing the layers as a picture costs the rasteriser what drawing any picture over the frame does;
+    // copying their texels is a copy of memory.
+    if (info.name && std::string_view(info.name) == "opengl" &&
+        SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+        copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+        boundTexture_ = reinterpret_cast<decltype(boundTexture_)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    }
     forgetUploads();
 }
 
@@ -85,7 +99,8 @@ void Renderer::forgetUploads()
 void Renderer::forgetFrame()
 {
     damage_.changeAll();
-    layers_.reset();
+    layers_ = {};
+    lowerLayers_ = {};
 }
 
 Size Renderer::outputSize() const
@@ -118,11 +133,9 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         // quads under them leave there.
         const std::optional<std::size_t> cover = damage_.coverOf(area);
         std::size_t from = cover.value_or(0);
-        if (layers_ && from < layerQuads_) {
-            const SDL_Rect pixels = wholePixels(area);
-            SDL_RenderSetClipRect(renderer_.get(), nullptr);
-            SDL_RenderCopy(renderer_.get(), layers_.get(), &pixels, &pixels);
-            from = layerQuads_;
+        if (from < layers_.quads) {
+            copyPixels(layers_, frameName_, area);
+            from = layers_.quads;
         } else if (!cover) {
             clearUncovered(area, Damage::ALL);
         }
@@ -144,56 +157,129 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
 
 // The kept layers go as soon as a frame changes a quad among them. They are kept anew where the first quads
 // have stayed the same for a few frames, and drawing them once costs less than what the frames that follow
-// would draw under the changes.
+// would draw under the changes. Where more of the first quads have since stayed the same, they are drawn over
+// a copy of the layers, and the layers before them are kept under those for as long as the quads that they
+// hold stay the same: a veil that stays while its result springs open, and then fades, is among the first
+// only until it fades.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = damage_.sameQuads();
-    if (same < layerQuads_)
-        layers_.reset();
+    if (same < layers_.quads) {
+        layers_ = same >= lowerLayers_.quads ? std::move(lowerLayers_) : Layers{};
+        lowerLayers_ = {};
+    }
     std::size_t steady = same;
     for (const std::size_t before : samesBefore_)
         steady = std::min(steady, before);
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
-    if (!layers_ && steady > 0 && areLayersWorthKeeping(steady))
+    if (steady > layers_.quads && areLayersWorthKeeping(layers_.quads, steady))
         keepLayers(batches, steady);
 }
 
-bool Renderer::areLayersWorthKeeping(std::size_t quads) const
+// Each area drawn again starts from a copy of the layers, or from the last quad that covers it, whichever
+// comes later; without layers, clearing an area costs at least what copying them would.
+bool Renderer::areLayersWorthKeeping(std::size_t kept, std::size_t quads) const
 {
+    const double copying = copyTexels_ ? COPIED_PIXEL : 1;
     double saved = 0;
     for (const Rect& area : damage_.areas()) {
         const std::optional<std::size_t> cover = damage_.coverOf(area);
-        if (cover.value_or(0) < quads)
-            saved += damage_.drawingCost(area, cover.value_or(0), quads) - (cover ? areaOf(area) : 0);
+        const std::size_t from = cover.value_or(0);
+        if (from >= quads)
+            continue;
+        const bool copies = !cover || from < kept;
+        saved +=
+            damage_.drawingCost(area, std::max(from, kept), quads) - (copies ? 0 : copying * areaOf(area));
     }
     const Rect whole({}, frameSize());
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
-    const double drawing = damage_.drawingCost(whole, cover.value_or(0), quads) + (cover ? 0 : areaOf(whole));
+    const std::size_t from = std::max(cover.value_or(0), kept);
+    double drawing = damage_.drawingCost(whole, from, quads);
+    if (!cover || *cover < kept)
+        drawing += (kept > 0 ? copying : 1) * areaOf(whole);
     return saved * FRAMES_TO_PAY > drawing;
 }
 
+// Layers that grow start from those kept. A quad among those that they take in that reaches over all that
+// changes in this frame is the backdrop of the change, as a veil is of the result that springs open over it,
+// and may well change with it: the lower layers end under the last such quad, so that they stay when it does.
 void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads)
 {
+    lowerLayers_ = {};
+    if (layers_.texture) {
+        std::size_t backdrop = quads - 1;
+        const auto isBehindAll = [&](std::size_t quad) {
+            return std::ranges::all_of(damage_.areas(), [&](const Rect& area) {
+                return damage_.bounds(quad).intersection(area) == area;
+            });
+        };
+        while (backdrop > layers_.quads && !isBehindAll(backdrop))
+            --backdrop;
+        if (backdrop > layers_.quads) {
+            Layers under = drawLayers(batches, layers_, backdrop);
+            if (!under.texture)
+                return;
+            layers_ = std::move(under);
+        }
+    }
+    Layers layers = drawLayers(batches, layers_, quads);
+    if (layers.texture)
+        lowerLayers_ = std::exchange(layers_, std::move(layers));
+}
+
+Renderer::Layers Renderer::drawLayers(std::span<const Painter::Batch> batches, const Layers& under,
+                                      std::size_t quads)
+{
     const Size size = frameSize();
-    SDL_Texture* const layers =
+    SDL_Texture* const texture =
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                           static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!layers) {
+    if (!texture) {
         trace("no texture for the layers under the frame: {}", SDL_GetError());
-        return;
+        return {};
     }
     // Copied pixel for pixel, as the frame is presented.
-    SDL_SetTextureBlendMode(layers, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(layers, SDL_ScaleModeNearest);
-    layers_.reset(layers, SDL_DestroyTexture);
-    layerQuads_ = quads;
-    SDL_SetRenderTarget(renderer_.get(), layers);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    Layers layers{std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture), textureName(texture), quads};
+    SDL_SetRenderTarget(renderer_.get(), texture);
     const Rect whole({}, size);
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
-    if (!cover)
+    std::size_t from = cover.value_or(0);
+    if (from < under.quads) {
+        copyPixels(under, layers.name, whole);
+        from = under.quads;
+    } else if (!cover) {
         clearUncovered(whole, quads);
-    drawQuads(batches, whole, cover.value_or(0), quads);
+    }
+    drawQuads(batches, whole, from, quads);
+    return layers;
+}
+
+void Renderer::copyPixels(const Layers& layers, unsigned target, const Rect& area)
+{
+    const SDL_Rect pixels = wholePixels(area);
+    if (!copyTexels_ || !layers.name || !target) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), layers.texture.get(), &pixels, &pixels);
+        return;
+    }
+    // What SDL has queued is drawn first. All the textures that are drawn into keep their rows in the same
+    // order, so a place has the same texels in each.
+    SDL_RenderFlush(renderer_.get());
+    copyTexels_(layers.name, GL_TEXTURE_2D, 0, pixels.x, pixels.y, 0, target, GL_TEXTURE_2D, 0, pixels.x,
+                pixels.y, 0, pixels.w, pixels.h, 1);
+}
+
+unsigned Renderer::textureName(SDL_Texture* texture) const
+{
+    if (!copyTexels_ || !boundTexture_ || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return 0;
+    int name = 0;
+    boundTexture_(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(texture);
+    return static_cast<unsigned>(name);
 }
 
 void Renderer::present()
@@ -216,7 +302,8 @@ Size Renderer::frameSize() const
 std::size_t Renderer::frameBytes() const
 {
     const Size size = frameSize();
-    return static_cast<std::size_t>(size.width * size.height) * 4 * (layers_ ? 2 : 1);
+    const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0);
+    return static_cast<std::size_t>(size.width * size.height) * 4 * textures;
 }
 
 const Bitmap& Renderer::readPixels()
@@ -263,6 +350,7 @@ void Renderer::keepFrame(Size output)
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
     frame_.reset(frame, SDL_DestroyTexture);
+    frameName_ = textureName(frame);
 }
 
 void Renderer::clear(const Rect& area)

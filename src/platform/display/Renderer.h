@@ -16,7 +16,8 @@ namespace tessarune {
 ///
 /// Where the first quads of frame after frame stay the same, and only those above them change, it also keeps
 /// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
-/// them, and draws only the quads above.
+/// them, and draws only the quads above. Where more of the first quads stay the same since, they are kept
+/// over a copy of those layers, which stay under them.
 class Renderer {
 public:
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
@@ -45,6 +46,16 @@ public:
     void forgetUploads();
 
 private:
+    /// The first `quads` quads of the frames since they were kept, drawn alone from black, as large as the
+    /// frame.
+    struct Layers {
+        /// Null, with no quads, when there are none.
+        std::shared_ptr<SDL_Texture> texture;
+        /// What OpenGL calls it, or 0.
+        unsigned name = 0;
+        std::size_t quads = 0;
+    };
+
     void upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity);
     void refresh(TexturePage& page);
     Size frameSize() const;
@@ -56,8 +67,14 @@ private:
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
-    bool areLayersWorthKeeping(std::size_t quads) const;
+    bool areLayersWorthKeeping(std::size_t kept, std::size_t quads) const;
     void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
+    /// The first quads drawn alone, over a copy of `under`, which holds fewer.
+    Layers drawLayers(std::span<const Painter::Batch> batches, const Layers& under, std::size_t quads);
+    /// Puts the layers' pixels in the area of the texture drawn into, whose name is `target`.
+    void copyPixels(const Layers& layers, unsigned target, const Rect& area);
+    /// OpenGL's name for the texture, or 0 where texels are not copied between textures directly.
+    unsigned textureName(SDL_Texture* texture) const;
 
     /// The layers under a frame are kept only once its first quads have stayed the same in this many frames
     /// drawn in a row, this one included.
@@ -68,10 +85,9 @@ private:
     std::shared_ptr<void> context_;
     /// The last frame drawn, as large as the output.
     std::shared_ptr<SDL_Texture> frame_;
-    /// The first `layerQuads_` quads of the frames since it was made, drawn alone from black, as large as the
-    /// frame; null when there is none.
-    std::shared_ptr<SDL_Texture> layers_;
-    std::size_t layerQuads_ = 0;
+    Layers layers_;
+    /// The layers that `layers_` were drawn from, which hold fewer quads; none when `layers_` were not.
+    Layers lowerLayers_;
     /// How many of the first quads stayed the same in each of the frames drawn before this one, the latest
     /// first.
     std::array<std::size_t, STEADY_FRAMES - 1> samesBefore_{};
@@ -85,6 +101,13 @@ private:
     /// Reads the bound target straight into memory, or null where the driver offers no such call.
     void (*readTarget_)(int x, int y, int width, int height, unsigned format, unsigned type,
                         void* pixels) = nullptr;
+    /// Copies texels between textures, or null where the driver offers no such call; with what asks for
+    /// the bound texture, and the name of the frame's.
+    void (*copyTexels_)(unsigned source, unsigned sourceKind, int sourceLevel, int sourceX, int sourceY,
+                        int sourceZ, unsigned target, unsigned targetKind, int targetLevel, int targetX,
+                        int targetY, int targetZ, int width, int height, int depth) = nullptr;
+    void (*boundTexture_)(unsigned what, int* value) = nullptr;
+    unsigned frameName_ = 0;
 };
 
 } // namespace tessarune
