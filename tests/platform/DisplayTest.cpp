@@ -1,3 +1,4 @@
+#include "platform/controls/TextInput.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSlice.h"
 #include "platform/display/Painter.h"
@@ -637,6 +638,41 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.changes;
         scene.dispose();
+    }
+}
+
+// The native stage is drawn over the design stage in the same frames: what changes on it, as a text typed
+// with its caret, a selection, or a tip that comes and goes over a screen that moves under it, is drawn again
+// where it was and where it is, and the frame equals a whole one after each change.
+TEST_F(DisplayTest, ChangesOnTheNativeStageAreDrawnWhereTheyWereAndAre)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, GREEN);
+    Quad& moving = stage().place<Quad>({100, 100}, 40, 40, RED);
+    auto& input = runtime().nativeStage().place<TextInput>({100, 300}, 200, 40, TextFormat{.size = 20});
+    Quad* tip = nullptr;
+    window.capture();
+    tapAt({150, 320});
+    ASSERT_TRUE(input.hasFocus());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"typing", [&] { runtime().focus()->onText("哪吒闹海"); }},
+        {"the caret blinking", [&] { wait(0.6s); }},
+        {"a selection", [&] { runtime().focus()->onKey(Key::Left, true); }},
+        {"a tip over what moves",
+         [&] {
+             tip = &runtime().nativeStage().place<Quad>({90, 90}, 80, 30, BLUE);
+             moving.setX(120);
+         }},
+        {"the tip going", [&] { tip->dispose(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        EXPECT_LT(window.redrawn(), 0.05) << change;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
 }
 
