@@ -373,12 +373,13 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
 
 // Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
 // drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
-// them when it was kept, and it must go as soon as a quad in it changes.
+// them when it was kept, and it must go as soon as a quad in it changes; the quads under that one, which
+// have stayed the same for longer, are then kept at once.
 TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
 {
     Window window(runtime());
     Window whole(runtime());
-    stage().add<Quad>(1066, 640, RED);
+    Quad& bottom = stage().add<Quad>(1066, 640, RED);
     stage().add<Quad>(1066, 640, GREEN, 0.5);
     Quad& middle = stage().place<Quad>({50, 50}, 200, 200, BLUE, 0.5);
     stage().add<Quad>(1066, 640, WHITE, 0.3);
@@ -406,11 +407,13 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
         {"a third time, and the layers under it are kept", [&] { moveLid(230); }, true},
         {"showing what it hid", [&] { moveLid(400); }, true},
         {"and on", [&] { moveLid(410); }, true},
-        {"with a change among the layers", [&] { middle.setColor(RED), moveLid(420); }, false},
-        {"and on without them", [&] { moveLid(430); }, false},
-        {"and on", [&] { moveLid(440); }, false},
-        {"the layers are kept again", [&] { moveLid(450); }, true},
-        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, false},
+        {"with a change among the layers, those under it", [&] { middle.setColor(RED), moveLid(420); }, true},
+        {"and on", [&] { moveLid(430); }, true},
+        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(440); }, true},
+        {"with a change at the bottom", [&] { bottom.setColor(BLUE), moveLid(450); }, false},
+        {"and on without them", [&] { moveLid(460); }, false},
+        {"and on", [&] { moveLid(470); }, false},
+        {"the layers are kept again", [&] { moveLid(480); }, true},
     };
     for (const Step& step : steps) {
         step.make();

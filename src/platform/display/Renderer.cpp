@@ -29,8 +29,12 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
-/// Drawing the layers costs about a whole frame of them, which the frames that follow must save.
-constexpr double FRAMES_TO_PAY = 3;
+/// What clearing a pixel and copying one costs the software renderer, against drawing one from a picture:
+/// 1.7 ms to clear 1798x1080 pixels, 5 to 7 ms to draw a picture over them, 0.33 ms to copy 1920x1080
+/// pixels of the layers as texels, 3.4 to 3.9 ms to draw them as a picture.
+constexpr double CLEARED_PIXEL = 0.3;
+constexpr double COPIED_PIXEL = 0.06;
+constexpr double SDL_COPIED_PIXEL = 0.6;
 
 double areaOf(const Rect& rect)
 {
@@ -40,6 +44,7 @@ double areaOf(const Rect& rect)
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
+constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
 
 struct Decoded {
     std::optional<Bitmap> bitmap;
@@ -70,8 +75,11 @@ Renderer::Renderer(SDL_Window* window)
     // SDL's own read back copies the frame twice more, through memory of its own.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    if (info.name && (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2"))
+    if (info.name &&
+        (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2")) {
         readTarget_ = reinterpret_cast<decltype(readTarget_)>(SDL_GL_GetProcAddress("glReadPixels"));
+        copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    }
     forgetUploads();
 }
 
@@ -112,21 +120,25 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
     followLayers(batches);
-    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
+    // quads under them leave there. The areas are disjoint, so all that they take from the layers is
+    // copied first.
+    starts_.clear();
+    copied_.clear();
     for (const Rect& area : damage_.areas()) {
-        // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
-        // quads under them leave there.
         const std::optional<std::size_t> cover = damage_.coverOf(area);
-        std::size_t from = cover.value_or(0);
-        if (layers_ && from < layerQuads_) {
-            const SDL_Rect pixels = wholePixels(area);
-            SDL_RenderSetClipRect(renderer_.get(), nullptr);
-            SDL_RenderCopy(renderer_.get(), layers_.get(), &pixels, &pixels);
-            from = layerQuads_;
-        } else if (!cover) {
+        const bool isCopied = layers_ && cover.value_or(0) < layerQuads_;
+        starts_.push_back(isCopied ? std::optional(layerQuads_) : cover);
+        if (isCopied)
+            copied_.push_back(area);
+    }
+    copyLayers();
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    for (std::size_t index = 0; index < damage_.areas().size(); ++index) {
+        const Rect& area = damage_.areas()[index];
+        if (!starts_[index])
             clear(area);
-        }
-        drawQuads(batches, area, from, Damage::ALL);
+        drawQuads(batches, area, starts_[index].value_or(0), Damage::ALL);
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     redrawn_ = damage_.share();
@@ -142,58 +154,114 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
     }
 }
 
-// The kept layers go as soon as a frame changes a quad among them. They are kept anew where the first quads
-// have stayed the same for a few frames, and drawing them once costs less than what the frames that follow
-// would draw under the changes.
+// The kept layers go as soon as a frame changes a quad among them. Others are kept where the first quads
+// have stayed the same for a few frames, at the depth that pays best: drawing them once must cost less than
+// what they save in the frames that follow, beyond what the layers kept already save. A depth is taken to
+// stay the same for as many frames again as it has, so that one that changes every few frames does not
+// replace one that lasts.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = damage_.sameQuads();
+    // New layers are drawn into the texture of those that go: the software renderer takes as long again to
+    // draw into a new one, whose memory it touches for the first time.
+    std::shared_ptr<SDL_Texture> spare;
     if (same < layerQuads_)
-        layers_.reset();
-    std::size_t steady = same;
-    for (const std::size_t before : samesBefore_)
-        steady = std::min(steady, before);
+        spare = std::exchange(layers_, nullptr);
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
-    if (!layers_ && steady > 0 && areLayersWorthKeeping(steady))
-        keepLayers(batches, steady);
+    const double keptSaving = layers_ ? layersSaving(layerQuads_) : 0;
+    std::size_t steady = same;
+    std::optional<std::size_t> best;
+    double mostWorth = 0;
+    for (std::size_t frames = 1; frames <= samesBefore_.size() && steady > 0; ++frames) {
+        steady = std::min(steady, samesBefore_[frames - 1]);
+        const bool endsRun = frames == samesBefore_.size() || samesBefore_[frames] < steady;
+        if (frames < STEADY_FRAMES || !endsRun || steady == 0 || (layers_ && steady <= layerQuads_))
+            continue;
+        const double worth =
+            (layersSaving(steady) - keptSaving) * static_cast<double>(frames) - layersDrawing(steady);
+        if (worth > mostWorth) {
+            mostWorth = worth;
+            best = steady;
+        }
+    }
+    if (best)
+        keepLayers(batches, *best, layers_ ? std::exchange(layers_, nullptr) : std::move(spare));
 }
 
-bool Renderer::areLayersWorthKeeping(std::size_t quads) const
+double Renderer::layersSaving(std::size_t quads) const
 {
+    const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
     double saved = 0;
     for (const Rect& area : damage_.areas()) {
         const std::optional<std::size_t> cover = damage_.coverOf(area);
         if (cover.value_or(0) < quads)
-            saved += damage_.drawingCost(area, cover.value_or(0), quads) - (cover ? areaOf(area) : 0);
+            saved += damage_.drawingCost(area, cover.value_or(0), quads) +
+                     areaOf(area) * ((cover ? 0 : CLEARED_PIXEL) - copying);
     }
-    const Rect whole({}, frameSize());
-    const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
-    const double drawing = damage_.drawingCost(whole, cover.value_or(0), quads) + (cover ? 0 : areaOf(whole));
-    return saved * FRAMES_TO_PAY > drawing;
+    return saved;
 }
 
-void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads)
+double Renderer::layersDrawing(std::size_t quads) const
+{
+    const Rect whole({}, frameSize());
+    const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
+    return damage_.drawingCost(whole, cover.value_or(0), quads) + (cover ? 0 : areaOf(whole) * CLEARED_PIXEL);
+}
+
+void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
+                          std::shared_ptr<SDL_Texture> texture)
 {
     const Size size = frameSize();
-    SDL_Texture* const layers =
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                          static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!layers) {
-        trace("no texture for the layers under the frame: {}", SDL_GetError());
-        return;
+    if (!texture) {
+        SDL_Texture* const layers =
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(size.width), static_cast<int>(size.height));
+        if (!layers) {
+            trace("no texture for the layers under the frame: {}", SDL_GetError());
+            return;
+        }
+        // Copied pixel for pixel, as the frame is presented.
+        SDL_SetTextureBlendMode(layers, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layers, SDL_ScaleModeNearest);
+        texture.reset(layers, SDL_DestroyTexture);
     }
-    // Copied pixel for pixel, as the frame is presented.
-    SDL_SetTextureBlendMode(layers, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(layers, SDL_ScaleModeNearest);
-    layers_.reset(layers, SDL_DestroyTexture);
+    layers_ = std::move(texture);
     layerQuads_ = quads;
-    SDL_SetRenderTarget(renderer_.get(), layers);
+    SDL_SetRenderTarget(renderer_.get(), layers_.get());
     const Rect whole({}, size);
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
     if (!cover)
         clear(whole);
     drawQuads(batches, whole, cover.value_or(0), quads);
+}
+
+// Where the driver lets it, the layers' pixels go into the frame by a plain copy of texels, which costs the
+// software renderer about a tenth of what drawing them as a picture does.
+void Renderer::copyLayers()
+{
+    if (copied_.empty())
+        return;
+    if (copyTexels_) {
+        // The layers become the target that is read from, and the frame the texture that is written.
+        SDL_SetRenderTarget(renderer_.get(), layers_.get());
+        SDL_RenderFlush(renderer_.get());
+        if (SDL_GL_BindTexture(frame_.get(), nullptr, nullptr) == 0) {
+            for (const Rect& area : copied_) {
+                const SDL_Rect pixels = wholePixels(area);
+                copyTexels_(GL_TEXTURE_2D_TARGET, 0, pixels.x, pixels.y, pixels.x, pixels.y, pixels.w,
+                            pixels.h);
+            }
+            SDL_GL_UnbindTexture(frame_.get());
+            return;
+        }
+    }
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    for (const Rect& area : copied_) {
+        const SDL_Rect pixels = wholePixels(area);
+        SDL_RenderCopy(renderer_.get(), layers_.get(), &pixels, &pixels);
+    }
 }
 
 void Renderer::present()

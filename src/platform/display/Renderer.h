@@ -54,12 +54,21 @@ private:
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
-    bool areLayersWorthKeeping(std::size_t quads) const;
-    void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
+    /// What drawing this frame from layers of its first `quads` would save, in pixels drawn from a picture.
+    double layersSaving(std::size_t quads) const;
+    /// What drawing such layers costs, in the same pixels.
+    double layersDrawing(std::size_t quads) const;
+    /// Draws the layers into `texture`, or into a new one when it is null.
+    void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
+                    std::shared_ptr<SDL_Texture> texture);
+    void copyLayers();
 
     /// The layers under a frame are kept only once its first quads have stayed the same in this many frames
     /// drawn in a row, this one included.
     static constexpr std::size_t STEADY_FRAMES = 3;
+    /// How many frames drawn, about a second's, are looked back on to see how long the first quads have
+    /// stayed the same.
+    static constexpr std::size_t FRAMES_LOOKED_BACK = 45;
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
@@ -70,18 +79,25 @@ private:
     /// frame; null when there is none.
     std::shared_ptr<SDL_Texture> layers_;
     std::size_t layerQuads_ = 0;
-    /// How many of the first quads stayed the same in each of the frames drawn before this one, the latest
-    /// first.
-    std::array<std::size_t, STEADY_FRAMES - 1> samesBefore_{};
+    /// How many of the first quads stayed the same in each of the frames drawn lately, the latest first.
+    std::array<std::size_t, FRAMES_LOOKED_BACK> samesBefore_{};
     Damage damage_;
     bool hasChange_ = false;
     double redrawn_ = 0;
     std::vector<int> indices_;
+    /// For each area of the frame being drawn, the quad that its pass starts from, none for one that is
+    /// cleared first; and the areas that start from a copy of the layers.
+    std::vector<std::optional<std::size_t>> starts_;
+    std::vector<Rect> copied_;
     /// The frame read back last, whose memory the next read reuses.
     Bitmap readBack_;
     /// Reads the bound target straight into memory, or null where the driver offers no such call.
     void (*readTarget_)(int x, int y, int width, int height, unsigned format, unsigned type,
                         void* pixels) = nullptr;
+    /// Copies texels of the bound target into the bound texture, or null where the driver offers no such
+    /// call.
+    void (*copyTexels_)(unsigned target, int level, int toX, int toY, int x, int y, int width,
+                        int height) = nullptr;
 };
 
 } // namespace tessarune
