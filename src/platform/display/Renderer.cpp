@@ -154,11 +154,12 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
     }
 }
 
-// The kept layers go as soon as a frame changes a quad among them. Others are kept where the first quads
-// have stayed the same for a few frames, at the depth that pays best: drawing them once must cost less than
-// what they save in the frames that follow, beyond what the layers kept already save. A depth is taken to
-// stay the same for as many frames again as it has, so that one that changes every few frames does not
-// replace one that lasts.
+// The kept layers go as soon as a frame changes a quad among them. New ones are kept where the first quads
+// have stayed the same for a few frames, at the depth that pays best: what they save in the frames that
+// follow must pay for drawing them once. A depth is taken to stay the same for as many frames
+// again as it has, so that one that changes every few frames does not take the place of one that lasts;
+// and layers that are kept stay until a quad among them changes, since drawing deeper ones in their place
+// pays only for as long as those last, which is often a few frames.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = damage_.sameQuads();
@@ -169,24 +170,24 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
         spare = std::exchange(layers_, nullptr);
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
-    const double keptSaving = layers_ ? layersSaving(layerQuads_) : 0;
+    if (layers_)
+        return;
     std::size_t steady = same;
     std::optional<std::size_t> best;
     double mostWorth = 0;
     for (std::size_t frames = 1; frames <= samesBefore_.size() && steady > 0; ++frames) {
         steady = std::min(steady, samesBefore_[frames - 1]);
         const bool endsRun = frames == samesBefore_.size() || samesBefore_[frames] < steady;
-        if (frames < STEADY_FRAMES || !endsRun || steady == 0 || (layers_ && steady <= layerQuads_))
+        if (frames < STEADY_FRAMES || !endsRun || steady == 0)
             continue;
-        const double worth =
-            (layersSaving(steady) - keptSaving) * static_cast<double>(frames) - layersDrawing(steady);
+        const double worth = layersSaving(steady) * static_cast<double>(frames) - layersDrawing(steady);
         if (worth > mostWorth) {
             mostWorth = worth;
             best = steady;
         }
     }
     if (best)
-        keepLayers(batches, *best, layers_ ? std::exchange(layers_, nullptr) : std::move(spare));
+        keepLayers(batches, *best, std::move(spare));
 }
 
 double Renderer::layersSaving(std::size_t quads) const
