@@ -31,7 +31,7 @@ SDL_Rect wholePixels(const Rect& rect)
 
 /// What clearing a pixel and copying one costs the software renderer, against drawing one from a picture:
 /// 1.7 ms to clear 1798x1080 pixels, 5 to 7 ms to draw a picture over them, 0.33 ms to copy 1920x1080
-/// pixels of the layers as texels, 3.4 to 3.9 ms to draw them as a picture.
+/// pixels of the layers as texels, 3.4 to 5.0 ms to draw them as a picture.
 constexpr double CLEARED_PIXEL = 0.3;
 constexpr double COPIED_PIXEL = 0.06;
 constexpr double SDL_COPIED_PIXEL = 0.6;
