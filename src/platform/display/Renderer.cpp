@@ -247,14 +247,20 @@ void Renderer::copyLayers()
         // The layers become the target that is read from, and the frame the texture that is written.
         SDL_SetRenderTarget(renderer_.get(), layers_.get());
         SDL_RenderFlush(renderer_.get());
-        if (SDL_GL_BindTexture(frame_.get(), nullptr, nullptr) == 0) {
-            for (const Rect& area : copied_) {
-                const SDL_Rect pixels = wholePixels(area);
+        float width = 0;
+        float height = 0;
+        if (SDL_GL_BindTexture(frame_.get(), &width, &height) == 0) {
+            // A texture that is addressed in texels rather than from 0 to 1, as drivers without textures of
+            // any size give, is not one that this call writes: SDL's copy is left to it.
+            const bool isPlain = width <= 1 && height <= 1;
+            for (std::size_t index = 0; isPlain && index < copied_.size(); ++index) {
+                const SDL_Rect pixels = wholePixels(copied_[index]);
                 copyTexels_(GL_TEXTURE_2D_TARGET, 0, pixels.x, pixels.y, pixels.x, pixels.y, pixels.w,
                             pixels.h);
             }
             SDL_GL_UnbindTexture(frame_.get());
-            return;
+            if (isPlain)
+                return;
         }
     }
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
