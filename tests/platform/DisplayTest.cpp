@@ -469,12 +469,13 @@ TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
 // Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
 // drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
 // them when it was kept, and it must go as soon as a quad in it changes, leaving the quads under that change,
-// which have stayed the same all along, kept at once.
+// which have stayed the same all along, kept at once; with a change at the bottom, none are kept until the
+// quads have stayed the same again.
 TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
 {
     Window window(runtime());
     Window whole(runtime());
-    stage().add<Quad>(1066, 640, RED);
+    Quad& bottom = stage().add<Quad>(1066, 640, RED);
     stage().add<Quad>(1066, 640, GREEN, 0.5);
     Quad& middle = stage().place<Quad>({50, 50}, 200, 200, BLUE, 0.5);
     stage().add<Quad>(1066, 640, WHITE, 0.3);
@@ -509,6 +510,10 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
         {"and on", [&] { moveLid(440); }, 1},
         {"the layers are kept again over those under the change", [&] { moveLid(450); }, 2},
         {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, 1},
+        {"with a change at the bottom", [&] { bottom.setColor(BLUE), moveLid(470); }, 0},
+        {"and on without them", [&] { moveLid(480); }, 0},
+        {"and on", [&] { moveLid(490); }, 0},
+        {"the layers are kept again", [&] { moveLid(500); }, 1},
     };
     for (const Step& step : steps) {
         step.make();

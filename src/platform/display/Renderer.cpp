@@ -29,12 +29,12 @@ SDL_Rect wholePixels(const Rect& rect)
             static_cast<int>(rect.height)};
 }
 
-/// Drawing the layers costs about a whole frame of them, which the frames that follow must save.
-constexpr double FRAMES_TO_PAY = 3;
-/// What copying a pixel of the layers costs where their texels are copied, against drawing a quad's pixel:
-/// over 1798 by 1080 pixels, a copy took 0.8 ms where blending a veil took 2.4 ms. Drawn as a picture, the
-/// layers cost what any picture does.
-constexpr double COPIED_PIXEL = 1.0 / 3;
+/// What clearing a pixel and copying one costs the software renderer, against drawing one from a picture:
+/// 1.7 ms to clear 1798x1080 pixels, 5 to 7 ms to draw a picture over them, 0.33 ms to copy 1920x1080
+/// pixels of the layers as texels, 3.4 to 5.0 ms to draw them as a picture.
+constexpr double CLEARED_PIXEL = 0.3;
+constexpr double COPIED_PIXEL = 0.06;
+constexpr double SDL_COPIED_PIXEL = 0.6;
 
 double areaOf(const Rect& rect)
 {
@@ -44,9 +44,7 @@ double areaOf(const Rect& rect)
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
-/// What OpenGL calls the kind of SDL's textures, and asks for the one bound.
-constexpr unsigned GL_TEXTURE_2D = 0x0DE1;
-constexpr unsigned GL_TEXTURE_BINDING_2D = 0x8069;
+constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
 
 struct Decoded {
     std::optional<Bitmap> bitmap;
@@ -77,14 +75,12 @@ Renderer::Renderer(SDL_Window* window)
     // SDL's own read back copies the frame twice more, through memory of its own.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    if (info.name && (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2"))
+    if (info.name &&
+        (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2")) {
         readTarget_ = reinterpret_cast<decltype(readTarget_)>(SDL_GL_GetProcAddress("glReadPixels"));
-    // Drawing the layers as a picture costs the rasteriser what drawing any picture over the frame does;
-    // copying their texels is a copy of memory.
-    if (info.name && std::string_view(info.name) == "opengl" &&
-        SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
-        copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyImageSubData"));
-        boundTexture_ = reinterpret_cast<decltype(boundTexture_)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        // Drawing the layers as a picture costs the rasteriser what drawing any picture over the frame
+        // does; copying their texels is a copy of memory.
+        copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
     }
     forgetUploads();
 }
@@ -127,19 +123,25 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
     followLayers(batches);
-    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
+    // quads under them leave there. The areas are disjoint, so all that they take from the layers is
+    // copied first.
+    starts_.clear();
+    copied_.clear();
     for (const Rect& area : damage_.areas()) {
-        // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
-        // quads under them leave there.
         const std::optional<std::size_t> cover = damage_.coverOf(area);
-        std::size_t from = cover.value_or(0);
-        if (from < layers_.quads) {
-            copyPixels(layers_, frameName_, area);
-            from = layers_.quads;
-        } else if (!cover) {
+        const bool isCopied = cover.value_or(0) < layers_.quads;
+        starts_.push_back(isCopied ? std::optional(layers_.quads) : cover);
+        if (isCopied)
+            copied_.push_back(area);
+    }
+    copyPixels(layers_, frame_.get(), copied_);
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    for (std::size_t index = 0; index < damage_.areas().size(); ++index) {
+        const Rect& area = damage_.areas()[index];
+        if (!starts_[index])
             clearUncovered(area, Damage::ALL);
-        }
-        drawQuads(batches, area, from, Damage::ALL);
+        drawQuads(batches, area, starts_[index].value_or(0), Damage::ALL);
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     redrawn_ = damage_.share();
@@ -155,57 +157,87 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
     }
 }
 
-// The kept layers go as soon as a frame changes a quad among them. They are kept anew where the first quads
-// have stayed the same for a few frames, and drawing them once costs less than what the frames that follow
-// would draw under the changes. Where more of the first quads have since stayed the same, they are drawn over
-// a copy of the layers, and the layers before them are kept under those for as long as the quads that they
-// hold stay the same: a veil that stays while its result springs open, and then fades, is among the first
-// only until it fades.
+// The kept layers go as soon as a frame changes a quad among them, for those kept under them where these
+// still hold. New ones are kept where the first quads have stayed the same for a few frames, at the depth
+// that pays best: what they save in the frames that follow must pay for drawing them once. A depth is taken
+// to stay the same for as many frames again as it has, so that one that changes every few frames does not
+// take the place of one that lasts, as a battle's fighters would that of its background. Layers that are
+// kept grow the same way over the quads that have stayed the same since, and those that they grow from are
+// kept under them, as long as the quads that they hold stay the same: a veil that stays while its result
+// springs open, and then fades, is among the first quads only until it fades.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = damage_.sameQuads();
+    // New layers are drawn into the textures of those that go: the software renderer takes as long again to
+    // draw into a new one, whose memory it touches for the first time.
+    std::vector<std::shared_ptr<SDL_Texture>> spares;
     if (same < layers_.quads) {
-        layers_ = same >= lowerLayers_.quads ? std::move(lowerLayers_) : Layers{};
-        lowerLayers_ = {};
+        spares.push_back(std::move(layers_.texture));
+        if (same >= lowerLayers_.quads) {
+            layers_ = std::exchange(lowerLayers_, {});
+        } else {
+            spares.push_back(std::move(lowerLayers_.texture));
+            layers_ = {};
+            lowerLayers_ = {};
+        }
     }
-    std::size_t steady = same;
-    for (const std::size_t before : samesBefore_)
-        steady = std::min(steady, before);
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
-    if (steady > layers_.quads && areLayersWorthKeeping(layers_.quads, steady))
-        keepLayers(batches, steady);
+    std::size_t steady = same;
+    std::optional<std::size_t> best;
+    double mostWorth = 0;
+    for (std::size_t frames = 1; frames <= samesBefore_.size() && steady > layers_.quads; ++frames) {
+        steady = std::min(steady, samesBefore_[frames - 1]);
+        const bool endsRun = frames == samesBefore_.size() || samesBefore_[frames] < steady;
+        if (frames < STEADY_FRAMES || !endsRun || steady <= layers_.quads)
+            continue;
+        const double worth = layersSaving(layers_.quads, steady) * static_cast<double>(frames) -
+                             layersDrawing(layers_.quads, steady);
+        if (worth > mostWorth) {
+            mostWorth = worth;
+            best = steady;
+        }
+    }
+    if (best)
+        keepLayers(batches, *best, spares);
 }
 
 // Each area drawn again starts from a copy of the layers, or from the last quad that covers it, whichever
-// comes later; without layers, clearing an area costs at least what copying them would.
-bool Renderer::areLayersWorthKeeping(std::size_t kept, std::size_t quads) const
+// comes later, and else from a cleared pass.
+double Renderer::layersSaving(std::size_t kept, std::size_t quads) const
 {
-    const double copying = copyTexels_ ? COPIED_PIXEL : 1;
+    const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
     double saved = 0;
     for (const Rect& area : damage_.areas()) {
         const std::optional<std::size_t> cover = damage_.coverOf(area);
         const std::size_t from = cover.value_or(0);
         if (from >= quads)
             continue;
-        const bool copies = !cover || from < kept;
-        saved +=
-            damage_.drawingCost(area, std::max(from, kept), quads) - (copies ? 0 : copying * areaOf(area));
+        const double starting = from < kept ? copying : cover ? 0 : CLEARED_PIXEL;
+        saved += damage_.drawingCost(area, std::max(from, kept), quads) + areaOf(area) * (starting - copying);
     }
+    return saved;
+}
+
+double Renderer::layersDrawing(std::size_t kept, std::size_t quads) const
+{
+    const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
     const Rect whole({}, frameSize());
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
     const std::size_t from = std::max(cover.value_or(0), kept);
     double drawing = damage_.drawingCost(whole, from, quads);
     if (!cover || *cover < kept)
-        drawing += (kept > 0 ? copying : 1) * areaOf(whole);
-    return saved * FRAMES_TO_PAY > drawing;
+        drawing += (kept > 0 ? copying : CLEARED_PIXEL) * areaOf(whole);
+    return drawing;
 }
 
 // Layers that grow start from those kept. A quad among those that they take in that reaches over all that
 // changes in this frame is the backdrop of the change, as a veil is of the result that springs open over it,
 // and may well change with it: the lower layers end under the last such quad, so that they stay when it does.
-void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads)
+void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
+                          std::vector<std::shared_ptr<SDL_Texture>>& spares)
 {
+    spares.push_back(std::move(lowerLayers_.texture));
     lowerLayers_ = {};
     if (layers_.texture) {
         std::size_t backdrop = quads - 1;
@@ -217,69 +249,86 @@ void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t q
         while (backdrop > layers_.quads && !isBehindAll(backdrop))
             --backdrop;
         if (backdrop > layers_.quads) {
-            Layers under = drawLayers(batches, layers_, backdrop);
+            Layers under = drawLayers(batches, layers_, backdrop, spares);
             if (!under.texture)
                 return;
+            spares.push_back(std::move(layers_.texture));
             layers_ = std::move(under);
         }
     }
-    Layers layers = drawLayers(batches, layers_, quads);
+    Layers layers = drawLayers(batches, layers_, quads, spares);
     if (layers.texture)
         lowerLayers_ = std::exchange(layers_, std::move(layers));
 }
 
 Renderer::Layers Renderer::drawLayers(std::span<const Painter::Batch> batches, const Layers& under,
-                                      std::size_t quads)
+                                      std::size_t quads, std::vector<std::shared_ptr<SDL_Texture>>& spares)
 {
-    const Size size = frameSize();
-    SDL_Texture* const texture =
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                          static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!texture) {
-        trace("no texture for the layers under the frame: {}", SDL_GetError());
-        return {};
+    std::erase(spares, nullptr);
+    Layers layers{nullptr, quads};
+    if (!spares.empty()) {
+        layers.texture = std::move(spares.back());
+        spares.pop_back();
+    } else {
+        const Size size = frameSize();
+        SDL_Texture* const texture =
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(size.width), static_cast<int>(size.height));
+        if (!texture) {
+            trace("no texture for the layers under the frame: {}", SDL_GetError());
+            return {};
+        }
+        // Copied pixel for pixel, as the frame is presented.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        layers.texture.reset(texture, SDL_DestroyTexture);
     }
-    // Copied pixel for pixel, as the frame is presented.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    Layers layers{std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture), textureName(texture), quads};
-    SDL_SetRenderTarget(renderer_.get(), texture);
-    const Rect whole({}, size);
+    const Rect whole({}, frameSize());
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
-    std::size_t from = cover.value_or(0);
-    if (from < under.quads) {
-        copyPixels(under, layers.name, whole);
-        from = under.quads;
-    } else if (!cover) {
+    const bool isCopied = cover.value_or(0) < under.quads;
+    if (isCopied)
+        copyPixels(under, layers.texture.get(), std::span(&whole, 1));
+    SDL_SetRenderTarget(renderer_.get(), layers.texture.get());
+    if (!isCopied && !cover)
         clearUncovered(whole, quads);
-    }
-    drawQuads(batches, whole, from, quads);
+    drawQuads(batches, whole, isCopied ? under.quads : cover.value_or(0), quads);
     return layers;
 }
 
-void Renderer::copyPixels(const Layers& layers, unsigned target, const Rect& area)
+// Where the driver lets it, the layers' pixels go into the texture by a plain copy of texels, which costs the
+// software renderer about a tenth of what drawing them as a picture does.
+void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas)
 {
-    const SDL_Rect pixels = wholePixels(area);
-    if (!copyTexels_ || !layers.name || !target) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), layers.texture.get(), &pixels, &pixels);
+    if (areas.empty())
         return;
+    if (copyTexels_) {
+        // The layers become the target that is read from, and the texture the one that is written; what SDL
+        // has queued is drawn first. All the textures that are drawn into keep their rows in the same order,
+        // so a place has the same texels in each.
+        SDL_SetRenderTarget(renderer_.get(), layers.texture.get());
+        SDL_RenderFlush(renderer_.get());
+        float width = 0;
+        float height = 0;
+        if (SDL_GL_BindTexture(texture, &width, &height) == 0) {
+            // A texture that is addressed in texels rather than from 0 to 1, as drivers without textures of
+            // any size give, is not one that this call writes: SDL's copy is left to it.
+            const bool isPlain = width <= 1 && height <= 1;
+            for (std::size_t index = 0; isPlain && index < areas.size(); ++index) {
+                const SDL_Rect pixels = wholePixels(areas[index]);
+                copyTexels_(GL_TEXTURE_2D_TARGET, 0, pixels.x, pixels.y, pixels.x, pixels.y, pixels.w,
+                            pixels.h);
+            }
+            SDL_GL_UnbindTexture(texture);
+            if (isPlain)
+                return;
+        }
     }
-    // What SDL has queued is drawn first. All the textures that are drawn into keep their rows in the same
-    // order, so a place has the same texels in each.
-    SDL_RenderFlush(renderer_.get());
-    copyTexels_(layers.name, GL_TEXTURE_2D, 0, pixels.x, pixels.y, 0, target, GL_TEXTURE_2D, 0, pixels.x,
-                pixels.y, 0, pixels.w, pixels.h, 1);
-}
-
-unsigned Renderer::textureName(SDL_Texture* texture) const
-{
-    if (!copyTexels_ || !boundTexture_ || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
-        return 0;
-    int name = 0;
-    boundTexture_(GL_TEXTURE_BINDING_2D, &name);
-    SDL_GL_UnbindTexture(texture);
-    return static_cast<unsigned>(name);
+    SDL_SetRenderTarget(renderer_.get(), texture);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    for (const Rect& area : areas) {
+        const SDL_Rect pixels = wholePixels(area);
+        SDL_RenderCopy(renderer_.get(), layers.texture.get(), &pixels, &pixels);
+    }
 }
 
 void Renderer::present()
@@ -350,7 +399,6 @@ void Renderer::keepFrame(Size output)
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
     frame_.reset(frame, SDL_DestroyTexture);
-    frameName_ = textureName(frame);
 }
 
 void Renderer::clear(const Rect& area)

@@ -51,8 +51,6 @@ private:
     struct Layers {
         /// Null, with no quads, when there are none.
         std::shared_ptr<SDL_Texture> texture;
-        /// What OpenGL calls it, or 0.
-        unsigned name = 0;
         std::size_t quads = 0;
     };
 
@@ -67,18 +65,27 @@ private:
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
-    bool areLayersWorthKeeping(std::size_t kept, std::size_t quads) const;
-    void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads);
+    /// What drawing this frame from layers of its first `quads` would save, over the `kept` layers that it
+    /// starts from now, in pixels drawn from a picture.
+    double layersSaving(std::size_t kept, std::size_t quads) const;
+    /// What drawing such layers over the kept ones costs, in the same pixels.
+    double layersDrawing(std::size_t kept, std::size_t quads) const;
+    /// Draws layers of the first `quads` over the kept ones, into the textures of layers that went where
+    /// there are any.
+    void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
+                    std::vector<std::shared_ptr<SDL_Texture>>& spares);
     /// The first quads drawn alone, over a copy of `under`, which holds fewer.
-    Layers drawLayers(std::span<const Painter::Batch> batches, const Layers& under, std::size_t quads);
-    /// Puts the layers' pixels in the area of the texture drawn into, whose name is `target`.
-    void copyPixels(const Layers& layers, unsigned target, const Rect& area);
-    /// OpenGL's name for the texture, or 0 where texels are not copied between textures directly.
-    unsigned textureName(SDL_Texture* texture) const;
+    Layers drawLayers(std::span<const Painter::Batch> batches, const Layers& under, std::size_t quads,
+                      std::vector<std::shared_ptr<SDL_Texture>>& spares);
+    /// Puts the layers' pixels in these areas of the texture.
+    void copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas);
 
     /// The layers under a frame are kept only once its first quads have stayed the same in this many frames
     /// drawn in a row, this one included.
     static constexpr std::size_t STEADY_FRAMES = 3;
+    /// How many frames drawn, about a second's, are looked back on to see how long the first quads have
+    /// stayed the same.
+    static constexpr std::size_t FRAMES_LOOKED_BACK = 45;
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
@@ -88,26 +95,26 @@ private:
     Layers layers_;
     /// The layers that `layers_` were drawn from, which hold fewer quads; none when `layers_` were not.
     Layers lowerLayers_;
-    /// How many of the first quads stayed the same in each of the frames drawn before this one, the latest
-    /// first.
-    std::array<std::size_t, STEADY_FRAMES - 1> samesBefore_{};
+    /// How many of the first quads stayed the same in each of the frames drawn lately, the latest first.
+    std::array<std::size_t, FRAMES_LOOKED_BACK> samesBefore_{};
     Damage damage_;
     bool hasChange_ = false;
     double redrawn_ = 0;
     std::vector<int> indices_;
     std::vector<Rect> pieces_;
+    /// For each area of the frame being drawn, the quad that its pass starts from, none for one that is
+    /// cleared first; and the areas that start from a copy of the layers.
+    std::vector<std::optional<std::size_t>> starts_;
+    std::vector<Rect> copied_;
     /// The frame read back last, whose memory the next read reuses.
     Bitmap readBack_;
     /// Reads the bound target straight into memory, or null where the driver offers no such call.
     void (*readTarget_)(int x, int y, int width, int height, unsigned format, unsigned type,
                         void* pixels) = nullptr;
-    /// Copies texels between textures, or null where the driver offers no such call; with what asks for
-    /// the bound texture, and the name of the frame's.
-    void (*copyTexels_)(unsigned source, unsigned sourceKind, int sourceLevel, int sourceX, int sourceY,
-                        int sourceZ, unsigned target, unsigned targetKind, int targetLevel, int targetX,
-                        int targetY, int targetZ, int width, int height, int depth) = nullptr;
-    void (*boundTexture_)(unsigned what, int* value) = nullptr;
-    unsigned frameName_ = 0;
+    /// Copies texels of the bound target into the bound texture, or null where the driver offers no such
+    /// call.
+    void (*copyTexels_)(unsigned target, int level, int toX, int toY, int x, int y, int width,
+                        int height) = nullptr;
 };
 
 } // namespace tessarune
