@@ -3,6 +3,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/FrameLog.h"
+#include "platform/runtime/FramePacer.h"
 
 #include <SDL.h>
 
@@ -122,8 +123,7 @@ Window::~Window()
 
 void Window::run()
 {
-    constexpr double FRAME_MILLIS = 1000.0 / Runtime::FRAME_RATE;
-    auto due = static_cast<double>(runtime_.millis());
+    FramePacer pacer(static_cast<double>(runtime_.millis()));
     while (open_) {
         if (frameLog_)
             frameLog_->begin();
@@ -136,9 +136,7 @@ void Window::run()
         if (active_ && (exposed_ || runtime_.needsPaint()))
             show();
 
-        const auto now = static_cast<double>(runtime_.millis());
-        due = std::max(due + FRAME_MILLIS, now);
-        SDL_Delay(static_cast<Uint32>(due - now));
+        SDL_Delay(static_cast<Uint32>(pacer.waitAfter(static_cast<double>(runtime_.millis()))));
         if (frameLog_)
             frameLog_->end();
     }
