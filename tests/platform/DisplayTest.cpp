@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -717,6 +719,57 @@ TEST_F(DisplayTest, AFrameAfterALostContextOrARestoreIsDrawnWhole)
         EXPECT_EQ(frame.colorAt(static_cast<int>(moving.x()) + 5, 105), RED) << happening;
         EXPECT_EQ(frame.colorAt(304, 104), BLUE) << happening;
     }
+}
+
+// The frame log tells the turns in which the picture changed, and were drawn and presented, from those in
+// which nothing did, which the window leaves as they were.
+TEST_F(DisplayTest, TheFrameLogTellsWhichTurnsOfTheLoopChangedThePicture)
+{
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "frames.log";
+    ASSERT_EQ(setenv("TESSARUNE_FRAME_LOG", file.c_str(), 1), 0);
+    Window window(runtime());
+    unsetenv("TESSARUNE_FRAME_LOG");
+    Quad& moving = stage().place<Quad>({100, 100}, 100, 100, RED);
+    // The second turn moves the quad, a third moves it nowhere, and the player closes the window in it.
+    int turn = 0;
+    Scope listening;
+    runtime().on(Runtime::FRAME, listening, [&] {
+        ++turn;
+        if (turn == 2)
+            moving.setX(moving.x() + 20);
+        if (turn == 3) {
+            moving.setX(moving.x());
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    });
+    window.run();
+
+    std::ifstream log(file);
+    std::string header;
+    std::getline(log, header);
+    EXPECT_EQ(header, "start update draw present wait changed presented redrawn");
+    std::vector<std::pair<int, int>> changedAndPresented;
+    double start = 0;
+    double lastStart = 0;
+    double update = 0;
+    double draw = 0;
+    double present = 0;
+    double wait = 0;
+    int changed = 0;
+    int presented = 0;
+    double redrawn = 0;
+    while (log >> start >> update >> draw >> present >> wait >> changed >> presented >> redrawn) {
+        EXPECT_GE(start, lastStart);
+        EXPECT_GE(std::min({update, draw, present, wait}), 0);
+        EXPECT_EQ(redrawn > 0, changed == 1);
+        changedAndPresented.emplace_back(changed, presented);
+        lastStart = start;
+    }
+    EXPECT_TRUE(log.eof());
+    EXPECT_THAT(changedAndPresented,
+                ElementsAre(std::pair(1, 1), std::pair(1, 1), std::pair(0, 0), std::pair(0, 0)));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/FrameLog.h"
+#include "platform/runtime/FramePacer.h"
 
 #include <SDL.h>
 
@@ -107,7 +109,7 @@ std::optional<Key> editingKey(const SDL_Keysym& key)
 
 Window::Window(Runtime& runtime, const std::string& title)
     : runtime_(runtime), window_(openWindow(runtime.options(), title)),
-      renderer_(std::make_unique<Renderer>(window_.get()))
+      renderer_(std::make_unique<Renderer>(window_.get())), frameLog_(FrameLog::fromEnvironment())
 {
     SDL_StopTextInput();
     if (!runtime.options().headless)
@@ -121,19 +123,22 @@ Window::~Window()
 
 void Window::run()
 {
-    constexpr double FRAME_MILLIS = 1000.0 / Runtime::FRAME_RATE;
-    auto due = static_cast<double>(runtime_.millis());
+    FramePacer pacer(static_cast<double>(runtime_.millis()));
     while (open_) {
+        if (frameLog_)
+            frameLog_->begin();
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
         runtime_.frame();
         followFocus();
+        if (frameLog_)
+            frameLog_->updated();
         if (active_ && (exposed_ || runtime_.needsPaint()))
             show();
 
-        const auto now = static_cast<double>(runtime_.millis());
-        due = std::max(due + FRAME_MILLIS, now);
-        SDL_Delay(static_cast<Uint32>(due - now));
+        SDL_Delay(static_cast<Uint32>(pacer.waitAfter(static_cast<double>(runtime_.millis()))));
+        if (frameLog_)
+            frameLog_->end();
     }
     runtime_.emit(Runtime::EXITING);
 }
@@ -200,8 +205,13 @@ void Window::show()
 {
     const bool hasChanged = prepare();
     render();
-    if (std::exchange(exposed_, false) || hasChanged)
+    if (frameLog_)
+        frameLog_->drawn(hasChanged, renderer_->redrawn());
+    if (std::exchange(exposed_, false) || hasChanged) {
         renderer_->present();
+        if (frameLog_)
+            frameLog_->presented();
+    }
 }
 
 void Window::handle(const SDL_Event& event)

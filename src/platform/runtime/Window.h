@@ -9,17 +9,19 @@ struct SDL_Window;
 
 namespace tessarune {
 
+class FrameLog;
 class Renderer;
 
 /// Shows the runtime's device screen, scaled uniformly to whatever size the player gives the window, and
 /// feeds it the mouse, touches, keys and lifecycle. For a headless runtime it is an offscreen surface.
 class Window : private Host {
 public:
-    /// Throws `std::runtime_error` when there is no display or no OpenGL.
+    /// Throws `std::runtime_error` when there is no display or no OpenGL, or the frame log cannot be written.
     explicit Window(Runtime& runtime, const std::string& title = "Tessarune");
     ~Window() override;
 
-    /// The frame loop; returns when the player closes the window.
+    /// The frame loop; returns when the player closes the window. With TESSARUNE_FRAME_LOG set, each turn is
+    /// timed into that file (see `FrameLog`).
     void run();
     /// Draws what has changed on the screen since the last frame drawn, and reads the frame back.
     const Bitmap& capture();
@@ -60,6 +62,8 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::unique_ptr<Renderer> renderer_;
     Painter painter_;
+    /// Null unless the turns of the loop are timed.
+    std::unique_ptr<FrameLog> frameLog_;
     bool open_ = true;
     bool active_ = true;
     bool exposed_ = true;
