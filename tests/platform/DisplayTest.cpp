@@ -492,7 +492,7 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
     struct Step {
         const char* change;
         std::function<void()> make;
-        /// The layers kept, each as large as the frame.
+        /// The layers kept or set aside, each as large as the frame.
         std::size_t layers;
     };
     int frame = 0;
@@ -512,9 +512,10 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
         {"and on", [&] { moveLid(440); }, 1},
         {"the layers are kept again over those under the change", [&] { moveLid(450); }, 2},
         {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, 1},
-        {"with a change at the bottom", [&] { bottom.setColor(BLUE), moveLid(470); }, 0},
-        {"and on without them", [&] { moveLid(480); }, 0},
-        {"and on", [&] { moveLid(490); }, 0},
+        {"with a change at the bottom, which sets them aside", [&] { bottom.setColor(BLUE), moveLid(470); },
+         1},
+        {"and on without them", [&] { moveLid(480); }, 1},
+        {"and on", [&] { moveLid(490); }, 1},
         {"the layers are kept again", [&] { moveLid(500); }, 1},
     };
     for (const Step& step : steps) {
@@ -578,6 +579,90 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
         whole.forgetFrame();
         EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
     }
+}
+
+// A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
+// layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
+// the frame whose quads are theirs again, as deep as they are.
+TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    Node& field = stage().add();
+    field.add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        field.add<Quad>(1066, 640, veil, 0.2);
+    Quad& card = field.place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
+    field.add<Quad>(1066, 640, GREEN, 0.2);
+    Quad& veil = field.add<Quad>(1066, 640, BLACK, 0.5);
+    Quad& result = field.place<Quad>({200, 100}, 600, 400, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        /// The layers kept or set aside, each as large as the frame.
+        std::size_t layers;
+    };
+    double x = 200;
+    const auto spring = [&] { result.setX(x += 5); };
+    const auto shake = [&](double y) { return [&, y] { field.setY(y), spring(); }; };
+    const Step steps[] = {
+        {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
+        {"again", [&] { spring(), card.setColor(GREEN); }, 0},
+        {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
+        {"the card stays", spring, 1},
+        {"and stays", spring, 1},
+        {"the layers grow over the veil, with those under it kept apart", spring, 2},
+        {"the field shakes, and both are set aside", shake(10), 2},
+        {"and shakes", shake(-9), 2},
+        {"it comes back to rest, and they are kept again", shake(0), 2},
+        {"and on", spring, 2},
+        {"it shakes again", shake(8), 2},
+        {"and comes back with the veil fading: only those under it are kept",
+         [&] { shake(0)(), veil.setAlpha(0.4); }, 1},
+        {"and on", spring, 1},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(window.prepare()) << step.change;
+        window.render();
+        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
+    }
+}
+
+// Layers set aside hold a page as it was: rewritten while they are, it must not be taken from them when the
+// quads that show it come back.
+TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
+{
+    Window window(runtime());
+    Node& field = stage().add();
+    field.add<Quad>(1066, 640, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+    field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        field.add<Quad>(1066, 640, veil, 0.2);
+    Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+    for (const double x : {210, 220, 230}) {
+        lid.setX(x);
+        window.capture();
+    }
+    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
+    field.setY(10);
+    window.capture();
+    page->write(0, 0, Bitmap(8, 8, GREEN));
+    field.setY(-9);
+    window.capture();
+    field.setY(0);
+    window.capture();
+    const Bitmap kept = window.readBack();
+    window.forgetFrame();
+    EXPECT_TRUE(kept.pixels == window.capture().pixels);
 }
 
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it

@@ -118,6 +118,7 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     sameQuads_ = 0;
     const Rect whole({}, output);
     if (isWhole_ || output != drawnOutput_) {
+        remembered_.clear();
         if (!whole.empty())
             areas_.push_back(whole);
         return;
@@ -147,8 +148,27 @@ std::size_t Damage::countSameQuads() const
     return same;
 }
 
+void Damage::rememberDrawn(std::size_t count)
+{
+    remembered_.assign(drawn_.begin(),
+                       drawn_.begin() + static_cast<std::ptrdiff_t>(std::min(count, drawn_.size())));
+}
+
+std::size_t Damage::sameAsRemembered() const
+{
+    std::size_t same = 0;
+    while (same < remembered_.size() && same < next_.size() && remembered_[same] == next_[same] &&
+           !showsChangedTexels(next_[same]))
+        ++same;
+    return same;
+}
+
 void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
 {
+    const auto isChanged = [&](const Quad& quad) {
+        return quad.page == &page && (!texels || texelsUnder(quad.corners, page).intersects(*texels));
+    };
+    remembered_.erase(std::ranges::find_if(remembered_, isChanged), remembered_.end());
     const auto [change, isFirst] = changedPages_.try_emplace(&page, texels);
     if (!isFirst && change->second)
         change->second = texels ? std::optional(change->second->united(*texels)) : std::nullopt;

@@ -30,7 +30,11 @@ public:
     /// drawn, the quads that show them are drawn again.
     void changePage(const TexturePage& page, const std::optional<Rect>& texels);
     /// The next picture is drawn whole.
-    void changeAll() { isWhole_ = true; }
+    void changeAll()
+    {
+        isWhole_ = true;
+        remembered_.clear();
+    }
     /// The compared picture is on the output now.
     void drawn();
 
@@ -55,6 +59,11 @@ public:
     /// How many of the compared quads, counted from the first, are those of the picture last drawn, in the
     /// same order and showing the same texels. None when the picture is drawn whole.
     std::size_t sameQuads() const { return sameQuads_; }
+    /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before.
+    void rememberDrawn(std::size_t count);
+    /// How many of the compared quads, counted from the first, are those remembered, in the same order and
+    /// showing the same texels as they did then.
+    std::size_t sameAsRemembered() const;
     /// The whole pixels that the compared quad, counted over all batches, may touch.
     const Rect& bounds(std::size_t quad) const { return next_[quad].bounds; }
     /// What drawing the compared quads counted from `from` on and before `to` costs in `area`, in pixels.
@@ -110,6 +119,8 @@ private:
 
     std::vector<Quad> drawn_;
     std::vector<Quad> next_;
+    /// Cut short before the first whose texels change since.
+    std::vector<Quad> remembered_;
     std::vector<bool> drawnPaired_;
     std::vector<bool> nextPaired_;
     /// Where each batch's quads begin in `next_`, and one more for the end.

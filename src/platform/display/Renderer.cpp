@@ -97,6 +97,8 @@ void Renderer::forgetFrame()
     damage_.changeAll();
     layers_ = {};
     lowerLayers_ = {};
+    setAside_ = {};
+    setAsideLower_ = {};
 }
 
 Size Renderer::outputSize() const
@@ -164,22 +166,26 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
 // take the place of one that lasts, as a battle's fighters would that of its background. Layers that are
 // kept grow the same way over the quads that have stayed the same since, and those that they grow from are
 // kept under them, as long as the quads that they hold stay the same: a veil that stays while its result
-// springs open, and then fades, is among the first quads only until it fades.
+// springs open, and then fades, is among the first quads only until it fades. Layers that go with those
+// under them are set aside, as a battle's are while its whole field shakes, in case their quads come back as
+// they were; their textures are those that new layers are drawn into.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = damage_.sameQuads();
     // New layers are drawn into the textures of those that go: the software renderer takes as long again to
     // draw into a new one, whose memory it touches for the first time.
     std::vector<std::shared_ptr<SDL_Texture>> spares;
-    if (same < layers_.quads) {
+    if (same < layers_.quads && lowerLayers_.texture && same >= lowerLayers_.quads) {
         spares.push_back(std::move(layers_.texture));
-        if (same >= lowerLayers_.quads) {
-            layers_ = std::exchange(lowerLayers_, {});
-        } else {
-            spares.push_back(std::move(lowerLayers_.texture));
-            layers_ = {};
-            lowerLayers_ = {};
-        }
+        layers_ = std::exchange(lowerLayers_, {});
+    } else if (same < layers_.quads) {
+        giveUpSetAside(spares);
+        damage_.rememberDrawn(layers_.quads);
+        setAside_ = std::exchange(layers_, {});
+        setAsideLower_ = std::exchange(lowerLayers_, {});
+        framesSetAside_ = 0;
+    } else {
+        takeBackLayers(spares);
     }
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
@@ -198,8 +204,36 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
             best = steady;
         }
     }
-    if (best)
+    if (best) {
+        giveUpSetAside(spares);
         keepLayers(batches, *best, spares);
+    }
+}
+
+// Only layers as deep as the first quads that are theirs again are kept; what lies above them is drawn.
+void Renderer::takeBackLayers(std::vector<std::shared_ptr<SDL_Texture>>& spares)
+{
+    if (!setAside_.texture)
+        return;
+    const std::size_t back = damage_.sameAsRemembered();
+    if (back >= setAside_.quads) {
+        layers_ = std::exchange(setAside_, {});
+        lowerLayers_ = std::exchange(setAsideLower_, {});
+    } else if (setAsideLower_.texture && back >= setAsideLower_.quads) {
+        spares.push_back(std::move(setAside_.texture));
+        layers_ = std::exchange(setAsideLower_, {});
+        setAside_ = {};
+    } else if (++framesSetAside_ > FRAMES_LOOKED_BACK) {
+        giveUpSetAside(spares);
+    }
+}
+
+void Renderer::giveUpSetAside(std::vector<std::shared_ptr<SDL_Texture>>& spares)
+{
+    spares.push_back(std::move(setAside_.texture));
+    spares.push_back(std::move(setAsideLower_.texture));
+    setAside_ = {};
+    setAsideLower_ = {};
 }
 
 // Each area drawn again starts from a copy of the layers, or from the last quad that covers it, whichever
@@ -351,7 +385,8 @@ Size Renderer::frameSize() const
 std::size_t Renderer::frameBytes() const
 {
     const Size size = frameSize();
-    const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0);
+    const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0) +
+                                 (setAside_.texture ? 1 : 0) + (setAsideLower_.texture ? 1 : 0);
     return static_cast<std::size_t>(size.width * size.height) * 4 * textures;
 }
 
@@ -450,6 +485,9 @@ void Renderer::upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity)
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     damage_.changePage(page, std::nullopt);
+    // A new picture is rather a new scene than the last one coming back, and memory is wanted for it.
+    setAside_ = {};
+    setAsideLower_ = {};
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();

@@ -17,7 +17,8 @@ namespace tessarune {
 /// Where the first quads of frame after frame stay the same, and only those above them change, it also keeps
 /// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
 /// them, and draws only the quads above. Where more of the first quads stay the same since, they are kept
-/// over a copy of those layers, which stay under them.
+/// over a copy of those layers, which stay under them. Layers that a change drops are set aside for a while,
+/// and kept again should their quads come back as they were.
 class Renderer {
 public:
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
@@ -65,6 +66,9 @@ private:
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
+    /// Keeps again the layers set aside, or those under them, where the first quads are theirs again.
+    void takeBackLayers(std::vector<std::shared_ptr<SDL_Texture>>& spares);
+    void giveUpSetAside(std::vector<std::shared_ptr<SDL_Texture>>& spares);
     /// What drawing this frame from layers of its first `quads` would save, over the `kept` layers that it
     /// starts from now, in pixels drawn from a picture.
     double layersSaving(std::size_t kept, std::size_t quads) const;
@@ -95,6 +99,12 @@ private:
     Layers layers_;
     /// The layers that `layers_` were drawn from, which hold fewer quads; none when `layers_` were not.
     Layers lowerLayers_;
+    /// Layers that went, with those under them, when a frame changed quads among both; none while any are
+    /// kept. `Damage` remembers the quads that they hold; they are given up after as many frames drawn as
+    /// are looked back on, when a page is uploaded, or when other layers are drawn.
+    Layers setAside_;
+    Layers setAsideLower_;
+    std::size_t framesSetAside_ = 0;
     /// How many of the first quads stayed the same in each of the frames drawn lately, the latest first.
     std::array<std::size_t, FRAMES_LOOKED_BACK> samesBefore_{};
     Damage damage_;
