@@ -578,6 +578,57 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
     }
 }
 
+// A quad that changes where an opaque one above it hides it, as a button that glows under a map, leaves the
+// layers over the map kept. Layers that hold the changing quad but not what hides it must go all the same, or
+// they would show its old pixels once the map moves away.
+TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        stage().add<Quad>(1066, 640, veil, 0.2);
+    Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
+    Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
+    Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
+    for (const Rgb veil : {RED, WHITE, BLUE, RED, WHITE, BLUE})
+        stage().place<Quad>({200, 100}, 700, 500, veil, 0.2);
+    // Over the map alone, so that layers under the glow would save nothing.
+    Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        /// The layers kept, each as large as the frame.
+        std::size_t layers;
+    };
+    const auto glowUnderTheLid = [&] {
+        glow.setColor(glow.color() == RED ? WHITE : RED);
+        lid.setX(lid.x() + 1);
+    };
+    const auto peekOut = [&] { peek.setColor(peek.color() == GREEN ? BLUE : GREEN); };
+    const Step steps[] = {
+        {"the glow changes under the map as the lid moves", glowUnderTheLid, 0},
+        {"again", glowUnderTheLid, 0},
+        {"a third time, and the layers over the map are kept", glowUnderTheLid, 1},
+        {"and on", glowUnderTheLid, 1},
+        {"what peeks out from under the map changes, and those under it, with the glow, are kept", peekOut,
+         1},
+        {"the glow changes under the map, and they go", glowUnderTheLid, 0},
+        {"the map moves off the glow", [&] { map.setX(450); }, 1},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(window.prepare()) << step.change;
+        window.render();
+        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
+    }
+}
+
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
 // shows, the frame must not start from the layers' old copy of it.
 TEST_F(DisplayTest, TheStillLayersGoWhenAPageTheyShowIsRewritten)

@@ -171,9 +171,9 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
     // New layers are drawn into the textures of those that go: the software renderer takes as long again to
     // draw into a new one, whose memory it touches for the first time.
     std::vector<std::shared_ptr<SDL_Texture>> spares;
-    if (same < layers_.quads) {
+    if (damage_.sameQuadsWithin(layers_.quads) < layers_.quads) {
         spares.push_back(std::move(layers_.texture));
-        if (same >= lowerLayers_.quads) {
+        if (damage_.sameQuadsWithin(lowerLayers_.quads) == lowerLayers_.quads) {
             layers_ = std::exchange(lowerLayers_, {});
         } else {
             spares.push_back(std::move(lowerLayers_.texture));
@@ -189,13 +189,15 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
     for (std::size_t frames = 1; frames <= samesBefore_.size() && steady > layers_.quads; ++frames) {
         steady = std::min(steady, samesBefore_[frames - 1]);
         const bool endsRun = frames == samesBefore_.size() || samesBefore_[frames] < steady;
-        if (frames < STEADY_FRAMES || !endsRun || steady <= layers_.quads)
+        // Of a quad that changes where a later one hides it, the layers hold both or neither.
+        const std::size_t depth = damage_.sameQuadsWithin(steady);
+        if (frames < STEADY_FRAMES || !endsRun || depth <= layers_.quads)
             continue;
-        const double worth = layersSaving(layers_.quads, steady) * static_cast<double>(frames) -
-                             layersDrawing(layers_.quads, steady);
+        const double worth = layersSaving(layers_.quads, depth) * static_cast<double>(frames) -
+                             layersDrawing(layers_.quads, depth);
         if (worth > mostWorth) {
             mostWorth = worth;
-            best = steady;
+            best = depth;
         }
     }
     if (best)
