@@ -629,6 +629,55 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
     }
 }
 
+// A picture stretched over many pixels is kept filtered as it is drawn there, and each frame draws it from
+// that: a frame drawn in part must equal a whole one as it fades, moves by part of a pixel, grows or has its
+// texels rewritten, and the kept picture goes once no frame draws it.
+TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
+{
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
+    page->write(0, 0, Bitmap(8, 8));
+    page->write(16, 8, Bitmap(8, 8, BLUE));
+    // Over more pixels than the screen has, most of them off it.
+    Image& light = stage().place<Image>({100.3, 20.6}, Texture(page, "light"));
+    light.setScale(40);
+    Quad& spark = stage().place<Quad>({300, 300}, 20, 20, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = std::size_t{1066} * 640 * 4;
+    EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1281} * 1281 * 4)
+        << "the stretched picture is kept";
+
+    // Where the texels rewritten show.
+    const Point rewritten{600, 200};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the spark moves", [&] { spark.setX(310); }},
+        {"the light fades", [&] { light.setAlpha(0.9); }},
+        {"and fades on", [&] { light.setAlpha(0.8), spark.setX(320); }},
+        {"it moves by part of a pixel", [&] { light.setX(100.5); }},
+        {"its texels are rewritten", [&] { page->write(8, 0, Bitmap(8, 8, BLUE)); }},
+        {"it grows", [&] { light.setScale(41); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Rgb before = window.readBack().colorAt(rewritten.x, rewritten.y);
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        const Bitmap kept = window.readBack();
+        if (std::string_view(change) == "its texels are rewritten") {
+            EXPECT_NE(kept.colorAt(rewritten.x, rewritten.y), before);
+        }
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+    }
+
+    light.setVisible(false);
+    window.capture();
+    spark.setX(330);
+    window.capture();
+    EXPECT_EQ(window.frameBytes(), frameBytes) << "a picture no longer drawn is not kept";
+}
+
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
 // shows, the frame must not start from the layers' old copy of it.
 TEST_F(DisplayTest, TheStillLayersGoWhenAPageTheyShowIsRewritten)

@@ -6,10 +6,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace tessarune {
@@ -40,6 +42,11 @@ double areaOf(const Rect& rect)
 {
     return rect.empty() ? 0 : rect.width * rect.height;
 }
+
+/// A picture drawn over at least this many pixels, more than it has texels, is kept stretched, and so are at
+/// most this many.
+constexpr double STRETCHED_PIXELS = 1024 * 1024;
+constexpr std::size_t MOST_STRETCHED = 4;
 
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
@@ -89,6 +96,7 @@ void Renderer::forgetUploads()
 {
     context_ = std::make_shared<int>();
     frame_.reset();
+    stretched_.clear();
     forgetFrame();
 }
 
@@ -123,6 +131,10 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
     followLayers(batches);
+    // A picture that the last frame did not stretch is not kept for the next.
+    ++framesRendered_;
+    std::erase_if(stretched_,
+                  [&](const Stretched& picture) { return picture.drawnIn + 1 < framesRendered_; });
     // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
     // quads under them leave there. The areas are disjoint, so all that they take from the layers is
     // copied first.
@@ -354,7 +366,10 @@ std::size_t Renderer::frameBytes() const
 {
     const Size size = frameSize();
     const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0);
-    return static_cast<std::size_t>(size.width * size.height) * 4 * textures;
+    std::size_t stretched = 0;
+    for (const Stretched& picture : stretched_)
+        stretched += static_cast<std::size_t>(picture.width * picture.height);
+    return (static_cast<std::size_t>(size.width * size.height) * textures + stretched) * 4;
 }
 
 const Bitmap& Renderer::readPixels()
@@ -477,6 +492,8 @@ void Renderer::refresh(TexturePage& page)
         return;
     const Rect stale = *std::exchange(page.stale_, std::nullopt);
     damage_.changePage(page, stale);
+    std::erase_if(stretched_,
+                  [&](const Stretched& picture) { return picture.source.lock() == page.uploaded_; });
     // The new texels are not looked at: until its next upload, the page counts as nowhere opaque.
     page.opacity_ = {};
     const SDL_Rect area = wholePixels(stale);
@@ -490,6 +507,12 @@ void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& 
     if (batch.page && !texture)
         return;
 
+    if (texture && isStretched(batch, index)) {
+        if (const Stretched* const stretched = stretch(batch, texture)) {
+            drawStretched(batch, index, area, *stretched);
+            return;
+        }
+    }
     const SDL_Rect clip = wholePixels(damage_.scissor(index).intersection(area));
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const Painter::Vertex& vertex = batch.vertices.front();
@@ -520,6 +543,108 @@ void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& 
             blend(premultipliedAlpha());
         first = end;
     }
+}
+
+// Filtering a picture that is stretched costs the software renderer about half as much again as copying the
+// same pixels texel for texel; a light that fades over half the screen is drawn so in every frame.
+bool Renderer::isStretched(const Painter::Batch& batch, std::size_t index) const
+{
+    if (batch.vertices.size() != 4 || damage_.isOpaque(index, 0))
+        return false;
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] =
+        std::tie(batch.vertices[0], batch.vertices[1], batch.vertices[2], batch.vertices[3]);
+    const bool isUpright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                           topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
+                           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+                           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u;
+    const bool isOneColour = std::ranges::all_of(batch.vertices, [&](const Painter::Vertex& corner) {
+        return std::ranges::equal(corner.color, topLeft.color);
+    });
+    const double width = bottomRight.x - topLeft.x;
+    const double height = bottomRight.y - topLeft.y;
+    const double texelsWide = (bottomRight.u - topLeft.u) * batch.page->width();
+    const double texelsHigh = (bottomRight.v - topLeft.v) * batch.page->height();
+    return isUpright && isOneColour && texelsWide > 0 && texelsHigh > 0 && width > texelsWide &&
+           height > texelsHigh && width * height >= STRETCHED_PIXELS;
+}
+
+// The picture is drawn into a texture of the whole pixels that it touches, at the same place within a pixel,
+// so that each pixel there holds what filtering gives the frame at that pixel, before the quad's colour.
+const Renderer::Stretched* Renderer::stretch(const Painter::Batch& batch, SDL_Texture* page)
+{
+    std::array<Painter::Vertex, 4> corners;
+    std::ranges::copy(batch.vertices, corners.begin());
+    const float left = std::floor(corners[0].x);
+    const float top = std::floor(corners[0].y);
+    for (Painter::Vertex& corner : corners) {
+        corner.x -= left;
+        corner.y -= top;
+        std::ranges::fill(corner.color, std::uint8_t{0xFF});
+    }
+    const auto kept = std::ranges::find_if(stretched_, [&](const Stretched& picture) {
+        return picture.corners == corners && picture.source.lock() == batch.page->uploaded_;
+    });
+    if (kept != stretched_.end()) {
+        kept->drawnIn = framesRendered_;
+        return &*kept;
+    }
+
+    if (stretched_.size() >= MOST_STRETCHED)
+        stretched_.erase(std::ranges::min_element(stretched_, {}, &Stretched::drawnIn));
+    const int width = static_cast<int>(std::ceil(corners[2].x));
+    const int height = static_cast<int>(std::ceil(corners[2].y));
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        trace("no texture for a stretched picture: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, premultipliedAlpha());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    Stretched& picture = stretched_.emplace_back(Stretched{
+        batch.page->uploaded_, corners, {texture, SDL_DestroyTexture}, width, height, framesRendered_});
+
+    SDL_Renderer* const renderer = renderer_.get();
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    drawCorners(page, corners);
+    SDL_SetTextureBlendMode(page, premultipliedAlpha());
+    SDL_SetRenderTarget(renderer, target);
+    return &picture;
+}
+
+// Each pixel shows the texel kept for it, in the quad's colour, blended as the picture would be.
+void Renderer::drawStretched(const Painter::Batch& batch, std::size_t index, const Rect& area,
+                             const Stretched& stretched)
+{
+    const SDL_Rect clip = wholePixels(damage_.scissor(index).intersection(area));
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    const float left = std::floor(batch.vertices[0].x);
+    const float top = std::floor(batch.vertices[0].y);
+    const auto right = left + static_cast<float>(stretched.width);
+    const auto bottom = top + static_cast<float>(stretched.height);
+    const Painter::Vertex& colour = batch.vertices[0];
+    std::array<Painter::Vertex, 4> corners{
+        {{left, top, {}, 0, 0}, {right, top, {}, 1, 0}, {right, bottom, {}, 1, 1}, {left, bottom, {}, 0, 1}}};
+    for (Painter::Vertex& corner : corners)
+        std::ranges::copy(colour.color, corner.color);
+    drawCorners(stretched.texture.get(), corners);
+}
+
+void Renderer::drawCorners(SDL_Texture* texture, const std::array<Painter::Vertex, 4>& corners)
+{
+    constexpr int STRIDE = sizeof(Painter::Vertex);
+    constexpr int INDICES[] = {0, 1, 2, 0, 2, 3};
+    const Painter::Vertex& vertex = corners.front();
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
+                          static_cast<int>(corners.size()), INDICES, 6, sizeof(int));
 }
 
 } // namespace tessarune
