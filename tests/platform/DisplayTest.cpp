@@ -637,25 +637,28 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
     Window window(runtime());
     stage().add<Quad>(1066, 640, RED);
     const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
-    page->write(0, 0, Bitmap(8, 8));
-    page->write(16, 8, Bitmap(8, 8, BLUE));
+    page->write(0, 8, Bitmap(8, 4));
+    page->write(16, 20, Bitmap(8, 8, BLUE));
     // Over more pixels than the screen has, most of them off it.
-    Image& light = stage().place<Image>({100.3, 20.6}, Texture(page, "light"));
+    Image& light = stage().place<Image>({100.3, -319.4}, Texture(page, "light"));
     light.setScale(40);
     Quad& spark = stage().place<Quad>({300, 300}, 20, 20, WHITE, 0.5);
     window.capture();
     const std::size_t frameBytes = std::size_t{1066} * 640 * 4;
     EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1281} * 1281 * 4)
         << "the stretched picture is kept";
+    const Bitmap& first = window.readBack();
+    EXPECT_EQ(first.colorAt(200, 80), RED) << "under its clear texels";
+    EXPECT_EQ(first.colorAt(200, 520), GREEN) << "where its rows as far from the bottom are not clear";
 
     // Where the texels rewritten show.
-    const Point rewritten{600, 200};
+    const Point rewritten{600, 340};
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the spark moves", [&] { spark.setX(310); }},
         {"the light fades", [&] { light.setAlpha(0.9); }},
         {"and fades on", [&] { light.setAlpha(0.8), spark.setX(320); }},
         {"it moves by part of a pixel", [&] { light.setX(100.5); }},
-        {"its texels are rewritten", [&] { page->write(8, 0, Bitmap(8, 8, BLUE)); }},
+        {"its texels are rewritten", [&] { page->write(8, 16, Bitmap(8, 8, BLUE)); }},
         {"it grows", [&] { light.setScale(41); }},
     };
     for (const auto& [change, make] : changes) {

@@ -47,6 +47,8 @@ double areaOf(const Rect& rect)
 /// most this many.
 constexpr double STRETCHED_PIXELS = 1024 * 1024;
 constexpr std::size_t MOST_STRETCHED = 4;
+/// The rows of a stretched picture are cut to what shows in bands of this many.
+constexpr int BAND_ROWS = 32;
 
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
@@ -602,7 +604,7 @@ const Renderer::Stretched* Renderer::stretch(const Painter::Batch& batch, SDL_Te
     SDL_SetTextureBlendMode(texture, premultipliedAlpha());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     Stretched& picture = stretched_.emplace_back(Stretched{
-        batch.page->uploaded_, corners, {texture, SDL_DestroyTexture}, width, height, framesRendered_});
+        batch.page->uploaded_, corners, {texture, SDL_DestroyTexture}, width, height, {}, framesRendered_});
 
     SDL_Renderer* const renderer = renderer_.get();
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
@@ -615,8 +617,43 @@ const Renderer::Stretched* Renderer::stretch(const Painter::Batch& batch, SDL_Te
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
     drawCorners(page, corners);
     SDL_SetTextureBlendMode(page, premultipliedAlpha());
+    findShown(picture);
     SDL_SetRenderTarget(renderer, target);
     return &picture;
+}
+
+// A clear pixel of a premultiplied picture leaves what lies under it as it is, whatever the colour, so what
+// is not drawn of a light's clear corners is what drawing them would give.
+void Renderer::findShown(Stretched& picture)
+{
+    if (!readTarget_) {
+        picture.shown.assign(1, Rect({}, Size{picture.width, picture.height}));
+        return;
+    }
+    Bitmap pixels(picture.width, picture.height);
+    SDL_RenderFlush(renderer_.get());
+    readTarget_(0, 0, picture.width, picture.height, GL_RGBA_FORMAT, GL_BYTES, pixels.pixels.data());
+    for (int top = 0; top < picture.height; top += BAND_ROWS) {
+        const int rows = std::min(BAND_ROWS, picture.height - top);
+        int left = picture.width;
+        int right = 0;
+        for (int y = top; y < top + rows; ++y) {
+            for (int x = 0; x < left; ++x) {
+                if (pixels.at(x, y)[3] != 0) {
+                    left = x;
+                    break;
+                }
+            }
+            for (int x = picture.width - 1; x >= std::max(left, right); --x) {
+                if (pixels.at(x, y)[3] != 0) {
+                    right = x + 1;
+                    break;
+                }
+            }
+        }
+        if (left < right)
+            picture.shown.emplace_back(left, top, right - left, rows);
+    }
 }
 
 // Each pixel shows the texel kept for it, in the quad's colour, blended as the picture would be.
@@ -627,14 +664,23 @@ void Renderer::drawStretched(const Painter::Batch& batch, std::size_t index, con
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const float left = std::floor(batch.vertices[0].x);
     const float top = std::floor(batch.vertices[0].y);
-    const auto right = left + static_cast<float>(stretched.width);
-    const auto bottom = top + static_cast<float>(stretched.height);
+    const auto width = static_cast<float>(stretched.width);
+    const auto height = static_cast<float>(stretched.height);
     const Painter::Vertex& colour = batch.vertices[0];
-    std::array<Painter::Vertex, 4> corners{
-        {{left, top, {}, 0, 0}, {right, top, {}, 1, 0}, {right, bottom, {}, 1, 1}, {left, bottom, {}, 0, 1}}};
-    for (Painter::Vertex& corner : corners)
-        std::ranges::copy(colour.color, corner.color);
-    drawCorners(stretched.texture.get(), corners);
+    for (const Rect& band : stretched.shown) {
+        const auto x = static_cast<float>(band.x);
+        const auto y = static_cast<float>(band.y);
+        const auto right = static_cast<float>(band.right());
+        const auto bottom = static_cast<float>(band.bottom());
+        std::array<Painter::Vertex, 4> corners{
+            {{left + x, top + y, {}, x / width, y / height},
+             {left + right, top + y, {}, right / width, y / height},
+             {left + right, top + bottom, {}, right / width, bottom / height},
+             {left + x, top + bottom, {}, x / width, bottom / height}}};
+        for (Painter::Vertex& corner : corners)
+            std::ranges::copy(colour.color, corner.color);
+        drawCorners(stretched.texture.get(), corners);
+    }
 }
 
 void Renderer::drawCorners(SDL_Texture* texture, const std::array<Painter::Vertex, 4>& corners)

@@ -65,6 +65,9 @@ private:
         std::shared_ptr<SDL_Texture> texture;
         int width = 0;
         int height = 0;
+        /// Bands of its rows, each cut to the columns that are not wholly clear there; none for rows that
+        /// are.
+        std::vector<Rect> shown;
         /// The last frame that drew it, counted by `render`.
         std::size_t drawnIn = 0;
     };
@@ -85,6 +88,8 @@ private:
     const Stretched* stretch(const Painter::Batch& batch, SDL_Texture* page);
     void drawStretched(const Painter::Batch& batch, std::size_t index, const Rect& area,
                        const Stretched& stretched);
+    /// Finds where the stretched picture, drawn into the bound target, is not wholly clear.
+    void findShown(Stretched& picture);
     void drawCorners(SDL_Texture* texture, const std::array<Painter::Vertex, 4>& corners);
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
