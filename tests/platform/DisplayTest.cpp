@@ -635,24 +635,25 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
 TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
 {
     Window window(runtime());
+    window.resize(1920, 1080);
     stage().add<Quad>(1066, 640, RED);
     const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
     page->write(0, 8, Bitmap(8, 4));
     page->write(16, 20, Bitmap(8, 8, BLUE));
-    // Over more pixels than the screen has, most of them off it.
-    Image& light = stage().place<Image>({100.3, -319.4}, Texture(page, "light"));
-    light.setScale(40);
+    // 1053 pixels high and wide, from 230.3 and 0.5.
+    Image& light = stage().place<Image>({100.3, 0.3}, Texture(page, "light"));
+    light.setScale(19.5);
     Quad& spark = stage().place<Quad>({300, 300}, 20, 20, WHITE, 0.5);
     window.capture();
-    const std::size_t frameBytes = std::size_t{1066} * 640 * 4;
-    EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1281} * 1281 * 4)
+    const std::size_t frameBytes = std::size_t{1920} * 1080 * 4;
+    EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1054} * 1054 * 4)
         << "the stretched picture is kept";
     const Bitmap& first = window.readBack();
-    EXPECT_EQ(first.colorAt(200, 80), RED) << "under its clear texels";
-    EXPECT_EQ(first.colorAt(200, 520), GREEN) << "where its rows as far from the bottom are not clear";
+    EXPECT_EQ(first.colorAt(378, 330), RED) << "under its clear texels";
+    EXPECT_EQ(first.colorAt(378, 725), GREEN) << "where its rows as far from the bottom are not clear";
 
     // Where the texels rewritten show.
-    const Point rewritten{600, 340};
+    const Point rewritten{642, 675};
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the spark moves", [&] { spark.setX(310); }},
         {"the light fades", [&] { light.setAlpha(0.9); }},

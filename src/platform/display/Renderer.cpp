@@ -566,7 +566,11 @@ bool Renderer::isStretched(const Painter::Batch& batch, std::size_t index) const
     const double height = bottomRight.y - topLeft.y;
     const double texelsWide = (bottomRight.u - topLeft.u) * batch.page->width();
     const double texelsHigh = (bottomRight.v - topLeft.v) * batch.page->height();
-    return isUpright && isOneColour && texelsWide > 0 && texelsHigh > 0 && width > texelsWide &&
+    // Kept no larger than the frame, which a light scaled past the screen would be.
+    const Size frame = frameSize();
+    const bool fits = std::ceil(bottomRight.x) - std::floor(topLeft.x) <= frame.width &&
+                      std::ceil(bottomRight.y) - std::floor(topLeft.y) <= frame.height;
+    return isUpright && isOneColour && fits && texelsWide > 0 && texelsHigh > 0 && width > texelsWide &&
            height > texelsHigh && width * height >= STRETCHED_PIXELS;
 }
 
