@@ -547,8 +547,8 @@ void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& 
     }
 }
 
-// Filtering a picture that is stretched costs the software renderer about half as much again as copying the
-// same pixels texel for texel; a light that fades over half the screen is drawn so in every frame.
+// Filtering a picture that is stretched costs the software renderer about a third more than copying the same
+// pixels texel for texel; a light that fades over half the screen is drawn so in every frame.
 bool Renderer::isStretched(const Painter::Batch& batch, std::size_t index) const
 {
     if (batch.vertices.size() != 4 || damage_.isOpaque(index, 0))
@@ -619,7 +619,8 @@ const Renderer::Stretched* Renderer::stretch(const Painter::Batch& batch, SDL_Te
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
-    drawCorners(page, corners);
+    constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
+    drawCorners(page, corners, QUAD);
     SDL_SetTextureBlendMode(page, premultipliedAlpha());
     findShown(picture);
     SDL_SetRenderTarget(renderer, target);
@@ -660,7 +661,8 @@ void Renderer::findShown(Stretched& picture)
     }
 }
 
-// Each pixel shows the texel kept for it, in the quad's colour, blended as the picture would be.
+// Each pixel shows the texel kept for it, in the quad's colour, blended as the picture would be; all its
+// bands are one draw.
 void Renderer::drawStretched(const Painter::Batch& batch, std::size_t index, const Rect& area,
                              const Stretched& stretched)
 {
@@ -670,31 +672,37 @@ void Renderer::drawStretched(const Painter::Batch& batch, std::size_t index, con
     const float top = std::floor(batch.vertices[0].y);
     const auto width = static_cast<float>(stretched.width);
     const auto height = static_cast<float>(stretched.height);
-    const Painter::Vertex& colour = batch.vertices[0];
+    std::vector<Painter::Vertex> corners;
+    indices_.clear();
     for (const Rect& band : stretched.shown) {
         const auto x = static_cast<float>(band.x);
         const auto y = static_cast<float>(band.y);
         const auto right = static_cast<float>(band.right());
         const auto bottom = static_cast<float>(band.bottom());
-        std::array<Painter::Vertex, 4> corners{
-            {{left + x, top + y, {}, x / width, y / height},
-             {left + right, top + y, {}, right / width, y / height},
-             {left + right, top + bottom, {}, right / width, bottom / height},
-             {left + x, top + bottom, {}, x / width, bottom / height}}};
-        for (Painter::Vertex& corner : corners)
-            std::ranges::copy(colour.color, corner.color);
-        drawCorners(stretched.texture.get(), corners);
+        const int first = static_cast<int>(corners.size());
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        for (const auto& [atX, atY] : {std::pair(x, y), {right, y}, {right, bottom}, {x, bottom}}) {
+            Painter::Vertex& corner = corners.emplace_back(batch.vertices[0]);
+            corner.x = left + atX;
+            corner.y = top + atY;
+            corner.u = atX / width;
+            corner.v = atY / height;
+        }
     }
+    drawCorners(stretched.texture.get(), corners, indices_);
 }
 
-void Renderer::drawCorners(SDL_Texture* texture, const std::array<Painter::Vertex, 4>& corners)
+void Renderer::drawCorners(SDL_Texture* texture, std::span<const Painter::Vertex> corners,
+                           std::span<const int> indices)
 {
+    if (corners.empty())
+        return;
     constexpr int STRIDE = sizeof(Painter::Vertex);
-    constexpr int INDICES[] = {0, 1, 2, 0, 2, 3};
     const Painter::Vertex& vertex = corners.front();
     SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
-                          static_cast<int>(corners.size()), INDICES, 6, sizeof(int));
+                          static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 } // namespace tessarune

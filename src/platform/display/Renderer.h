@@ -80,8 +80,8 @@ private:
     /// Clears what the quads before `before` leave to show of the area's last pixels.
     void clearUncovered(const Rect& area, std::size_t before);
     void draw(const Painter::Batch& batch, std::size_t index, const Rect& area);
-    /// Whether the batch is one picture drawn upright over many more pixels than it has texels, blended and
-    /// of one colour.
+    /// Whether the batch is one picture drawn upright over many pixels, more than it has texels, blended, of
+    /// one colour and no larger than the frame.
     bool isStretched(const Painter::Batch& batch, std::size_t index) const;
     /// The stretched picture as it is drawn, filtered anew where no picture kept is it; null where it cannot
     /// be kept.
@@ -90,7 +90,8 @@ private:
                        const Stretched& stretched);
     /// Finds where the stretched picture, drawn into the bound target, is not wholly clear.
     void findShown(Stretched& picture);
-    void drawCorners(SDL_Texture* texture, const std::array<Painter::Vertex, 4>& corners);
+    void drawCorners(SDL_Texture* texture, std::span<const Painter::Vertex> corners,
+                     std::span<const int> indices);
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
