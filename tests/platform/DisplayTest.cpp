@@ -581,6 +581,110 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
     }
 }
 
+// A quad that changes where an opaque one above it hides it, as a button that glows under a map, leaves the
+// layers over the map kept. Layers that hold the changing quad but not what hides it must go all the same, or
+// they would show its old pixels once the map moves away.
+TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        stage().add<Quad>(1066, 640, veil, 0.2);
+    Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
+    Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
+    Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
+    for (const Rgb veil : {RED, WHITE, BLUE, RED, WHITE, BLUE})
+        stage().place<Quad>({200, 100}, 700, 500, veil, 0.2);
+    // Over the map alone, so that layers under the glow would save nothing.
+    Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        /// The layers kept or set aside, each as large as the frame.
+        std::size_t layers;
+    };
+    const auto glowUnderTheLid = [&] {
+        glow.setColor(glow.color() == RED ? WHITE : RED);
+        lid.setX(lid.x() + 1);
+    };
+    const auto peekOut = [&] { peek.setColor(peek.color() == GREEN ? BLUE : GREEN); };
+    const Step steps[] = {
+        {"the glow changes under the map as the lid moves", glowUnderTheLid, 0},
+        {"again", glowUnderTheLid, 0},
+        {"a third time, and the layers over the map are kept", glowUnderTheLid, 1},
+        {"and on", glowUnderTheLid, 1},
+        {"what peeks out from under the map changes, and those under it, with the glow, are kept", peekOut,
+         1},
+        {"the glow changes under the map, and they are set aside", glowUnderTheLid, 1},
+        {"the map moves off the glow", [&] { map.setX(450); }, 1},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(window.prepare()) << step.change;
+        window.render();
+        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
+    }
+}
+
+// A picture stretched over many pixels is kept filtered as it is drawn there, and each frame draws it from
+// that: a frame drawn in part must equal a whole one as it fades, moves by part of a pixel, grows or has its
+// texels rewritten, and the kept picture goes once no frame draws it.
+TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
+{
+    Window window(runtime());
+    window.resize(1920, 1080);
+    stage().add<Quad>(1066, 640, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
+    page->write(0, 8, Bitmap(8, 4));
+    page->write(16, 20, Bitmap(8, 8, BLUE));
+    // 1053 pixels high and wide, from 230.3 and 0.5.
+    Image& light = stage().place<Image>({100.3, 0.3}, Texture(page, "light"));
+    light.setScale(19.5);
+    Quad& spark = stage().place<Quad>({300, 300}, 20, 20, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = std::size_t{1920} * 1080 * 4;
+    EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1054} * 1054 * 4)
+        << "the stretched picture is kept";
+    const Bitmap& first = window.readBack();
+    EXPECT_EQ(first.colorAt(378, 330), RED) << "under its clear texels";
+    EXPECT_EQ(first.colorAt(378, 725), GREEN) << "where its rows as far from the bottom are not clear";
+
+    // Where the texels rewritten show.
+    const Point rewritten{642, 675};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the spark moves", [&] { spark.setX(310); }},
+        {"the light fades", [&] { light.setAlpha(0.9); }},
+        {"and fades on", [&] { light.setAlpha(0.8), spark.setX(320); }},
+        {"it moves by part of a pixel", [&] { light.setX(100.5); }},
+        {"its texels are rewritten", [&] { page->write(8, 16, Bitmap(8, 8, BLUE)); }},
+        {"it grows", [&] { light.setScale(41); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Rgb before = window.readBack().colorAt(rewritten.x, rewritten.y);
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        const Bitmap kept = window.readBack();
+        if (std::string_view(change) == "its texels are rewritten") {
+            EXPECT_NE(kept.colorAt(rewritten.x, rewritten.y), before);
+        }
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+    }
+
+    light.setVisible(false);
+    window.capture();
+    spark.setX(330);
+    window.capture();
+    EXPECT_EQ(window.frameBytes(), frameBytes) << "a picture no longer drawn is not kept";
+}
+
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
 // layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
 // the frame whose quads are theirs again, as deep as they are.

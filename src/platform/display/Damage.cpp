@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <string_view>
 
 namespace tessarune {
@@ -116,6 +117,7 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     takeQuads(batches);
     areas_.clear();
     sameQuads_ = 0;
+    hiddenChanges_.clear();
     const Rect whole({}, output);
     if (isWhole_ || output != drawnOutput_) {
         remembered_.clear();
@@ -139,12 +141,33 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     joinPasses();
 }
 
-std::size_t Damage::countSameQuads() const
+bool Damage::isSameQuad(std::size_t quad) const
 {
+    return drawn_[quad] == next_[quad] && !showsChangedTexels(next_[quad]);
+}
+
+// A quad that differs counts as the same where it shows nothing in either picture: what it touches in each,
+// a later quad that both pictures share covers opaquely, so that the first quads up to that one leave the
+// same pixels, as a button that glows under an opaque map does. Fewer of the first quads than reach its cover
+// do not.
+std::size_t Damage::countSameQuads()
+{
+    hiddenChanges_.clear();
+    const std::size_t shared = std::min(drawn_.size(), next_.size());
     std::size_t same = 0;
-    while (same < drawn_.size() && same < next_.size() && drawn_[same] == next_[same] &&
-           !showsChangedTexels(next_[same]))
-        ++same;
+    std::size_t covered = 0;
+    for (std::size_t quad = 0; quad < shared; ++quad) {
+        if (isSameQuad(quad)) {
+            if (quad + 1 >= covered)
+                same = quad + 1;
+            continue;
+        }
+        const std::optional<std::size_t> cover = sharedCoverOf(quad);
+        if (!cover)
+            break;
+        hiddenChanges_.push_back({quad, *cover});
+        covered = std::max(covered, *cover + 1);
+    }
     return same;
 }
 
@@ -161,6 +184,33 @@ std::size_t Damage::sameAsRemembered() const
            !showsChangedTexels(next_[same]))
         ++same;
     return same;
+}
+
+std::size_t Damage::sameQuadsWithin(std::size_t quads) const
+{
+    std::size_t same = std::min(quads, sameQuads_);
+    for (const auto& [quad, cover] : std::views::reverse(hiddenChanges_)) {
+        if (quad < same && cover >= same)
+            same = quad;
+    }
+    return same;
+}
+
+std::optional<std::size_t> Damage::sharedCoverOf(std::size_t quad) const
+{
+    const Rect& before = drawn_[quad].bounds;
+    const Rect& after = next_[quad].bounds;
+    if (before.empty() && after.empty())
+        return quad;
+    const std::size_t shared = std::min(drawn_.size(), next_.size());
+    for (auto cover = std::ranges::upper_bound(nextCovers_, quad);
+         cover != nextCovers_.end() && *cover < shared; ++cover) {
+        const bool hides = (before.empty() || drawn_[*cover].cover.intersection(before) == before) &&
+                           (after.empty() || next_[*cover].cover.intersection(after) == after);
+        if (hides && isSameQuad(*cover))
+            return *cover;
+    }
+    return std::nullopt;
 }
 
 void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
@@ -451,7 +501,9 @@ double Damage::drawingCost(const Rect& area, std::size_t from, std::size_t to) c
         bool isDrawn = false;
         for (std::size_t index = std::max(batchStarts_[batch], from);
              index < std::min(to, batchStarts_[batch + 1]); ++index) {
-            const Rect shown = next_[index].bounds.intersection(area);
+            Rect shown = next_[index].bounds.intersection(area);
+            if (!shown.empty() && isHidden(index, shown, to))
+                shown = {};
             pixels += areaOf(shown);
             isDrawn = isDrawn || !shown.empty();
         }

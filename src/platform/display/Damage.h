@@ -56,17 +56,22 @@ public:
     /// covers is left out. False when none does.
     bool quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::size_t to,
                  std::vector<int>& indices) const;
-    /// How many of the compared quads, counted from the first, are those of the picture last drawn, in the
-    /// same order and showing the same texels. None when the picture is drawn whole.
+    /// How many of the compared quads, counted from the first, leave the pixels that those of the picture
+    /// last drawn left: each is the quad drawn then, in the same place and showing the same texels, or one
+    /// that a later quad of them hides in both. None when the picture is drawn whole.
     std::size_t sameQuads() const { return sameQuads_; }
     /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before.
     void rememberDrawn(std::size_t count);
     /// How many of the compared quads, counted from the first, are those remembered, in the same order and
     /// showing the same texels as they did then.
     std::size_t sameAsRemembered() const;
+    /// The most of the first quads, at most `quads`, that leave the pixels that those of the picture last
+    /// drawn left.
+    std::size_t sameQuadsWithin(std::size_t quads) const;
     /// The whole pixels that the compared quad, counted over all batches, may touch.
     const Rect& bounds(std::size_t quad) const { return next_[quad].bounds; }
-    /// What drawing the compared quads counted from `from` on and before `to` costs in `area`, in pixels.
+    /// What drawing the compared quads counted from `from` on and before `to` costs in `area`, in pixels: as
+    /// `quadsIn` leaves them out, a quad that a later one before `to` covers there costs nothing.
     double drawingCost(const Rect& area, std::size_t from, std::size_t to) const;
     /// Whether the batch's quad, counted within it, is opaque wherever it is drawn.
     bool isOpaque(std::size_t batch, std::size_t quad) const
@@ -103,6 +108,12 @@ private:
         std::size_t after;
     };
 
+    /// A quad among the same ones that differs, and the later one that hides it in both pictures.
+    struct HiddenChange {
+        std::size_t quad;
+        std::size_t cover;
+    };
+
     void takeQuads(std::span<const Painter::Batch> batches);
     void pairQuads(Pair from, Pair to, int depth);
     std::vector<Pair> anchors(Pair from, Pair to);
@@ -110,7 +121,11 @@ private:
     static bool isOpaqueQuad(const Quad& quad);
     /// Whether a later quad, before `before`, covers all of these pixels.
     bool isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const;
-    std::size_t countSameQuads() const;
+    bool isSameQuad(std::size_t quad) const;
+    std::size_t countSameQuads();
+    /// The first later quad, the same in both pictures, that covers opaquely all that this one touches in
+    /// each; the quad itself where it touches nothing in either.
+    std::optional<std::size_t> sharedCoverOf(std::size_t quad) const;
     void markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
                    std::size_t quad);
     void mark(Rect area);
@@ -138,6 +153,7 @@ private:
     Size output_;
     Size drawnOutput_;
     std::size_t sameQuads_ = 0;
+    std::vector<HiddenChange> hiddenChanges_;
     bool isWhole_ = true;
 };
 
