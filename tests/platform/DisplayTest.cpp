@@ -634,35 +634,38 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
     }
 }
 
-// Layers set aside hold a page as it was: rewritten while they are, it must not be taken from them when the
-// quads that show it come back.
+// Layers set aside hold a page as it was: rewritten while they are, or in the very frame that sets them
+// aside, it must not be taken from them when the quads that show it come back.
 TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
 {
-    Window window(runtime());
-    Node& field = stage().add();
-    field.add<Quad>(1066, 640, RED);
-    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
-    field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        field.add<Quad>(1066, 640, veil, 0.2);
-    Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-    for (const double x : {210, 220, 230}) {
-        lid.setX(x);
+    for (const int rewrittenAt : {0, 1}) {
+        Window window(runtime());
+        Node& field = stage().add();
+        field.add<Quad>(1066, 640, RED);
+        const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+        field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
+        for (const Rgb veil : {GREEN, WHITE, BLUE})
+            field.add<Quad>(1066, 640, veil, 0.2);
+        Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
         window.capture();
+        const std::size_t frameBytes = window.frameBytes();
+        for (const double x : {210, 220, 230}) {
+            lid.setX(x);
+            window.capture();
+        }
+        ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
+        const double shake[] = {10, -9, 0};
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame == rewrittenAt)
+                page->write(0, 0, Bitmap(8, 8, GREEN));
+            field.setY(shake[frame]);
+            window.capture();
+        }
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << "rewritten in frame " << rewrittenAt;
+        field.removeFromParent();
     }
-    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
-    field.setY(10);
-    window.capture();
-    page->write(0, 0, Bitmap(8, 8, GREEN));
-    field.setY(-9);
-    window.capture();
-    field.setY(0);
-    window.capture();
-    const Bitmap kept = window.readBack();
-    window.forgetFrame();
-    EXPECT_TRUE(kept.pixels == window.capture().pixels);
 }
 
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
