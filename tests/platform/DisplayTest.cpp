@@ -632,13 +632,54 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
         whole.forgetFrame();
         EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
     }
+    // A shake that goes on for longer than the second of frames looked back on gives them up.
+    for (int frame = 1; frame <= 50; ++frame) {
+        field.setY(frame);
+        window.capture();
+    }
+    EXPECT_EQ(window.frameBytes(), frameBytes);
 }
 
-// Layers set aside hold a page as it was: rewritten while they are, or in the very frame that sets them
-// aside, it must not be taken from them when the quads that show it come back.
+// A frame of another size starts anew: layers set aside before are given up with the rest, rather than
+// counted at the new size or drawn into as layers of it.
+TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
+{
+    Window window(runtime());
+    Node& field = stage().add();
+    field.add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        field.add<Quad>(1066, 640, veil, 0.2);
+    Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
+    double x = 200;
+    const auto keepLayers = [&] {
+        for (int frame = 0; frame < 4; ++frame) {
+            lid.setX(x += 10);
+            window.capture();
+        }
+    };
+    keepLayers();
+    const std::size_t before = window.frameBytes();
+    field.setY(10);
+    window.capture();
+    ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
+
+    window.resize(800, 600);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+    EXPECT_EQ(frameBytes, std::size_t{800} * 600 * 4);
+    keepLayers();
+    EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept";
+    const Bitmap kept = window.readBack();
+    window.forgetFrame();
+    EXPECT_TRUE(kept.pixels == window.capture().pixels);
+}
+
+// Layers set aside hold a page as it was: rewritten in the frame that sets them aside, while they are, or in
+// the frame whose quads are theirs again, it must not be taken from them when the quads that show it come
+// back.
 TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
 {
-    for (const int rewrittenAt : {0, 1}) {
+    for (const int rewrittenAt : {0, 1, 2}) {
         Window window(runtime());
         Node& field = stage().add();
         field.add<Quad>(1066, 640, RED);
