@@ -854,7 +854,11 @@ TEST_F(DisplayTest, AFrameAfterALostContextOrARestoreIsDrawnWhole)
 // which nothing did, which the window leaves as they were.
 TEST_F(DisplayTest, TheFrameLogTellsWhichTurnsOfTheLoopChangedThePicture)
 {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "frames.log";
+    const std::filesystem::path folder(testing::TempDir());
+    // A log that cannot be written is told of before the window opens, not found out in its loop.
+    ASSERT_EQ(setenv("TESSARUNE_FRAME_LOG", (folder / "no-such-folder" / "frames.log").c_str(), 1), 0);
+    EXPECT_THROW(Window{runtime()}, std::runtime_error);
+    const std::filesystem::path file = folder / "frames.log";
     ASSERT_EQ(setenv("TESSARUNE_FRAME_LOG", file.c_str(), 1), 0);
     Window window(runtime());
     unsetenv("TESSARUNE_FRAME_LOG");
