@@ -659,6 +659,7 @@ TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
     };
     keepLayers();
     const std::size_t before = window.frameBytes();
+    ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
     field.setY(10);
     window.capture();
     ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
