@@ -736,37 +736,82 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
         whole.forgetFrame();
         EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
     }
+    // A shake that goes on for longer than the second of frames looked back on gives them up.
+    for (int frame = 1; frame <= 50; ++frame) {
+        field.setY(frame);
+        window.capture();
+    }
+    EXPECT_EQ(window.frameBytes(), frameBytes);
 }
 
-// Layers set aside hold a page as it was: rewritten while they are, it must not be taken from them when the
-// quads that show it come back.
-TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
+// A frame of another size starts anew: layers set aside before are given up with the rest, rather than
+// counted at the new size or drawn into as layers of it.
+TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
 {
     Window window(runtime());
     Node& field = stage().add();
     field.add<Quad>(1066, 640, RED);
-    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
-    field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
     for (const Rgb veil : {GREEN, WHITE, BLUE})
         field.add<Quad>(1066, 640, veil, 0.2);
-    Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-    for (const double x : {210, 220, 230}) {
-        lid.setX(x);
-        window.capture();
-    }
-    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
+    Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
+    double x = 200;
+    const auto keepLayers = [&] {
+        for (int frame = 0; frame < 4; ++frame) {
+            lid.setX(x += 10);
+            window.capture();
+        }
+    };
+    keepLayers();
+    const std::size_t before = window.frameBytes();
+    ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
     field.setY(10);
     window.capture();
-    page->write(0, 0, Bitmap(8, 8, GREEN));
-    field.setY(-9);
+    ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
+
+    window.resize(800, 600);
     window.capture();
-    field.setY(0);
-    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+    EXPECT_EQ(frameBytes, std::size_t{800} * 600 * 4);
+    keepLayers();
+    EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept";
     const Bitmap kept = window.readBack();
     window.forgetFrame();
     EXPECT_TRUE(kept.pixels == window.capture().pixels);
+}
+
+// Layers set aside hold a page as it was: rewritten in the frame that sets them aside, while they are, or in
+// the frame whose quads are theirs again, it must not be taken from them when the quads that show it come
+// back.
+TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
+{
+    for (const int rewrittenAt : {0, 1, 2}) {
+        Window window(runtime());
+        Node& field = stage().add();
+        field.add<Quad>(1066, 640, RED);
+        const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+        field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
+        for (const Rgb veil : {GREEN, WHITE, BLUE})
+            field.add<Quad>(1066, 640, veil, 0.2);
+        Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
+        window.capture();
+        const std::size_t frameBytes = window.frameBytes();
+        for (const double x : {210, 220, 230}) {
+            lid.setX(x);
+            window.capture();
+        }
+        ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
+        const double shake[] = {10, -9, 0};
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame == rewrittenAt)
+                page->write(0, 0, Bitmap(8, 8, GREEN));
+            field.setY(shake[frame]);
+            window.capture();
+        }
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << "rewritten in frame " << rewrittenAt;
+        field.removeFromParent();
+    }
 }
 
 // A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
@@ -914,7 +959,11 @@ TEST_F(DisplayTest, AFrameAfterALostContextOrARestoreIsDrawnWhole)
 // which nothing did, which the window leaves as they were.
 TEST_F(DisplayTest, TheFrameLogTellsWhichTurnsOfTheLoopChangedThePicture)
 {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "frames.log";
+    const std::filesystem::path folder(testing::TempDir());
+    // A log that cannot be written is told of before the window opens, not found out in its loop.
+    ASSERT_EQ(setenv("TESSARUNE_FRAME_LOG", (folder / "no-such-folder" / "frames.log").c_str(), 1), 0);
+    EXPECT_THROW(Window{runtime()}, std::runtime_error);
+    const std::filesystem::path file = folder / "frames.log";
     ASSERT_EQ(setenv("TESSARUNE_FRAME_LOG", file.c_str(), 1), 0);
     Window window(runtime());
     unsetenv("TESSARUNE_FRAME_LOG");

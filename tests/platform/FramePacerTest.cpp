@@ -26,6 +26,9 @@ TEST(FramePacerTest, TurnsKeepToTheTicksAndMakeUpForALateOneWithoutHurryingThrou
         // The third turn ends more than a tick behind, so the fourth keeps to a grid from there.
         {"turns that each outlast a tick", {30, 60, 90, 100}, {0, 0, 0, 90 + TICK - 100}},
         {"a stall of several ticks", {100, 105}, {0, 100 + TICK - 105}},
+        // Each wait would be a tick longer than the one before.
+        {"a clock that stands", {0, 0, 0, 0}, {TICK, 2 * TICK, TICK, 2 * TICK}},
+        {"a clock that goes back", {100, 20}, {0, TICK}},
     };
     for (const Case& test : cases) {
         FramePacer pacer(0);

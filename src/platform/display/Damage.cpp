@@ -171,10 +171,14 @@ std::size_t Damage::countSameQuads()
     return same;
 }
 
+// Pages rewritten for the compared picture changed after the last one was drawn: its quads that show them
+// showed what the pages were then.
 void Damage::rememberDrawn(std::size_t count)
 {
-    remembered_.assign(drawn_.begin(),
-                       drawn_.begin() + static_cast<std::ptrdiff_t>(std::min(count, drawn_.size())));
+    const auto first = drawn_.begin();
+    const auto end = std::find_if(first, first + static_cast<std::ptrdiff_t>(std::min(count, drawn_.size())),
+                                  [this](const Quad& quad) { return showsChangedTexels(quad); });
+    remembered_.assign(first, end);
 }
 
 std::size_t Damage::sameAsRemembered() const

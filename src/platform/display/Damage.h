@@ -60,7 +60,8 @@ public:
     /// last drawn left: each is the quad drawn then, in the same place and showing the same texels, or one
     /// that a later quad of them hides in both. None when the picture is drawn whole.
     std::size_t sameQuads() const { return sameQuads_; }
-    /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before.
+    /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before, cut
+    /// short before the first that shows texels changed since it was drawn.
     void rememberDrawn(std::size_t count);
     /// How many of the compared quads, counted from the first, are those remembered, in the same order and
     /// showing the same texels as they did then.

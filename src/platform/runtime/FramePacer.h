@@ -8,7 +8,8 @@ namespace tessarune {
 /// after the next tick is made up for by the turns after it, which start at once until the loop is back on
 /// the grid; once the loop is a whole tick behind, the grid starts anew from then, so that it never hurries
 /// through the turns that it missed. The game's time follows the clock, so missing a turn only skips a
-/// drawing.
+/// drawing. A clock that stands or goes back, so that the next tick is more than two off, starts the grid
+/// anew a tick from then.
 class FramePacer {
 public:
     static constexpr double TICK_MILLIS = 1000.0 / Runtime::FRAME_RATE;
