@@ -678,11 +678,33 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
 
+    // Grown past the frame, it was drawn as it is; stretched again, and then no longer drawn.
+    light.setScale(19.5);
+    window.capture();
+    EXPECT_GT(window.frameBytes(), frameBytes) << "stretched again";
     light.setVisible(false);
     window.capture();
     spark.setX(330);
     window.capture();
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a picture no longer drawn is not kept";
+
+    // More pictures stretched in a frame than are kept: they are drawn all the same, and no more are kept.
+    light.setVisible(true);
+    for (const double x : {150.0, 200.0, 250.0, 300.0}) {
+        const auto own = std::make_shared<TexturePage>(Bitmap(32, 32, BLUE));
+        own->write(0, 0, Bitmap(8, 8));
+        stage().place<Image>({x, 0.3}, Texture(own, "light")).setScale(19.5);
+    }
+    for (const int step : {1, 2}) {
+        spark.setX(330 + step * 10);
+        EXPECT_TRUE(window.prepare());
+        window.render();
+        // The frame, the layers under the spark and four pictures.
+        EXPECT_LE(window.frameBytes(), 2 * frameBytes + std::size_t{4} * 1054 * 1054 * 4) << step;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step;
+    }
 }
 
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The

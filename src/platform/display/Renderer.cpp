@@ -98,13 +98,15 @@ void Renderer::forgetUploads()
 {
     context_ = std::make_shared<int>();
     frame_.reset();
-    stretched_.clear();
     forgetFrame();
 }
 
+// The stretched pictures are drawn into textures as the layers are, and go with them where the driver loses
+// what these hold.
 void Renderer::forgetFrame()
 {
     damage_.changeAll();
+    stretched_.clear();
     layers_ = {};
     lowerLayers_ = {};
     setAside_ = {};

@@ -42,7 +42,7 @@ public:
     std::size_t frameBytes() const;
     /// The kept frame, good until the next call.
     const Bitmap& readPixels();
-    /// The next frame is drawn whole.
+    /// The next frame is drawn whole, and the stretched pictures in it filtered again.
     void forgetFrame();
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
     /// whole.
