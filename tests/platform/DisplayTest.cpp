@@ -632,6 +632,49 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
     }
 }
 
+// The layers kept under grown ones hold a quad that changes under an opaque one above both: they go with
+// those over them, or they would show its old pixels once what hides it moves away.
+TEST_F(DisplayTest, TheLayersUnderGrownOnesGoOverAChangeThatAnOpaqueQuadHidesAboveThem)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, RED);
+    for (const Rgb veil : {GREEN, WHITE, BLUE})
+        stage().add<Quad>(1066, 640, veil, 0.2);
+    Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
+    Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
+    for (const Rgb veil : {RED, WHITE, BLUE, RED})
+        stage().place<Quad>({0, 0}, 190, 640, veil, 0.2);
+    // Beside the map, over what peeks out from under it.
+    Quad& panel = stage().place<Quad>({0, 0}, 190, 640, WHITE, 0.5);
+    Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
+    Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+    const auto drawn = [&](const char* change) {
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << change;
+    };
+
+    for (int frame = 0; frame < 20 && window.frameBytes() < 2 * frameBytes; ++frame) {
+        peek.setColor(peek.color() == GREEN ? BLUE : GREEN);
+        drawn("what peeks out changes");
+    }
+    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers under what peeks out, with the glow";
+    for (int frame = 0; frame < 20 && window.frameBytes() < 3 * frameBytes; ++frame) {
+        panel.setColor(panel.color() == RED ? WHITE : RED);
+        drawn("the panel changes");
+    }
+    ASSERT_EQ(window.frameBytes(), 3 * frameBytes) << "layers grown under the panel, over those kept";
+    glow.setColor(RED);
+    lid.setX(lid.x() + 1);
+    drawn("the glow changes under the map as the lid moves");
+    map.setX(450);
+    drawn("the map moves off the glow");
+}
+
 // A picture stretched over many pixels is kept filtered as it is drawn there, and each frame draws it from
 // that: a frame drawn in part must equal a whole one as it fades, moves by part of a pixel, grows or has its
 // texels rewritten, and the kept picture goes once no frame draws it.
@@ -678,11 +721,33 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
 
+    // Grown past the frame, it was drawn as it is; stretched again, and then no longer drawn.
+    light.setScale(19.5);
+    window.capture();
+    EXPECT_GT(window.frameBytes(), frameBytes) << "stretched again";
     light.setVisible(false);
     window.capture();
     spark.setX(330);
     window.capture();
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a picture no longer drawn is not kept";
+
+    // More pictures stretched in a frame than are kept: they are drawn all the same, and no more are kept.
+    light.setVisible(true);
+    for (const double x : {150.0, 200.0, 250.0, 300.0}) {
+        const auto own = std::make_shared<TexturePage>(Bitmap(32, 32, BLUE));
+        own->write(0, 0, Bitmap(8, 8));
+        stage().place<Image>({x, 0.3}, Texture(own, "light")).setScale(19.5);
+    }
+    for (const int step : {1, 2}) {
+        spark.setX(330 + step * 10);
+        EXPECT_TRUE(window.prepare());
+        window.render();
+        // The frame, the layers under the spark and four pictures.
+        EXPECT_LE(window.frameBytes(), 2 * frameBytes + std::size_t{4} * 1054 * 1054 * 4) << step;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step;
+    }
 }
 
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The

@@ -98,6 +98,13 @@ void Renderer::forgetUploads()
 {
     context_ = std::make_shared<int>();
     frame_.reset();
+    forgetTargets();
+}
+
+// The stretched pictures are drawn into textures as the frame and the layers are; kept where only the frame
+// is drawn whole, as the benchmark's whole frames and a resize are, they go with what the driver loses.
+void Renderer::forgetTargets()
+{
     stretched_.clear();
     forgetFrame();
 }

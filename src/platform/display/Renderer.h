@@ -44,6 +44,9 @@ public:
     const Bitmap& readPixels();
     /// The next frame is drawn whole.
     void forgetFrame();
+    /// After the driver lost what the textures drawn into held: the next frame is drawn whole, and the
+    /// stretched pictures in it filtered again.
+    void forgetTargets();
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
     /// whole.
     void forgetUploads();

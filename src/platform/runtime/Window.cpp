@@ -234,7 +234,7 @@ void Window::handle(const SDL_Event& event)
         break;
     case SDL_RENDER_TARGETS_RESET:
         // The kept frame is gone, and a still screen would not be drawn again until something moves.
-        renderer_->forgetFrame();
+        renderer_->forgetTargets();
         exposed_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -297,7 +297,7 @@ void Window::setActive(bool active)
     exposed_ = true;
     // What the system did with the window meanwhile is not known.
     if (active)
-        renderer_->forgetFrame();
+        renderer_->forgetTargets();
     runtime_.touch(TouchPhase::Cancelled, {});
     runtime_.emit(active ? Runtime::ACTIVATE : Runtime::DEACTIVATE);
 }
