@@ -123,6 +123,10 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
         remembered_.clear();
         if (!whole.empty())
             areas_.push_back(whole);
+        // Drawn whole as the last picture was, only because its pixels were lost, a picture still has the
+        // first quads that stayed the same.
+        if (output == drawnOutput_)
+            sameQuads_ = countSameQuads();
         return;
     }
 

@@ -58,8 +58,10 @@ public:
                  std::vector<int>& indices) const;
     /// How many of the compared quads, counted from the first, leave the pixels that those of the picture
     /// last drawn left: each is the quad drawn then, in the same place and showing the same texels, or one
-    /// that a later quad of them hides in both. None when the picture is drawn whole.
+    /// that a later quad of them hides in both. None when the output's size changed.
     std::size_t sameQuads() const { return sameQuads_; }
+    /// Whether the compared picture is drawn whole.
+    bool isWhole() const { return isWhole_ || output_ != drawnOutput_; }
     /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before, cut
     /// short before the first that shows texels changed since it was drawn.
     void rememberDrawn(std::size_t count);

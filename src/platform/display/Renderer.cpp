@@ -212,6 +212,10 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
     }
     std::shift_right(samesBefore_.begin(), samesBefore_.end(), 1);
     samesBefore_.front() = same;
+    // What layers would save is judged by the frames drawn in part: a whole one, as after the render targets
+    // were lost, only adds to how long the first quads have lasted.
+    if (damage_.isWhole())
+        return;
     std::size_t steady = same;
     std::optional<std::size_t> best;
     double mostWorth = 0;
