@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <span>
 
 namespace tessarune {
 namespace {
@@ -41,6 +42,41 @@ protected:
         const auto page = std::make_shared<TexturePage>(Bitmap(side, side, RED), density);
         page->write((side - inner) / 2, (side - inner) / 2, Bitmap(inner, inner, GREEN));
         return {page, "framed"};
+    }
+
+    /// A red background under three veils: the still stack that the layers' tests keep.
+    static void addVeiledBackground(Node& parent)
+    {
+        parent.add<Quad>(1066, 640, RED);
+        for (const Rgb veil : {GREEN, WHITE, BLUE})
+            parent.add<Quad>(1066, 640, veil, 0.2);
+    }
+
+    /// Draws `window` in part and checks it against `whole`, drawn whole.
+    static void expectDrawnAsWhole(Window& window, Window& whole, const char* change)
+    {
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        whole.forgetFrame();
+        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << change;
+    }
+
+    /// A change to the stage, and the layers kept or set aside once it is drawn, each as large as the frame.
+    struct LayersStep {
+        const char* change;
+        std::function<void()> make;
+        std::size_t layers;
+    };
+
+    /// Makes each change in turn, and checks the layers that it leaves and its frame against a whole one.
+    static void expectLayersSteps(Window& window, Window& whole, std::span<const LayersStep> steps,
+                                  std::size_t frameBytes)
+    {
+        for (const LayersStep& step : steps) {
+            step.make();
+            expectDrawnAsWhole(window, whole, step.change);
+            EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
+        }
     }
 };
 
@@ -489,18 +525,12 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
 
-    struct Step {
-        const char* change;
-        std::function<void()> make;
-        /// The layers kept or set aside, each as large as the frame.
-        std::size_t layers;
-    };
     int frame = 0;
     const auto moveLid = [&](double x) {
         lid.setX(x);
         glow.setColor(++frame % 2 ? RED : WHITE);
     };
-    const Step steps[] = {
+    const LayersStep steps[] = {
         {"the lid moves", [&] { moveLid(210); }, 0},
         {"again", [&] { moveLid(220); }, 0},
         {"a third time, and the layers under it are kept", [&] { moveLid(230); }, 1},
@@ -518,33 +548,19 @@ TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
         {"and on", [&] { moveLid(490); }, 1},
         {"the layers are kept again", [&] { moveLid(500); }, 1},
     };
-    for (const Step& step : steps) {
-        step.make();
-        EXPECT_TRUE(window.prepare()) << step.change;
-        window.render();
-        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
-    }
+    expectLayersSteps(window, whole, steps, frameBytes);
     window.forgetFrame();
     EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
     // The quads that stayed the same over a frame drawn whole have lasted that much longer, unless it changed
     // them.
-    const Step afterWhole[] = {
+    const LayersStep afterWhole[] = {
         {"nor does the frame drawn whole", [&] { moveLid(510); }, 0},
         {"the next keeps them at once", [&] { moveLid(520); }, 1},
         {"drawn whole with a change at the bottom",
          [&] { window.forgetFrame(), bottom.setColor(RED), moveLid(530); }, 0},
         {"the next keeps none", [&] { moveLid(540); }, 0},
     };
-    for (const Step& step : afterWhole) {
-        step.make();
-        EXPECT_TRUE(window.prepare()) << step.change;
-        window.render();
-        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
-    }
+    expectLayersSteps(window, whole, afterWhole, frameBytes);
 }
 
 // A result springs open over a still veil, and then the veil fades: the layers first kept under a change take
@@ -554,9 +570,7 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
 {
     Window window(runtime());
     Window whole(runtime());
-    stage().add<Quad>(1066, 640, RED);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        stage().add<Quad>(1066, 640, veil, 0.2);
+    addVeiledBackground(stage());
     Quad& card = stage().place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
     stage().add<Quad>(1066, 640, GREEN, 0.2);
     Quad& under = stage().add<Quad>(1066, 640, WHITE, 0.2);
@@ -565,17 +579,11 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
 
-    struct Step {
-        const char* change;
-        std::function<void()> make;
-        /// The layers kept, each as large as the frame.
-        std::size_t layers;
-    };
     double x = 200;
     const auto spring = [&] { result.setX(x += 10); };
     double alpha = 0.5;
     const auto fade = [&] { spring(), veil.setAlpha(alpha -= 0.1); };
-    const Step steps[] = {
+    const LayersStep steps[] = {
         {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
         {"again", [&] { spring(), card.setColor(GREEN); }, 0},
         {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
@@ -588,14 +596,7 @@ TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
         {"a change under the veil, and those go too for the quads under it",
          [&] { fade(), under.setAlpha(0.1); }, 1},
     };
-    for (const Step& step : steps) {
-        step.make();
-        EXPECT_TRUE(window.prepare()) << step.change;
-        window.render();
-        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
-    }
+    expectLayersSteps(window, whole, steps, frameBytes);
 }
 
 // A quad that changes where an opaque one above it hides it, as a button that glows under a map, leaves the
@@ -605,9 +606,7 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
 {
     Window window(runtime());
     Window whole(runtime());
-    stage().add<Quad>(1066, 640, RED);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        stage().add<Quad>(1066, 640, veil, 0.2);
+    addVeiledBackground(stage());
     Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
     Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
     Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
@@ -618,18 +617,12 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
 
-    struct Step {
-        const char* change;
-        std::function<void()> make;
-        /// The layers kept or set aside, each as large as the frame.
-        std::size_t layers;
-    };
     const auto glowUnderTheLid = [&] {
         glow.setColor(glow.color() == RED ? WHITE : RED);
         lid.setX(lid.x() + 1);
     };
     const auto peekOut = [&] { peek.setColor(peek.color() == GREEN ? BLUE : GREEN); };
-    const Step steps[] = {
+    const LayersStep steps[] = {
         {"the glow changes under the map as the lid moves", glowUnderTheLid, 0},
         {"again", glowUnderTheLid, 0},
         {"a third time, and the layers over the map are kept", glowUnderTheLid, 1},
@@ -639,14 +632,7 @@ TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
         {"the glow changes under the map, and they are set aside", glowUnderTheLid, 1},
         {"the map moves off the glow", [&] { map.setX(450); }, 1},
     };
-    for (const Step& step : steps) {
-        step.make();
-        EXPECT_TRUE(window.prepare()) << step.change;
-        window.render();
-        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
-    }
+    expectLayersSteps(window, whole, steps, frameBytes);
 }
 
 // The layers kept under grown ones hold a quad that changes under an opaque one above both: they go with
@@ -655,9 +641,7 @@ TEST_F(DisplayTest, TheLayersUnderGrownOnesGoOverAChangeThatAnOpaqueQuadHidesAbo
 {
     Window window(runtime());
     Window whole(runtime());
-    stage().add<Quad>(1066, 640, RED);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        stage().add<Quad>(1066, 640, veil, 0.2);
+    addVeiledBackground(stage());
     Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
     Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
     for (const Rgb veil : {RED, WHITE, BLUE, RED})
@@ -668,12 +652,7 @@ TEST_F(DisplayTest, TheLayersUnderGrownOnesGoOverAChangeThatAnOpaqueQuadHidesAbo
     Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
-    const auto drawn = [&](const char* change) {
-        EXPECT_TRUE(window.prepare()) << change;
-        window.render();
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << change;
-    };
+    const auto drawn = [&](const char* change) { expectDrawnAsWhole(window, whole, change); };
 
     for (int frame = 0; frame < 20 && window.frameBytes() < 2 * frameBytes; ++frame) {
         peek.setColor(peek.color() == GREEN ? BLUE : GREEN);
@@ -776,9 +755,7 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
     Window window(runtime());
     Window whole(runtime());
     Node& field = stage().add();
-    field.add<Quad>(1066, 640, RED);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        field.add<Quad>(1066, 640, veil, 0.2);
+    addVeiledBackground(field);
     Quad& card = field.place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
     field.add<Quad>(1066, 640, GREEN, 0.2);
     Quad& veil = field.add<Quad>(1066, 640, BLACK, 0.5);
@@ -786,16 +763,10 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
     window.capture();
     const std::size_t frameBytes = window.frameBytes();
 
-    struct Step {
-        const char* change;
-        std::function<void()> make;
-        /// The layers kept or set aside, each as large as the frame.
-        std::size_t layers;
-    };
     double x = 200;
     const auto spring = [&] { result.setX(x += 5); };
     const auto shake = [&](double y) { return [&, y] { field.setY(y), spring(); }; };
-    const Step steps[] = {
+    const LayersStep steps[] = {
         {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
         {"again", [&] { spring(), card.setColor(GREEN); }, 0},
         {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
@@ -811,14 +782,7 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
          [&] { shake(0)(), veil.setAlpha(0.4); }, 1},
         {"and on", spring, 1},
     };
-    for (const Step& step : steps) {
-        step.make();
-        EXPECT_TRUE(window.prepare()) << step.change;
-        window.render();
-        EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << step.change;
-    }
+    expectLayersSteps(window, whole, steps, frameBytes);
     // A shake that goes on for longer than the second of frames looked back on gives them up.
     for (int frame = 1; frame <= 50; ++frame) {
         field.setY(frame);
@@ -833,9 +797,7 @@ TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
 {
     Window window(runtime());
     Node& field = stage().add();
-    field.add<Quad>(1066, 640, RED);
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        field.add<Quad>(1066, 640, veil, 0.2);
+    addVeiledBackground(field);
     Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
     double x = 200;
     const auto keepLayers = [&] {
