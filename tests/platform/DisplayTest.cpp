@@ -747,6 +747,45 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
     }
 }
 
+// The frames drawn whole draw a stretched picture from the same kept copy as those drawn in part, so only a
+// renderer that has never drawn it shows what filtering it at its new place gives. A move by part of a pixel,
+// within the same pixel or into the next, must not draw it from the copy filtered at its old place.
+TEST_F(DisplayTest, AStretchedPictureMovedByPartOfAPixelIsDrawnAsAFreshRendererDrawsIt)
+{
+    stage().add<Quad>(1066, 640, RED);
+    const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
+    page->write(0, 8, Bitmap(8, 4));
+    page->write(16, 20, Bitmap(8, 8, BLUE));
+    // At 1.6875 pixels a point, its left edge at 229.8 pixels and its top at 0.5.
+    const Point start{100.3, 0.3};
+    Image& light = stage().place<Image>(start, Texture(page, "light"));
+    light.setScale(19.5);
+    const std::pair<const char*, Point> moves[] = {
+        {"to the right within its pixel", {0.1, 0}},
+        {"to the right into the next pixel", {0.3, 0}},
+        {"down within its pixel", {0, 0.1}},
+        {"down and to the left, into other pixels", {-0.2, 0.4}},
+    };
+    for (const auto& [move, by] : moves) {
+        light.setPosition(start);
+        Bitmap drawnInPart;
+        {
+            Window window(runtime());
+            window.resize(1920, 1080);
+            window.capture();
+            light.setPosition(start.x + by.x, start.y + by.y);
+            ASSERT_TRUE(window.prepare()) << move;
+            window.render();
+            EXPECT_LT(window.redrawn(), 1) << move;
+            drawnInPart = window.readBack();
+        }
+        // The page goes with the renderer that uploaded it, and the fresh one uploads it anew.
+        Window fresh(runtime());
+        fresh.resize(1920, 1080);
+        EXPECT_TRUE(drawnInPart.pixels == fresh.capture().pixels) << move;
+    }
+}
+
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
 // layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
 // the frame whose quads are theirs again, as deep as they are.
@@ -960,6 +999,96 @@ TEST_F(DisplayTest, ChangesOnTheNativeStageAreDrawnWhereTheyWereAndAre)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
+}
+
+/// Does what a driver that loses the render targets does to the current OpenGL context's textures: each one
+/// at least `wide` texels wide, as those that the renderer draws into are here and the pictures are not,
+/// holds other texels afterwards.
+void loseTexturesDrawnInto(int wide)
+{
+    constexpr unsigned TEXTURE_2D = 0x0DE1;
+    constexpr unsigned TEXTURE_BINDING_2D = 0x8069;
+    constexpr unsigned TEXTURE_WIDTH = 0x1000;
+    constexpr unsigned TEXTURE_HEIGHT = 0x1001;
+    constexpr unsigned UNPACK_ROW_LENGTH = 0x0CF2;
+    constexpr unsigned RGBA = 0x1908;
+    constexpr unsigned UNSIGNED_BYTE = 0x1401;
+    // OpenGL names its textures with small numbers, from 1 on.
+    constexpr unsigned MOST_TEXTURES = 4096;
+    const auto gl = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getIntegerv = reinterpret_cast<void (*)(unsigned, int*)>(gl("glGetIntegerv"));
+    const auto isTexture = reinterpret_cast<unsigned char (*)(unsigned)>(gl("glIsTexture"));
+    const auto bindTexture = reinterpret_cast<void (*)(unsigned, unsigned)>(gl("glBindTexture"));
+    const auto pixelStorei = reinterpret_cast<void (*)(unsigned, int)>(gl("glPixelStorei"));
+    const auto levelParameter =
+        reinterpret_cast<void (*)(unsigned, int, unsigned, int*)>(gl("glGetTexLevelParameteriv"));
+    const auto subImage =
+        reinterpret_cast<void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*)>(
+            gl("glTexSubImage2D"));
+    ASSERT_TRUE(getIntegerv && isTexture && bindTexture && pixelStorei && levelParameter && subImage);
+    // What SDL has queued is drawn first, and what it has bound is bound again after.
+    SDL_RenderFlush(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
+    int bound = 0;
+    int rowLength = 0;
+    getIntegerv(TEXTURE_BINDING_2D, &bound);
+    getIntegerv(UNPACK_ROW_LENGTH, &rowLength);
+    pixelStorei(UNPACK_ROW_LENGTH, 0);
+    int lost = 0;
+    for (unsigned name = 1; name < MOST_TEXTURES; ++name) {
+        if (!isTexture(name))
+            continue;
+        bindTexture(TEXTURE_2D, name);
+        int width = 0;
+        int height = 0;
+        levelParameter(TEXTURE_2D, 0, TEXTURE_WIDTH, &width);
+        levelParameter(TEXTURE_2D, 0, TEXTURE_HEIGHT, &height);
+        if (width < wide || height <= 0)
+            continue;
+        const Bitmap other(width, height, 0xFF00FF);
+        subImage(TEXTURE_2D, 0, 0, 0, width, height, RGBA, UNSIGNED_BYTE, other.pixels.data());
+        ++lost;
+    }
+    bindTexture(TEXTURE_2D, static_cast<unsigned>(bound));
+    pixelStorei(UNPACK_ROW_LENGTH, rowLength);
+    EXPECT_GT(lost, 0);
+}
+
+// The kept frame, the layers and the stretched pictures are all drawn into textures, whose texels the driver
+// may lose. The frame after is drawn whole, from pictures filtered anew, and shows what it showed before.
+TEST_F(DisplayTest, AfterTheRenderTargetsAreLostNothingIsDrawnFromWhatTheyHeld)
+{
+    Window window(runtime());
+    window.resize(1920, 1080);
+    addVeiledBackground(stage());
+    const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
+    page->write(0, 8, Bitmap(8, 4));
+    Quad& lid = stage().place<Quad>({200, 100}, 600, 400, WHITE, 0.5);
+    stage().place<Image>({100.3, 0.3}, Texture(page, "light")).setScale(19.5);
+    window.capture();
+    // Drawn in part, over layers that have lasted: only the loss draws the next frame whole.
+    for (int step = 1; step <= 4; ++step) {
+        lid.setX(200 + step * 10);
+        window.capture();
+    }
+    ASSERT_LT(window.redrawn(), 1);
+    ASSERT_GT(window.frameBytes(), std::size_t{2} * 1920 * 1080 * 4) << "the layers and the light are kept";
+    const Bitmap before = window.readBack();
+
+    Scope listening;
+    bool isLost = false;
+    runtime().on(Runtime::FRAME, listening, [&] {
+        if (std::exchange(isLost, true))
+            return;
+        loseTexturesDrawnInto(1024);
+        for (const Uint32 type : {Uint32{SDL_RENDER_TARGETS_RESET}, Uint32{SDL_QUIT}}) {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        }
+    });
+    window.run();
+    EXPECT_EQ(window.redrawn(), 1);
+    EXPECT_TRUE(window.readBack().pixels == before.pixels);
 }
 
 // What the system or the GPU did with the kept frame meanwhile is not known, so the window draws the next
