@@ -15,7 +15,8 @@ struct SDL_Window;
 namespace tessarune {
 
 /// Puts a painter's batches on the GPU, one draw call each. It keeps the last frame in a texture of the
-/// output's size and draws in it only what has changed since; presenting copies it to the window.
+/// output's size and draws in it only what has changed since; presenting copies to the window what was drawn
+/// since the last present where the driver can show part of a frame, and the whole frame elsewhere.
 ///
 /// Where the first quads of frame after frame stay the same, and only those above them change, it also keeps
 /// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
