@@ -83,6 +83,8 @@ TEST(PresentAreaTest, APresentCopiesWhatWasDrawnSinceTheLastOneUnlessTheWindowMa
         area.presented(FRAME);
         test.since(area);
         EXPECT_EQ(area.isWhole(test.frame), test.isWhole) << test.what;
+        // Frames that are read back and never presented would otherwise make the list grow for good.
+        EXPECT_LE(area.areas().size(), PresentArea::MOST_AREAS) << test.what;
         if (!test.isWhole) {
             EXPECT_EQ(area.areas(), test.areas) << test.what;
         }

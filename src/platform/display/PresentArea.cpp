@@ -2,13 +2,19 @@
 
 namespace tessarune {
 
+// Frames drawn and never presented, as those read back alone are, must not make the list grow: beyond
+// the most rectangles the present is whole, and none are kept.
 void PresentArea::drawn(std::span<const Rect> areas)
 {
     for (const Rect& area : areas) {
-        if (area.empty())
+        if (isWhole_ || area.empty())
             continue;
         areas_.push_back(area);
         area_ += area.width * area.height;
+        if (areas_.size() > MOST_AREAS) {
+            areas_.clear();
+            isWhole_ = true;
+        }
     }
 }
 
@@ -16,8 +22,7 @@ void PresentArea::drawn(std::span<const Rect> areas)
 // makes a whole present come a little sooner.
 bool PresentArea::isWhole(Size frame) const
 {
-    return isWhole_ || frame != presented_ || areas_.size() > MOST_AREAS ||
-           area_ > MOST_SHARE * frame.width * frame.height;
+    return isWhole_ || frame != presented_ || area_ > MOST_SHARE * frame.width * frame.height;
 }
 
 void PresentArea::presented(Size frame)
