@@ -54,6 +54,27 @@ constexpr int BAND_ROWS = 32;
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
 constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
+/// What GLX calls the screen of a context, and the size of a drawable.
+constexpr int GLX_SCREEN_OF = 0x800C;
+constexpr int GLX_WIDTH_OF = 0x801D;
+constexpr int GLX_HEIGHT_OF = 0x801E;
+
+template <class Call>
+Call glCall(const char* name)
+{
+    return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+}
+
+bool hasWord(std::string_view words, std::string_view word)
+{
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        if (words.substr(0, end) == word)
+            return true;
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    return false;
+}
 
 struct Decoded {
     std::optional<Bitmap> bitmap;
@@ -90,8 +111,40 @@ Renderer::Renderer(SDL_Window* window)
         // Drawing the layers as a picture costs the rasteriser what drawing any picture over the frame
         // does; copying their texels is a copy of memory.
         copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+        if (std::string_view(info.name) == "opengl")
+            findWindowCopy();
     }
     forgetUploads();
+}
+
+// Mesa's GLX copies a rectangle of the back buffer into the window and leaves the back buffer as it was; it
+// offers no buffer age, so a swap cannot be told what changed. SDL's desktop OpenGL under X is GLX unless it
+// is made to use EGL, whose calls these are not. Asking GLX for a call gives one whatever the name, so the
+// extension must be listed for the context's screen.
+void Renderer::findWindowCopy()
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" ||
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+        return;
+    const auto currentDisplay = glCall<void* (*)()>("glXGetCurrentDisplay");
+    const auto currentContext = glCall<void* (*)()>("glXGetCurrentContext");
+    const auto queryContext = glCall<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto extensions = glCall<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    void* const display = currentDisplay ? currentDisplay() : nullptr;
+    void* const context = currentContext ? currentContext() : nullptr;
+    int screen = 0;
+    if (!display || !context || !queryContext || !extensions ||
+        queryContext(display, context, GLX_SCREEN_OF, &screen) != 0)
+        return;
+    const char* const listed = extensions(display, screen);
+    if (!listed || !hasWord(listed, "GLX_MESA_copy_sub_buffer"))
+        return;
+    WindowCopy copy{currentDisplay, glCall<decltype(copy.drawable)>("glXGetCurrentDrawable"),
+                    glCall<decltype(copy.copy)>("glXCopySubBufferMESA"),
+                    glCall<decltype(copy.query)>("glXQueryDrawable")};
+    if (copy.drawable && copy.copy && copy.query)
+        windowCopy_ = copy;
 }
 
 void Renderer::forgetUploads()
@@ -107,6 +160,7 @@ void Renderer::forgetTargets()
 {
     stretched_.clear();
     forgetFrame();
+    forgetWindow();
 }
 
 void Renderer::forgetFrame()
@@ -168,6 +222,7 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     redrawn_ = damage_.share();
+    presentArea_.drawn(damage_.areas());
     damage_.drawn();
 }
 
@@ -397,9 +452,67 @@ void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<
 void Renderer::present()
 {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    if (frame_)
+    const Size frame = frameSize();
+    if (frame_ && !presentArea_.isWhole(frame) && presentInPart(frame)) {
+        presentArea_.presented(frame);
+        return;
+    }
+    if (frame_) {
+        // A back buffer drawn into since the last swap keeps the size that it took then until the next one.
+        if (backBuffer_ && *backBuffer_ != frame)
+            SDL_RenderPresent(renderer_.get());
         SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_.get());
+    if (windowCopy_.copy) {
+        presentedWindow_ = windowOnDisplay(windowCopy_.display(), windowCopy_.drawable());
+        backBuffer_.reset();
+    }
+    presentArea_.presented(frame);
+}
+
+// After a swap the driver sizes its back buffer to the window as it is on the display when it is next drawn
+// into, and keeps that size until the next swap, whatever the window does meanwhile. A rectangle copied from
+// it is placed by its rows from the bottom: from a back buffer of another size than the frame it would show
+// elsewhere, or the display would refuse it, which ends the program. The window had the size that the back
+// buffer took where it had that size both after the swap and once the back buffer was drawn into; SDL's
+// events tell of a new size only later.
+bool Renderer::presentInPart(Size frame)
+{
+    void* const display = windowCopy_.copy ? windowCopy_.display() : nullptr;
+    const unsigned long drawable = display ? windowCopy_.drawable() : 0;
+    if (!drawable)
+        return false;
+    const Rect whole({}, frame);
+    for (const Rect& area : presentArea_.areas()) {
+        const SDL_Rect pixels = wholePixels(area.intersection(whole));
+        SDL_RenderCopy(renderer_.get(), frame_.get(), &pixels, &pixels);
+    }
+    SDL_RenderFlush(renderer_.get());
+    if (!backBuffer_) {
+        const Size window = windowOnDisplay(display, drawable);
+        backBuffer_ = window == presentedWindow_ ? window : Size();
+    }
+    if (*backBuffer_ != frame)
+        return false;
+    for (const Rect& area : presentArea_.areas()) {
+        const SDL_Rect pixels = wholePixels(area.intersection(whole));
+        if (pixels.w > 0 && pixels.h > 0)
+            windowCopy_.copy(display, drawable, pixels.x,
+                             static_cast<int>(frame.height) - pixels.y - pixels.h, pixels.w, pixels.h);
+    }
+    return true;
+}
+
+Size Renderer::windowOnDisplay(void* display, unsigned long drawable) const
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    if (display && drawable) {
+        windowCopy_.query(display, drawable, GLX_WIDTH_OF, &width);
+        windowCopy_.query(display, drawable, GLX_HEIGHT_OF, &height);
+    }
+    return {width, height};
 }
 
 Size Renderer::frameSize() const

@@ -4,6 +4,7 @@
 #include "platform/display/Damage.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Painter.h"
+#include "platform/display/PresentArea.h"
 
 #include <array>
 
@@ -14,7 +15,8 @@ struct SDL_Window;
 namespace tessarune {
 
 /// Puts a painter's batches on the GPU, one draw call each. It keeps the last frame in a texture of the
-/// output's size and draws in it only what has changed since; presenting copies it to the window.
+/// output's size and draws in it only what has changed since; presenting copies to the window what was drawn
+/// since the last present where the driver can show part of a frame, and the whole frame elsewhere.
 ///
 /// Where the first quads of frame after frame stay the same, and only those above them change, it also keeps
 /// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
@@ -36,7 +38,7 @@ public:
     void render(std::span<const Painter::Batch> batches);
     /// The share of the output that the last `render` drew, from 0 to 1.
     double redrawn() const { return redrawn_; }
-    /// Shows the kept frame in the window.
+    /// Shows the kept frame in the window: where the driver can, only what was drawn since the last present.
     void present();
     /// The GPU memory of the kept frame, of the layers kept under it and of the stretched pictures kept.
     std::size_t frameBytes() const;
@@ -44,6 +46,8 @@ public:
     const Bitmap& readPixels();
     /// The next frame is drawn whole.
     void forgetFrame();
+    /// The window's pixels may have gone or moved: the next present shows the whole kept frame.
+    void forgetWindow() { presentArea_.showWhole(); }
     /// After the driver lost what the textures drawn into held: the next frame is drawn whole, and the
     /// stretched pictures in it filtered again.
     void forgetTargets();
@@ -116,6 +120,12 @@ private:
                       std::vector<std::shared_ptr<SDL_Texture>>& spares);
     /// Puts the layers' pixels in these areas of the texture.
     void copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas);
+    void findWindowCopy();
+    /// Shows what was drawn since the last present, where the window shows that one; false where it must
+    /// be presented whole.
+    bool presentInPart(Size frame);
+    /// The window's size on the display now, none where it cannot be asked.
+    Size windowOnDisplay(void* display, unsigned long drawable) const;
 
     /// The layers under a frame are kept only once its first quads have stayed the same in this many frames
     /// drawn in a row, this one included.
@@ -161,6 +171,21 @@ private:
     /// call.
     void (*copyTexels_)(unsigned target, int level, int toX, int toY, int x, int y, int width,
                         int height) = nullptr;
+    PresentArea presentArea_;
+    /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
+    /// rest of what it showed, the calls for it, through X's display and window; null elsewhere.
+    struct WindowCopy {
+        void* (*display)() = nullptr;
+        unsigned long (*drawable)() = nullptr;
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+        void (*query)(void* display, unsigned long drawable, int attribute, unsigned* value) = nullptr;
+    };
+    WindowCopy windowCopy_;
+    /// The window's size on the display after the last swap.
+    Size presentedWindow_;
+    /// The size that the driver's back buffer took when it was first drawn into after the last swap, none
+    /// before that, and no size where it is not known.
+    std::optional<Size> backBuffer_;
 };
 
 } // namespace tessarune

@@ -200,14 +200,18 @@ void Window::resize(int width, int height)
 }
 
 // What moves behind a full screen, or out of a list's view, changes the stage but not the picture. A window
-// that was covered is shown again from the kept frame.
+// that was covered, moved or resized is shown again from the whole kept frame; otherwise only what changed
+// is.
 void Window::show()
 {
     const bool hasChanged = prepare();
     render();
     if (frameLog_)
         frameLog_->drawn(hasChanged, renderer_->redrawn());
-    if (std::exchange(exposed_, false) || hasChanged) {
+    const bool isExposed = std::exchange(exposed_, false);
+    if (isExposed)
+        renderer_->forgetWindow();
+    if (isExposed || hasChanged) {
         renderer_->present();
         if (frameLog_)
             frameLog_->presented();
