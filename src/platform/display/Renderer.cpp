@@ -459,8 +459,12 @@ void Renderer::present()
     }
     if (frame_) {
         // A back buffer drawn into since the last swap keeps the size that it took then until the next one.
-        if (backBuffer_ && *backBuffer_ != frame)
+        // It holds only the rectangles just copied into it, so the swap that gives it the window's size shows
+        // the whole frame, as well as that size lets it, rather than what was left there.
+        if (backBuffer_ && *backBuffer_ != frame) {
+            SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
             SDL_RenderPresent(renderer_.get());
+        }
         SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
