@@ -53,10 +53,17 @@ private:
     void setActive(bool active);
     void followFocus();
     void show();
+    /// Uploads pictures decoded ahead while this much of the turn's wait for its tick is left; returns what
+    /// is left of the wait.
+    double uploadInSpareTime(double wait);
 
     Transform deviceToOutput() const;
     Transform deviceToWindow() const;
     Point toDevice(int windowX, int windowY) const;
+
+    /// An upload of a large picture takes a few milliseconds, at times several more while the driver finds
+    /// its memory.
+    static constexpr double SPARE_MILLIS_FOR_AN_UPLOAD = 8;
 
     Runtime& runtime_;
     std::shared_ptr<SDL_Window> window_;

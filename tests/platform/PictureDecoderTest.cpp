@@ -1,0 +1,112 @@
+#include "platform/display/PictureDecoder.h"
+#include "platform/display/Image.h"
+#include "platform/display/PictureDecoding.h"
+#include "platform/runtime/Window.h"
+#include "tests/support/RuntimeTest.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace tessarune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Rgb RED = 0xFF0000;
+constexpr std::size_t PICTURE_BYTES = 40 * 20 * 4;
+
+class PictureDecoderTest : public RuntimeTest {
+protected:
+    std::filesystem::path redPicture(const char* name) const
+    {
+        const auto file = data_.path() / name;
+        Bitmap(40, 20, RED).savePng(file);
+        return file;
+    }
+
+    /// Whether the workers come to hold this much, within a few seconds.
+    static bool held(std::size_t bytes)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (PictureDecoding::heldBytes() != bytes && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return PictureDecoding::heldBytes() == bytes;
+    }
+
+    /// Turns the loop once, as the player closes the window.
+    static void turnOnce(Window& window)
+    {
+        Scope listening;
+        runtime().on(Runtime::FRAME, listening, [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        window.run();
+    }
+};
+
+// The file is gone before the picture is first drawn, so what is drawn comes from the workers' pixels.
+TEST_F(PictureDecoderTest, APictureIsDecodedWhenMadeAndItsFirstFrameDrawsThosePixels)
+{
+    Window window(runtime());
+    const auto file = redPicture("ahead.png");
+    stage().add<Image>(Texture::fromFile(file, "ahead"));
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    std::filesystem::remove(file);
+
+    EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(PictureDecoderTest, TheLoopUploadsWhatWasDecodedBeforeAnythingDrawsIt)
+{
+    Window window(runtime());
+    const auto file = redPicture("spare.png");
+    const Texture picture = Texture::fromFile(file, "spare");
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    turnOnce(window);
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+
+    std::filesystem::remove(file);
+    stage().add<Image>(picture);
+    EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+// A broken file is noted as a miss by the frame that draws it, as without the workers, and not before.
+TEST_F(PictureDecoderTest, APictureFreedOrBrokenBeforeItIsDrawnLeavesNothingHeld)
+{
+    Window window(runtime());
+    {
+        const Texture dropped = Texture::fromFile(redPicture("dropped.png"), "dropped");
+        ASSERT_TRUE(held(PICTURE_BYTES));
+    }
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+
+    const auto file = redPicture("broken.png");
+    std::filesystem::resize_file(file, 45);
+    const Texture broken = Texture::fromFile(file, "broken");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    turnOnce(window);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+    stage().add<Image>(broken);
+    window.capture();
+    EXPECT_THAT(diagnostics().misses, ElementsAre("picture:broken.png"));
+}
+
+// The frame decodes itself what no worker has reached, rather than waiting for one.
+TEST_F(PictureDecoderTest, APictureThatNoWorkerReachedIsDecodedByItsFirstFrame)
+{
+    Window window(runtime());
+    const PictureDecoder idle(0);
+    stage().add<Image>(Texture::fromFile(redPicture("idle.png"), "idle"));
+    EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+}
+
+} // namespace
+} // namespace tessarune
