@@ -105,6 +105,19 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     EXPECT_FALSE(isShown("shengjile") || isShown("star_no_fight"));
 }
 
+// Made once the loading animation ends, the battle's pictures are decoded while the curtain darkens, rather
+// than in the battle's first frame.
+TEST_F(BattleJourney, TheBattlesPicturesAreMadeBeforeTheCurtainHidesTheScreen)
+{
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    fightMonsters(1.3);
+    waitUntil([] { return resources().hasTextureAtlas("4008"); });
+    for (const char* atlas : {"4003", "3709", "ui_fight", "zi_number", "beAttacked"})
+        EXPECT_TRUE(resources().hasTextureAtlas(atlas)) << atlas;
+    EXPECT_FALSE(isShown("东海龙王"));
+    sees("东海龙王");
+}
+
 TEST_F(BattleJourney, AnArenaBattleStaysWithinItsDrawCallsAndUncoversTheArenaAgain)
 {
     tap("btn_jingjichang");

@@ -92,6 +92,9 @@ void FightMediator::fightHandler(const Json& json)
         curtain().disposeFightLoading();
         return closeFight();
     }
+    // Made before the curtain darkens, the battle's pictures are decoded while it does, not in its first
+    // frame.
+    loadAssets(report);
     curtain().switchFightLoading([this, report = std::move(report)] { show(report); });
 }
 
@@ -115,7 +118,6 @@ void FightMediator::show(const FightReport& report)
 {
     release(UNUSED_IN_BATTLE);
     sendNotification(fightend::HIDE_BY_FIGHT_HANDLE);
-    loadAssets(report);
 
     if (!sceneWindow_) {
         sceneWindow_ = layers().getPopUiLayer().add<FightSceneWindow>();
