@@ -53,9 +53,9 @@ private:
     void setActive(bool active);
     void followFocus();
     void show();
-    /// Uploads pictures decoded ahead while this much of the turn's wait for its tick is left; returns what
+    /// Uploads a picture decoded ahead, and more while the turn's wait for its tick leaves time; returns what
     /// is left of the wait.
-    double uploadInSpareTime(double wait);
+    double uploadAhead(double wait);
 
     Transform deviceToOutput() const;
     Transform deviceToWindow() const;
