@@ -93,7 +93,8 @@ void FightMediator::fightHandler(const Json& json)
         return closeFight();
     }
     // Made before the curtain darkens, the battle's pictures are decoded while it does, not in its first
-    // frame.
+    // frame; what the battle does not use goes first, so that both are not kept meanwhile.
+    release(UNUSED_IN_BATTLE);
     loadAssets(report);
     curtain().switchFightLoading([this, report = std::move(report)] { show(report); });
 }
@@ -116,7 +117,6 @@ void FightMediator::loadAssets(const FightReport& report)
 
 void FightMediator::show(const FightReport& report)
 {
-    release(UNUSED_IN_BATTLE);
     sendNotification(fightend::HIDE_BY_FIGHT_HANDLE);
 
     if (!sceneWindow_) {
