@@ -14,7 +14,7 @@ class TexturePage;
 
 /// Decodes pictures on worker threads as soon as they are made from their files, while a renderer exists to
 /// upload them, so that the frame that first draws one finds it decoded rather than waiting for it. The
-/// renderer decodes itself what no worker has started when it is drawn, so the workers only ever save time.
+/// renderer decodes itself what no worker has started when it is drawn, so no picture waits in the queue.
 class PictureDecoder {
 public:
     /// Becomes the decoder that pictures made from now on go to, until it ends or another begins.
