@@ -1,6 +1,7 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Image.h"
 #include "platform/display/PictureDecoding.h"
+#include "platform/display/TexturePage.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -16,14 +17,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Rgb RED = 0xFF0000;
+constexpr Rgb BLUE = 0x0000FF;
 constexpr std::size_t PICTURE_BYTES = 40 * 20 * 4;
 
 class PictureDecoderTest : public RuntimeTest {
 protected:
-    std::filesystem::path redPicture(const char* name) const
+    std::filesystem::path redPicture(const char* name, int width = 40) const
     {
         const auto file = data_.path() / name;
-        Bitmap(40, 20, RED).savePng(file);
+        Bitmap(width, 20, RED).savePng(file);
         return file;
     }
 
@@ -106,6 +108,49 @@ TEST_F(PictureDecoderTest, APictureThatNoWorkerReachedIsDecodedByItsFirstFrame)
     const PictureDecoder idle(0);
     stage().add<Image>(Texture::fromFile(redPicture("idle.png"), "idle"));
     EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+}
+
+// The file turns blue once its hint is decoded, so a page that decoded it again would show blue.
+TEST_F(PictureDecoderTest, AHintDecodesAFileBeforeItsPictureIsMadeAndThePictureAdoptsThat)
+{
+    Window window(runtime());
+    const auto file = redPicture("hinted.png");
+    const std::size_t pagesBefore = TexturePage::totalBytes();
+    PictureDecoder::decodeFilesAhead({file});
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    EXPECT_EQ(TexturePage::totalBytes(), pagesBefore);
+    Bitmap(40, 20, BLUE).savePng(file);
+    // Hinted again, it is not decoded again.
+    PictureDecoder::decodeFilesAhead({file});
+
+    stage().add<Image>(Texture::fromFile(file, "hinted"));
+    EXPECT_EQ(PictureDecoder::hintsPending(), 0u);
+    EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(PictureDecoderTest, HintsThatNoPictureAdoptsAreDropped)
+{
+    Window window(runtime());
+    const auto wide = redPicture("wide.png");
+    const auto narrow = redPicture("narrow.png", 10);
+    PictureDecoder::decodeFilesAhead({wide});
+    ASSERT_TRUE(held(PICTURE_BYTES));
+
+    // The next hint drops what it does not name.
+    PictureDecoder::decodeFilesAhead({narrow});
+    EXPECT_TRUE(held(PICTURE_BYTES / 4));
+    // So does time, in the next turn of the loop.
+    wait(std::chrono::milliseconds(PictureDecoder::HINT_MILLIS));
+    turnOnce(window);
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+
+    PictureDecoder::decodeFilesAhead({wide, data_.path() / "missing.png"});
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    PictureDecoder::decodeFilesAhead({});
+    EXPECT_EQ(PictureDecoding::heldBytes(), 0u);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
 }
 
 } // namespace

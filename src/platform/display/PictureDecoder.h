@@ -1,7 +1,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,8 +27,13 @@ public:
     /// Waits for the pictures that its workers have started; the others are left to be claimed.
     ~PictureDecoder();
 
-    /// Queues the page's file behind those made before, when there is a decoder.
+    /// Queues the page's file behind those made before, when there is a decoder, unless a hint already has.
     static void decodeAhead(const std::shared_ptr<TexturePage>& page);
+    /// A hint that pages of these files will soon be made: they are decoded now, and the pages adopt what
+    /// was. It replaces the hint before; what no page adopts within `HINT_MILLIS` is dropped.
+    static void decodeFilesAhead(const std::vector<std::filesystem::path>& files);
+    /// How many hinted files wait for a worker or are being decoded.
+    static std::size_t hintsPending();
 
     /// A page of this decoder's that is decoded, whole, and not uploaded yet; null when there is none.
     std::shared_ptr<TexturePage> nextDecoded();
@@ -33,9 +41,19 @@ public:
     /// The loop and the software renderer's own threads keep the other cores: a screen's pictures are made
     /// a while before they are drawn, and two workers decode those of a battle during its loading curtain.
     static constexpr int DEFAULT_WORKERS = 2;
+    /// A battle's pictures are hinted when its curtain starts to darken, 0.7 s before they are made.
+    static constexpr std::int64_t HINT_MILLIS = 5000;
 
 private:
+    struct Hint {
+        std::shared_ptr<PictureDecoding> decoding;
+        std::int64_t endMillis = 0;
+    };
+
     void queue(const std::shared_ptr<TexturePage>& page);
+    void queue(const std::shared_ptr<PictureDecoding>& decoding);
+    void hint(const std::vector<std::filesystem::path>& files);
+    void dropStaleHints();
     void work();
 
     std::mutex mutex_;
@@ -46,6 +64,8 @@ private:
     std::vector<std::thread> workers_;
     /// The pages queued and not yet uploaded, in the order made; only the loop's thread sees them.
     std::vector<std::weak_ptr<TexturePage>> pages_;
+    /// The files hinted and not yet adopted by a page; only the loop's thread sees them.
+    std::map<std::filesystem::path, Hint> hints_;
 };
 
 } // namespace tessarune

@@ -73,6 +73,12 @@ bool PictureDecoding::isDecoded()
     return state_ == State::DONE && decoded_.bitmap;
 }
 
+bool PictureDecoding::isPending()
+{
+    const std::lock_guard lock(mutex_);
+    return state_ == State::WAITING || state_ == State::RUNNING;
+}
+
 std::size_t PictureDecoding::heldBytes()
 {
     return decodedBytes;

@@ -34,6 +34,8 @@ public:
     DecodedPicture take();
     /// Whether a worker has decoded the whole picture, which `take` then hands over at once.
     bool isDecoded();
+    /// Whether it waits for a worker or a worker is decoding it.
+    bool isPending();
 
     /// The memory of the pictures decoded and not yet taken.
     static std::size_t heldBytes();

@@ -92,21 +92,26 @@ void FightMediator::fightHandler(const Json& json)
         curtain().disposeFightLoading();
         return closeFight();
     }
-    // Made before the curtain darkens, the battle's pictures are decoded while it does, not in its first
-    // frame; what the battle does not use goes first, so that both are not kept meanwhile.
-    release(UNUSED_IN_BATTLE);
-    loadAssets(report);
+    // The battle's pictures are made once the curtain is black; their files are decoded while it darkens.
+    std::set<std::string> ahead = assetsOf(report);
+    ahead.insert("number_normal");
+    resources().decodeAhead(ahead);
     curtain().switchFightLoading([this, report = std::move(report)] { show(report); });
 }
 
-/// Frees what is no longer needed before making the rest; what both battles need stays loaded.
-void FightMediator::loadAssets(const FightReport& report)
+std::set<std::string> FightMediator::assetsOf(const FightReport& report) const
 {
     std::set<std::string> needed = report.assetMap();
     needed.insert({bgName_, "zi_number", "beAttacked", "ui_fight"});
     if (report.ahg || report.dhg)
         needed.insert("nvpu_jiaodi");
+    return needed;
+}
 
+/// Frees what is no longer needed before making the rest; what both battles need stays loaded.
+void FightMediator::loadAssets(const FightReport& report)
+{
+    std::set<std::string> needed = assetsOf(report);
     std::erase_if(assetMap_, [&](const std::string& name) { return needed.contains(name); });
     release(std::exchange(assetMap_, needed));
     release(std::exchange(skillAvatarMap_, report.skillAvatarMap()));
@@ -117,7 +122,9 @@ void FightMediator::loadAssets(const FightReport& report)
 
 void FightMediator::show(const FightReport& report)
 {
+    release(UNUSED_IN_BATTLE);
     sendNotification(fightend::HIDE_BY_FIGHT_HANDLE);
+    loadAssets(report);
 
     if (!sceneWindow_) {
         sceneWindow_ = layers().getPopUiLayer().add<FightSceneWindow>();
@@ -168,6 +175,7 @@ void FightMediator::dispose()
     sceneWindow_.dispose();
     layers().getMainUiLayer().setVisible(true);
     release(std::exchange(assetMap_, {}));
+    resources().decodeAhead({});
     disposeSomeForEnd();
     skillAvatarMap_.clear();
     // The shared shadow would keep the whole of its atlas in memory.
