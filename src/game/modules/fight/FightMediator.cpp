@@ -175,6 +175,7 @@ void FightMediator::dispose()
     sceneWindow_.dispose();
     layers().getMainUiLayer().setVisible(true);
     release(std::exchange(assetMap_, {}));
+    // Pictures of a battle disposed before it showed are not kept decoded.
     resources().decodeAhead({});
     disposeSomeForEnd();
     skillAvatarMap_.clear();
