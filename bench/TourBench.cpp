@@ -1,3 +1,4 @@
+#include "platform/display/PictureDecoding.h"
 #include "platform/display/TexturePage.h"
 #include "platform/runtime/Window.h"
 #include "tools/drive/Driver.h"
@@ -46,6 +47,7 @@ public:
     double redrawn() const { return redrawn_; }
     /// Pictures and the kept frame, at most, since the last call.
     std::size_t takePeakTextureBytes() { return std::exchange(peakTextureBytes_, 0); }
+    std::size_t takePeakDecodedBytes() { return std::exchange(peakDecodedBytes_, 0); }
 
 private:
     static drive::DriverOptions options()
@@ -59,6 +61,7 @@ private:
         if (runtime().needsPaint())
             draw();
         peakTextureBytes_ = std::max(peakTextureBytes_, TexturePage::totalBytes() + window_.frameBytes());
+        peakDecodedBytes_ = std::max(peakDecodedBytes_, PictureDecoding::heldBytes());
     }
 
     // As a window does, and then the frame is read back, so that the rasteriser has finished it.
@@ -84,6 +87,7 @@ private:
     double redrawn_ = 0;
     int framesDrawn_ = 0;
     std::size_t peakTextureBytes_ = 0;
+    std::size_t peakDecodedBytes_ = 0;
 };
 
 struct Figures {
@@ -143,6 +147,7 @@ std::map<std::string, Figures> measureTour()
         watch(client, figures.counters);
         rasterise(client, figures.counters);
         figures.counters["textureMB"] = static_cast<double>(client.takePeakTextureBytes()) / MEGABYTE;
+        figures.counters["decodedMB"] = static_cast<double>(client.takePeakDecodedBytes()) / MEGABYTE;
     };
     for (const drive::Walk& walk : drive::tour()) {
         follow(

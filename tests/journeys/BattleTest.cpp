@@ -13,9 +13,15 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/audio/Mixer.h"
 #include "platform/bus/Facade.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/display/PictureDecoding.h"
+#include "platform/display/TexturePage.h"
+#include "platform/runtime/Window.h"
 #include "server/battle/Battle.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+
+#include <thread>
 
 namespace tessarune {
 namespace {
@@ -103,6 +109,34 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     showResult(R"({"re": 1})");
     sees("btnContinue");
     EXPECT_FALSE(isShown("shengjile") || isShown("star_no_fight"));
+}
+
+// The battle's pictures are made only once the curtain is black, but their files are decoded while it
+// darkens, so that the battle's first frame finds them decoded.
+TEST_F(BattleJourney, TheBattlesPicturesAreDecodedWhileTheCurtainDarkensAndMadeOnceItIsBlack)
+{
+    constexpr std::array ATLASES{"4003", "3709", "ui_fight", "zi_number", "beAttacked"};
+    Window window(runtime());
+    window.capture();
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    fightMonsters(1.3);
+    waitUntil([] { return PictureDecoder::hintsPending() > 0; });
+    for (const char* atlas : ATLASES)
+        EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
+    // The game's clock would darken the curtain in a few turns here; the workers are given the time instead.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (PictureDecoder::hintsPending() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+
+    waitUntil([] { return resources().hasTextureAtlas("ui_fight"); });
+    std::size_t battleBytes = 0;
+    for (const char* atlas : ATLASES) {
+        const auto page = resources().getTextureAtlas(atlas)->getTextures().front().page();
+        battleBytes += std::size_t{4} * page->width() * page->height();
+    }
+    // Only what the pages adopted is still held once the hint is dropped.
+    PictureDecoder::decodeFilesAhead({});
+    EXPECT_GE(PictureDecoding::heldBytes(), battleBytes);
 }
 
 TEST_F(BattleJourney, AnArenaBattleStaysWithinItsDrawCallsAndUncoversTheArenaAgain)

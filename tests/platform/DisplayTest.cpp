@@ -192,8 +192,9 @@ TEST_F(DisplayTest, PicturesLoadFromFilesAndABrokenOneIsAMiss)
     EXPECT_EQ(stage().add<Image>(Texture::fromFile(file, "whole")).size(), Size(40, 20));
     EXPECT_EQ(capture().colorAt(5, 5), RED);
 
-    stage().add<Image>(Texture::fromFile(file, "cut short"));
+    // With a window, a picture's file is read as soon as it is made.
     std::filesystem::resize_file(file, 45);
+    stage().add<Image>(Texture::fromFile(file, "cut short"));
     capture();
     EXPECT_THAT(diagnostics().misses, ElementsAre("picture:picture.png"));
 

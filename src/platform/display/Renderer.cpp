@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 
+#include "platform/display/PictureDecoding.h"
 #include "platform/display/TexturePage.h"
 #include "platform/runtime/Trace.h"
 
@@ -74,21 +75,6 @@ bool hasWord(std::string_view words, std::string_view word)
         words.remove_prefix(std::min(end + 1, words.size()));
     }
     return false;
-}
-
-struct Decoded {
-    std::optional<Bitmap> bitmap;
-    Opacity opacity;
-};
-
-Decoded decodeOnWorker(const std::filesystem::path& file)
-{
-    Decoded decoded{Bitmap::load(file)};
-    if (decoded.bitmap)
-        decoded.opacity = Opacity(*decoded.bitmap);
-    // SDL keeps an error text for each thread, and frees it only for threads of its own.
-    SDL_TLSCleanup();
-    return decoded;
 }
 
 } // namespace
@@ -609,7 +595,7 @@ void Renderer::clearUncovered(const Rect& area, std::size_t before)
 // A screen that opens shows several new pages at once; their files are decoded side by side.
 void Renderer::uploadPages(std::span<const Painter::Batch> batches)
 {
-    std::map<TexturePage*, std::future<Decoded>> decoding;
+    std::map<TexturePage*, std::future<DecodedPicture>> decoding;
     for (const Painter::Batch& batch : batches) {
         TexturePage* const page = batch.page.get();
         if (!page || decoding.contains(page))
@@ -619,14 +605,34 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         else if (page->file_.empty())
             upload(*page, page->bitmap_, Opacity(page->bitmap_));
         else
-            decoding[page] = std::async(std::launch::async, decodeOnWorker, page->file_);
+            decoding[page] = decode(*page);
     }
     for (auto& [page, pending] : decoding) {
-        const Decoded decoded = pending.get();
+        const DecodedPicture decoded = pending.get();
         if (!decoded.bitmap)
             noteMiss("picture", page->file_.filename().string());
         upload(*page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.opacity);
     }
+}
+
+bool Renderer::uploadDecoded()
+{
+    const std::shared_ptr<TexturePage> page = decoder_.nextDecoded();
+    if (!page)
+        return false;
+    const DecodedPicture decoded = decode(*page).get();
+    upload(*page, *decoded.bitmap, decoded.opacity);
+    return true;
+}
+
+// A picture that a worker has started is waited for, one that none has is decoded here as before; a page
+// uploaded anew after a lost context decodes its file again.
+std::future<DecodedPicture> Renderer::decode(TexturePage& page)
+{
+    const std::shared_ptr<PictureDecoding> ahead = std::exchange(page.decoding_, nullptr);
+    if (ahead && !ahead->claim())
+        return std::async(std::launch::deferred, [ahead] { return ahead->take(); });
+    return std::async(std::launch::async, DecodedPicture::decode, page.file_);
 }
 
 void Renderer::upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity)

@@ -4,15 +4,19 @@
 #include "platform/display/Damage.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Painter.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/PresentArea.h"
 
 #include <array>
+#include <future>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace tessarune {
+
+struct DecodedPicture;
 
 /// Puts a painter's batches on the GPU, one draw call each. It keeps the last frame in a texture of the
 /// output's size and draws in it only what has changed since; presenting copies to the window what was drawn
@@ -31,6 +35,8 @@ public:
     Size outputSize() const;
     /// Decodes and uploads the pages that the GPU lacks; `takeChange` must follow.
     void uploadPages(std::span<const Painter::Batch> batches);
+    /// Uploads one page that was decoded ahead and is not drawn yet; false when there is none.
+    bool uploadDecoded();
     /// Finds where these, once their pages are uploaded, differ from the frame last drawn. False when
     /// they do nowhere.
     bool takeChange(std::span<const Painter::Batch> batches);
@@ -80,6 +86,7 @@ private:
         std::size_t drawnIn = 0;
     };
 
+    std::future<DecodedPicture> decode(TexturePage& page);
     void upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity);
     void refresh(TexturePage& page);
     Size frameSize() const;
@@ -134,6 +141,8 @@ private:
     /// stayed the same.
     static constexpr std::size_t FRAMES_LOOKED_BACK = 45;
 
+    /// Decodes the pictures made while it exists, before they are drawn.
+    PictureDecoder decoder_;
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Pages hold a weak pointer to this for as long as their upload is good.
     std::shared_ptr<void> context_;

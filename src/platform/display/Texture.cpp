@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/TexturePage.h"
 
 namespace tessarune {
@@ -24,7 +25,11 @@ Texture::Texture(const std::shared_ptr<TexturePage>& page, std::string name)
 Texture Texture::fromFile(const std::filesystem::path& file, std::string name)
 {
     const auto header = PictureHeader::read(file);
-    return header ? Texture(std::make_shared<TexturePage>(file, *header), std::move(name)) : Texture();
+    if (!header)
+        return {};
+    auto page = std::make_shared<TexturePage>(file, *header);
+    PictureDecoder::decodeAhead(page);
+    return {std::move(page), std::move(name)};
 }
 
 Texture Texture::fromBitmap(Bitmap bitmap, std::string name, double density)

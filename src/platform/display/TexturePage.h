@@ -7,8 +7,11 @@
 
 namespace tessarune {
 
+class PictureDecoding;
+
 /// One picture on the GPU, shared by the textures cut from it and freed with the last of them.
-/// A file is decoded only when it is first drawn, and its pixels are not kept afterwards.
+/// A file is decoded when the page is made, on a worker while a renderer exists, else when it is first drawn;
+/// its pixels are kept only until it is uploaded.
 class TexturePage {
 public:
     TexturePage(std::filesystem::path file, const PictureHeader& header);
@@ -31,11 +34,14 @@ public:
 private:
     friend class Renderer;
     friend class Damage;
+    friend class PictureDecoder;
 
     std::size_t bytes() const { return std::size_t{4} * width() * height(); }
 
     std::filesystem::path file_;
     PictureHeader header_;
+    /// The file being decoded ahead of its first upload; null once that has taken it.
+    std::shared_ptr<PictureDecoding> decoding_;
     Bitmap bitmap_;
     /// The part of `bitmap_` that the GPU has not seen.
     std::optional<Rect> stale_;

@@ -136,11 +136,25 @@ void Window::run()
         if (active_ && (exposed_ || runtime_.needsPaint()))
             show();
 
-        SDL_Delay(static_cast<Uint32>(pacer.waitAfter(static_cast<double>(runtime_.millis()))));
+        SDL_Delay(static_cast<Uint32>(uploadAhead(pacer.waitAfter(static_cast<double>(runtime_.millis())))));
         if (frameLog_)
             frameLog_->end();
     }
     runtime_.emit(Runtime::EXITING);
+}
+
+// The pictures that a screen makes are decoded on workers and go up here, a turn apart, rather than all in
+// the first turn that draws them: one in each turn, however late, and more while the turn leaves time before
+// its tick.
+double Window::uploadAhead(double wait)
+{
+    const auto now = [this] { return static_cast<double>(runtime_.millis()); };
+    const double next = now() + wait;
+    for (bool isFirst = true;
+         active_ && (isFirst || next - now() >= SPARE_MILLIS_FOR_AN_UPLOAD) && renderer_->uploadDecoded();
+         isFirst = false) {
+    }
+    return std::max(next - now(), 0.0);
 }
 
 const Bitmap& Window::capture()

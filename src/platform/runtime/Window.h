@@ -53,10 +53,17 @@ private:
     void setActive(bool active);
     void followFocus();
     void show();
+    /// Uploads a picture decoded ahead, and more while the turn's wait for its tick leaves time; returns what
+    /// is left of the wait.
+    double uploadAhead(double wait);
 
     Transform deviceToOutput() const;
     Transform deviceToWindow() const;
     Point toDevice(int windowX, int windowY) const;
+
+    /// An upload of a large picture takes a few milliseconds, at times several more while the driver finds
+    /// its memory.
+    static constexpr double SPARE_MILLIS_FOR_AN_UPLOAD = 8;
 
     Runtime& runtime_;
     std::shared_ptr<SDL_Window> window_;

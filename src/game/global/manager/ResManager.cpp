@@ -6,6 +6,7 @@
 #include "game/global/tips/ToolTip.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/formats/Convert.h"
 #include "platform/formats/Utf8.h"
 #include "platform/formats/Xml.h"
@@ -159,6 +160,20 @@ void ResManager::dispose()
 {
     cache_.clear();
     pages_.clear();
+}
+
+// What is cached or still shown has its page, and needs no decoding.
+void ResManager::decodeAhead(const std::set<std::string>& names) const
+{
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : names) {
+        const auto known = pages_.find(name);
+        if (cache_.contains(name) || (known != pages_.end() && !known->second.expired()))
+            continue;
+        if (auto file = pictureFile(name))
+            files.push_back(std::move(*file));
+    }
+    PictureDecoder::decodeFilesAhead(files);
 }
 
 bool ResManager::hasTexture(std::string_view name) const

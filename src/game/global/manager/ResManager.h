@@ -45,6 +45,9 @@ public:
     void disposeTexture(std::string_view name);
     /// Empties the cache. What is still held is made again when it is next needed.
     void dispose();
+    /// A hint that these atlases and pictures will soon be made: their files are decoded meanwhile, and
+    /// nothing else changes. It replaces the hint before; an empty one drops it.
+    void decodeAhead(const std::set<std::string>& names) const;
 
     bool hasTexture(std::string_view name) const;
     bool hasTextureAtlas(std::string_view name) const;

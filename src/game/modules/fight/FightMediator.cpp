@@ -92,17 +92,26 @@ void FightMediator::fightHandler(const Json& json)
         curtain().disposeFightLoading();
         return closeFight();
     }
+    // The battle's pictures are made once the curtain is black; their files are decoded while it darkens.
+    std::set<std::string> ahead = assetsOf(report);
+    ahead.insert("number_normal");
+    resources().decodeAhead(ahead);
     curtain().switchFightLoading([this, report = std::move(report)] { show(report); });
 }
 
-/// Frees what is no longer needed before making the rest; what both battles need stays loaded.
-void FightMediator::loadAssets(const FightReport& report)
+std::set<std::string> FightMediator::assetsOf(const FightReport& report) const
 {
     std::set<std::string> needed = report.assetMap();
     needed.insert({bgName_, "zi_number", "beAttacked", "ui_fight"});
     if (report.ahg || report.dhg)
         needed.insert("nvpu_jiaodi");
+    return needed;
+}
 
+/// Frees what is no longer needed before making the rest; what both battles need stays loaded.
+void FightMediator::loadAssets(const FightReport& report)
+{
+    std::set<std::string> needed = assetsOf(report);
     std::erase_if(assetMap_, [&](const std::string& name) { return needed.contains(name); });
     release(std::exchange(assetMap_, needed));
     release(std::exchange(skillAvatarMap_, report.skillAvatarMap()));
@@ -166,6 +175,8 @@ void FightMediator::dispose()
     sceneWindow_.dispose();
     layers().getMainUiLayer().setVisible(true);
     release(std::exchange(assetMap_, {}));
+    // Pictures of a battle disposed before it showed are not kept decoded.
+    resources().decodeAhead({});
     disposeSomeForEnd();
     skillAvatarMap_.clear();
     // The shared shadow would keep the whole of its atlas in memory.

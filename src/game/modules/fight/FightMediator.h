@@ -21,6 +21,8 @@ private:
     void fightContinues(const std::vector<Json>& reports);
     void readyFight(const Json& report, bool hasBoss);
     void fightHandler(const Json& report);
+    /// The atlases and pictures of the battle's asset map.
+    std::set<std::string> assetsOf(const FightReport& report) const;
     void loadAssets(const FightReport& report);
     void show(const FightReport& report);
     void start(std::vector<FightActionVo> steps);
