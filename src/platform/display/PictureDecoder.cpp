@@ -42,6 +42,8 @@ void PictureDecoder::decodeAhead(const std::shared_ptr<TexturePage>& page)
 void PictureDecoder::queue(const std::shared_ptr<TexturePage>& page)
 {
     page->decoding_ = std::make_shared<PictureDecoding>(page->file_);
+    // Where no loop asks for what is decoded, as in the benchmark, the pages freed meanwhile go here.
+    std::erase_if(pages_, [](const std::weak_ptr<TexturePage>& gone) { return gone.expired(); });
     pages_.push_back(page);
     {
         const std::lock_guard lock(mutex_);
