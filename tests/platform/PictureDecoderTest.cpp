@@ -38,15 +38,19 @@ protected:
         return PictureDecoding::heldBytes() == bytes;
     }
 
+    /// What the system tells the window in the next turn of its loop.
+    static void push(Uint32 type)
+    {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+
     /// Turns the loop once, as the player closes the window.
     static void turnOnce(Window& window)
     {
         Scope listening;
-        runtime().on(Runtime::FRAME, listening, [] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        });
+        runtime().on(Runtime::FRAME, listening, [] { push(SDL_QUIT); });
         window.run();
     }
 };
@@ -77,6 +81,30 @@ TEST_F(PictureDecoderTest, TheLoopUploadsWhatWasDecodedBeforeAnythingDrawsIt)
     std::filesystem::remove(file);
     stage().add<Image>(picture);
     EXPECT_EQ(window.capture().colorAt(5, 5), RED);
+    EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+// In the background the window must not touch its context; what was decoded waits for it to come back.
+TEST_F(PictureDecoderTest, AWindowInTheBackgroundUploadsNothingAhead)
+{
+    Window window(runtime());
+    const Texture picture = Texture::fromFile(redPicture("background.png"), "background");
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    push(SDL_APP_WILLENTERBACKGROUND);
+    turnOnce(window);
+    EXPECT_EQ(PictureDecoding::heldBytes(), PICTURE_BYTES);
+}
+
+// The pixels decoded ahead went with the first upload, so the file is decoded again, and not waited for.
+TEST_F(PictureDecoderTest, APictureDecodedAheadIsDecodedAgainAfterALostContext)
+{
+    Window window(runtime());
+    stage().add<Image>(Texture::fromFile(redPicture("lost.png"), "lost"));
+    ASSERT_TRUE(held(PICTURE_BYTES));
+    window.capture();
+    push(SDL_RENDER_DEVICE_RESET);
+    turnOnce(window);
+    EXPECT_EQ(window.readBack().colorAt(5, 5), RED);
     EXPECT_THAT(diagnostics().misses, IsEmpty());
 }
 

@@ -64,6 +64,8 @@ void PictureDecoder::queue(const std::shared_ptr<TexturePage>& page)
         page->decoding_ = std::make_shared<PictureDecoding>(page->file_);
         queue(page->decoding_);
     }
+    // Where no loop asks for what is decoded, as in the benchmark, the pages freed meanwhile go here.
+    std::erase_if(pages_, [](const std::weak_ptr<TexturePage>& gone) { return gone.expired(); });
     pages_.push_back(page);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <exception>
 
 namespace tessarune {
 
@@ -41,10 +42,19 @@ void PictureDecoding::run()
             return;
         state_ = State::RUNNING;
     }
-    DecodedPicture decoded = DecodedPicture::decode(file_);
+    // What decoding throws, as when there is no memory for a large picture, is thrown by the frame that takes
+    // the picture, as for one that the frame decodes itself: on the worker it would end the program.
+    DecodedPicture decoded;
+    std::exception_ptr failure;
+    try {
+        decoded = DecodedPicture::decode(file_);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     decodedBytes += bytesOf(decoded);
     const std::lock_guard lock(mutex_);
     decoded_ = std::move(decoded);
+    failure_ = failure;
     state_ = State::DONE;
     done_.notify_all();
 }
@@ -63,6 +73,8 @@ DecodedPicture PictureDecoding::take()
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return state_ == State::DONE; });
     state_ = State::TAKEN;
+    if (failure_)
+        std::rethrow_exception(failure_);
     decodedBytes -= bytesOf(decoded_);
     return std::move(decoded_);
 }

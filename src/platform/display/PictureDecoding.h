@@ -4,6 +4,7 @@
 #include "platform/display/Opacity.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 
 namespace tessarune {
@@ -13,7 +14,7 @@ struct DecodedPicture {
     std::optional<Bitmap> bitmap;
     Opacity opacity;
 
-    /// Safe on any thread.
+    /// Safe on any thread but the loop's, whose state in SDL it frees.
     static DecodedPicture decode(const std::filesystem::path& file);
 };
 
@@ -30,7 +31,8 @@ public:
     void run();
     /// True when no worker has started, which then never will.
     bool claim();
-    /// After a claim that failed: waits for the worker, and hands over what it decoded.
+    /// After a claim that failed: waits for the worker, and hands over what it decoded, or throws what
+    /// decoding threw.
     DecodedPicture take();
     /// Whether a worker has decoded the whole picture, which `take` then hands over at once.
     bool isDecoded();
@@ -48,6 +50,7 @@ private:
     std::condition_variable done_;
     State state_ = State::WAITING;
     DecodedPicture decoded_;
+    std::exception_ptr failure_;
 };
 
 } // namespace tessarune
