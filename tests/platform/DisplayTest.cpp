@@ -223,7 +223,9 @@ TEST_F(DisplayTest, AJpegDecodesOpaqueAndAsItsConvertedSurface)
 
     const std::optional<Bitmap> loaded = Bitmap::load(file);
     ASSERT_TRUE(loaded);
-    const Surface expected(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGBA32, 0),
+    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGB24);
+    const Surface expected(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                            SDL_FreeSurface);
     ASSERT_EQ(std::pair(loaded->width, loaded->height), std::pair(expected->w, expected->h));
     for (int y = 0; y < loaded->height; ++y) {
