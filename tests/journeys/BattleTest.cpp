@@ -139,6 +139,42 @@ TEST_F(BattleJourney, TheBattlesPicturesAreDecodedWhileTheCurtainDarkensAndMadeO
     EXPECT_GE(PictureDecoding::heldBytes(), battleBytes);
 }
 
+// A tap that asks for a battle waits for the server's report before the curtain shows its loading animation;
+// the animation's file is decoded meanwhile, and the curtain's pictures adopt that.
+TEST_F(BattleJourney, TheLoadingAnimationIsDecodedWhileTheBattleIsAskedForAndAdoptedByTheCurtain)
+{
+    Window window(runtime());
+    window.capture();
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    EXPECT_EQ(PictureDecoder::hintsPending(), 1u);
+    EXPECT_FALSE(resources().hasTextureAtlas("fight_loading"));
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (PictureDecoder::hintsPending() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    const std::size_t decoded = PictureDecoding::heldBytes();
+
+    fightMonsters(1.3);
+    waitUntil([] { return resources().hasTextureAtlas("fight_loading"); });
+    const auto page = resources().getTextureAtlas("fight_loading")->getTextures().front().page();
+    const std::size_t loadingBytes = std::size_t{4} * page->width() * page->height();
+    EXPECT_GE(decoded, loadingBytes);
+    // Nothing else is held once the hint is dropped: the curtain's page holds what the hint decoded.
+    PictureDecoder::decodeFilesAhead({});
+    EXPECT_GE(PictureDecoding::heldBytes(), loadingBytes);
+}
+
+// A battle that the server refuses shows no curtain, which keeps nothing decoded for it.
+TEST_F(BattleJourney, ARefusedBattleKeepsNothingDecodedForItsCurtain)
+{
+    Window window(runtime());
+    window.capture();
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    EXPECT_EQ(PictureDecoder::hintsPending(), 1u);
+    fightConfig().requestFailed();
+    EXPECT_EQ(PictureDecoder::hintsPending(), 0u);
+    EXPECT_FALSE(fightConfig().isFighting());
+}
+
 TEST_F(BattleJourney, AnArenaBattleStaysWithinItsDrawCallsAndUncoversTheArenaAgain)
 {
     tap("btn_jingjichang");

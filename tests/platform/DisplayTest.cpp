@@ -9,6 +9,7 @@
 #include "tests/support/RuntimeTest.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -201,6 +202,39 @@ TEST_F(DisplayTest, PicturesLoadFromFilesAndABrokenOneIsAMiss)
     std::ofstream(file) << "no picture";
     EXPECT_FALSE(Texture::fromFile(file, "text"));
     EXPECT_FALSE(Texture::fromFile(data_.path() / "absent.png", "absent"));
+}
+
+// A JPEG is converted into the bitmap without a surface between; it must come out as that surface would.
+TEST_F(DisplayTest, AJpegDecodesOpaqueAndAsItsConvertedSurface)
+{
+    const auto file = data_.path() / "picture.jpg";
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 24, SDL_PIXELFORMAT_RGB24),
+                        SDL_FreeSurface);
+    for (int y = 0; y < drawn->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(drawn->pixels) + y * drawn->pitch;
+        for (int x = 0; x < drawn->w; ++x) {
+            row[3 * x] = static_cast<std::uint8_t>(7 * x);
+            row[3 * x + 1] = static_cast<std::uint8_t>(11 * y);
+            row[3 * x + 2] = static_cast<std::uint8_t>(5 * (x + y));
+        }
+    }
+    ASSERT_EQ(IMG_SaveJPG(drawn.get(), file.c_str(), 90), 0) << SDL_GetError();
+
+    const std::optional<Bitmap> loaded = Bitmap::load(file);
+    ASSERT_TRUE(loaded);
+    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGB24);
+    const Surface expected(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                           SDL_FreeSurface);
+    ASSERT_EQ(std::pair(loaded->width, loaded->height), std::pair(expected->w, expected->h));
+    for (int y = 0; y < loaded->height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
+        ASSERT_TRUE(std::equal(row, row + 4 * expected->w, &loaded->pixels[std::size_t{4} * expected->w * y]))
+            << "row " << y;
+    }
+    for (std::size_t alpha = 3; alpha < loaded->pixels.size(); alpha += 4)
+        ASSERT_EQ(loaded->pixels[alpha], 255) << alpha;
 }
 
 // The file is read when the picture is first drawn, and not again however it is drawn afterwards.

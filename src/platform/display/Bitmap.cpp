@@ -112,6 +112,15 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
 {
     startCodecs();
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // A JPEG comes three bytes a pixel and opaque: converted straight into the bitmap, it needs no surface
+    // in between, and nothing to premultiply.
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
+        Bitmap bitmap(surface->w, surface->h);
+        if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                              surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                              static_cast<int>(bitmap.offset(0, 1))) == 0)
+            return bitmap;
+    }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <map>
@@ -31,6 +32,9 @@ SDL_Rect wholePixels(const Rect& rect)
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
 }
+
+/// How long a frame that waits for its pictures' decoding looks away from the others.
+constexpr std::chrono::microseconds WAIT_FOR_A_DECODING{200};
 
 /// What clearing a pixel and copying one costs the software renderer, against drawing one from a picture:
 /// 1.7 ms to clear 1798x1080 pixels, 5 to 7 ms to draw a picture over them, 0.33 ms to copy 1920x1080
@@ -607,11 +611,21 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         else
             decoding[page] = decode(*page);
     }
-    for (auto& [page, pending] : decoding) {
-        const DecodedPicture decoded = pending.get();
+    // Each goes up as soon as it is decoded, while the others still are, rather than in the order drawn.
+    while (!decoding.empty()) {
+        const auto ready = std::ranges::find_if(decoding, [](const auto& pending) {
+            return pending.second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        });
+        if (ready == decoding.end()) {
+            decoding.begin()->second.wait_for(WAIT_FOR_A_DECODING);
+            continue;
+        }
+        const DecodedPicture decoded = ready->second.get();
+        TexturePage& page = *ready->first;
+        decoding.erase(ready);
         if (!decoded.bitmap)
-            noteMiss("picture", page->file_.filename().string());
-        upload(*page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.opacity);
+            noteMiss("picture", page.file_.filename().string());
+        upload(page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.opacity);
     }
 }
 
@@ -630,8 +644,12 @@ bool Renderer::uploadDecoded()
 std::future<DecodedPicture> Renderer::decode(TexturePage& page)
 {
     const std::shared_ptr<PictureDecoding> ahead = std::exchange(page.decoding_, nullptr);
-    if (ahead && !ahead->claim())
-        return std::async(std::launch::deferred, [ahead] { return ahead->take(); });
+    // One that a worker is still decoding is waited for beside the frame's own, so that it can tell when it
+    // is done; one that is decoded is taken at once.
+    if (ahead && !ahead->claim()) {
+        const auto launch = ahead->isPending() ? std::launch::async : std::launch::deferred;
+        return std::async(launch, [ahead] { return ahead->take(); });
+    }
     return std::async(std::launch::async, DecodedPicture::decode, page.file_);
 }
 

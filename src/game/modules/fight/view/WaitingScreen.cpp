@@ -16,6 +16,11 @@ constexpr const char* LOADING_ATLAS = "fight_loading";
 
 } // namespace
 
+void WaitingScreen::decodeLoadingAhead()
+{
+    resources().decodeAhead({LOADING_ATLAS});
+}
+
 void WaitingScreen::showFightLoading(Callback callback)
 {
     disposeFightLoading();

@@ -13,6 +13,9 @@ class WaitingScreen : public Service<WaitingScreen> {
 public:
     using Callback = std::function<void()>;
 
+    /// A battle has been asked for: the loading animation's file is decoded while the request is answered,
+    /// and its pictures are made, as before, once the report arrives.
+    static void decodeLoadingAhead();
     /// Plays the loading animation over the present screen, which takes no more touches.
     void showFightLoading(Callback callback);
     /// Turns the screen black.
