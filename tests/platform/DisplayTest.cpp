@@ -821,6 +821,37 @@ TEST_F(DisplayTest, AStretchedPictureMovedByPartOfAPixelIsDrawnAsAFreshRendererD
     }
 }
 
+// The software renderer draws every picture through its general path, whose colours depend on where a
+// picture lies against the pixels alone; its shortcut for simple pictures, slower where a picture is scaled,
+// gave some pixels of a picture moved by whole pixels other colours.
+TEST_F(DisplayTest, AFilteredPictureMovedByWholePixelsKeepsItsColours)
+{
+    Window window(runtime());
+    window.resize(1920, 1080);
+    // Opaque noise, 1.6875 pixels a texel.
+    Bitmap noise(400, 300, WHITE);
+    std::uint32_t seed = 1;
+    for (std::size_t at = 0; at < noise.pixels.size(); ++at) {
+        seed = seed * 1664525 + 1013904223;
+        if (at % 4 != 3)
+            noise.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    const Point start{100.2, 50.3};
+    Image& picture =
+        stage().place<Image>(start, Texture(std::make_shared<TexturePage>(std::move(noise)), "noise"));
+    const Bitmap before = window.capture();
+    // 16 points are 27 pixels.
+    constexpr int MOVED = 27;
+    picture.setPosition(start.x + 16, start.y + 16);
+    const Bitmap& after = window.capture();
+    int differing = 0;
+    for (int y = 60; y < 600; ++y) {
+        for (int x = 200; x < 950; ++x)
+            differing += before.colorAt(x, y) != after.colorAt(x + MOVED, y + MOVED);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
 // layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
 // the frame whose quads are theirs again, as deep as they are.

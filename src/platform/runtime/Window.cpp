@@ -55,6 +55,11 @@ void startVideo(const RuntimeOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Mesa's software renderer takes a shortcut of its own for simple pictures, which draws a filtered
+    // picture over the design stage at 1920x1080 in about 7 ms where its general path takes about 4.5, and
+    // whose colours depend on where the picture lies, not only on where it lies against the pixels. It reads
+    // the setting when the driver starts; other drivers ignore it, and one that the player set stays.
+    SDL_setenv("LP_PERF", "no_linear", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     SDL_GL_LoadLibrary(nullptr);
