@@ -393,6 +393,34 @@ TEST_F(DisplayTest, AFrameDrawsOnlyWhereItsPictureChanged)
     EXPECT_FALSE(window.prepare());
 }
 
+// Whatever changes, a frame drawn in part equals a whole one: changes in more places than a frame keeps
+// rectangles for, some of which are joined, and a clip that alone shows more of what it holds.
+TEST_F(DisplayTest, AFrameDrawnInPartEqualsAWholeOneWhateverChanged)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    stage().add<Quad>(1066, 640, GREEN);
+    // Too far apart for any two to be joined by the pixels between them.
+    std::vector<Quad*> dots;
+    for (int dot = 0; dot < 12; ++dot)
+        dots.push_back(&stage().place<Quad>({40 + dot * 80, 40 + dot * 50}, 10, 10, RED));
+    Node& view = stage().place<Node>({400, 200});
+    view.setClip(Rect{0, 0, 100, 100});
+    view.add<Quad>(200, 200, BLUE);
+    window.capture();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"twelve places", [&] { std::ranges::for_each(dots, [](Quad* dot) { dot->setColor(WHITE); }); }},
+        {"a clip alone",
+         [&] {
+             view.setClip(Rect{0, 0, 150, 100});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        expectDrawnAsWhole(window, whole, change);
+    }
+}
+
 // Opaque pictures are drawn without blending; anything short of wholly opaque must still let through what
 // is under it.
 TEST_F(DisplayTest, OnlyWhollyOpaquePicturesHideWhatIsUnderThem)
