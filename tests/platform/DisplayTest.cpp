@@ -270,18 +270,21 @@ TEST_F(DisplayTest, BatchesShareADrawCallOnlyWhenTheOrderCannotShow)
     EXPECT_EQ(capture().colorAt(5, 5), RED);
 }
 
+// On either stage: a tip that comes over a still screen, or goes, is painted.
 TEST_F(DisplayTest, AStillScreenNeedsNoPainting)
 {
-    Quad& quad = stage().add<Quad>(10, 10);
-    const std::function<void()> changes[] = {[&] { quad.setX(5); }, [&] { quad.setVisible(false); },
-                                             [&] { quad.setVisible(true); }, [&] { quad.dispose(); }};
-    for (const auto& change : changes) {
-        drawCalls();
-        quad.setPosition(quad.position());
-        wait(0.1s);
-        EXPECT_FALSE(runtime().needsPaint());
-        change();
-        EXPECT_TRUE(runtime().needsPaint());
+    for (Stage* const on : {&stage(), &runtime().nativeStage()}) {
+        Quad& quad = on->add<Quad>(10, 10);
+        const std::function<void()> changes[] = {[&] { quad.setX(5); }, [&] { quad.setVisible(false); },
+                                                 [&] { quad.setVisible(true); }, [&] { quad.dispose(); }};
+        for (const auto& change : changes) {
+            drawCalls();
+            quad.setPosition(quad.position());
+            wait(0.1s);
+            EXPECT_FALSE(runtime().needsPaint());
+            change();
+            EXPECT_TRUE(runtime().needsPaint());
+        }
     }
 }
 
@@ -425,6 +428,45 @@ TEST_F(DisplayTest, AFrameDrawsOnlyWhereItsPictureChanged)
     EXPECT_EQ(frame.colorAt(400, 10), BLACK) << "the letterbox";
     EXPECT_EQ(frame.colorAt(400, 300), GREEN);
     EXPECT_FALSE(window.prepare());
+}
+
+// Whatever changes, a frame drawn in part equals a whole one: changes in more places than a frame keeps
+// rectangles for, some of which are joined, a clip that alone shows more of what it holds, and a picture
+// that takes the place of another of the same size, both uploaded.
+TEST_F(DisplayTest, AFrameDrawnInPartEqualsAWholeOneWhateverChanged)
+{
+    // One window: a page is uploaded for one renderer only.
+    Window window(runtime());
+    stage().add<Quad>(1066, 640, GREEN);
+    // Too far apart for any two to be joined by the pixels between them.
+    std::vector<Quad*> dots;
+    for (int dot = 0; dot < 12; ++dot)
+        dots.push_back(&stage().place<Quad>({40 + dot * 80, 40 + dot * 50}, 10, 10, RED));
+    Node& view = stage().place<Node>({850, 50});
+    view.setClip(Rect{0, 0, 100, 100});
+    view.add<Quad>(200, 200, BLUE);
+    const Texture red(std::make_shared<TexturePage>(Bitmap(8, 8, RED)), "red");
+    const Texture blue(std::make_shared<TexturePage>(Bitmap(8, 8, BLUE)), "blue");
+    Image& picture = stage().place<Image>({600, 100}, red);
+    stage().place<Image>({700, 100}, blue);
+    window.capture();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"twelve places", [&] { std::ranges::for_each(dots, [](Quad* dot) { dot->setColor(WHITE); }); }},
+        {"a clip alone",
+         [&] {
+             view.setClip(Rect{0, 0, 150, 100});
+         }},
+        {"another picture", [&] { picture.setTexture(blue); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window.prepare()) << change;
+        window.render();
+        EXPECT_LT(window.redrawn(), 1) << change;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+    }
 }
 
 // Opaque pictures are drawn without blending; anything short of wholly opaque must still let through what
@@ -896,37 +938,40 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
     EXPECT_EQ(window.frameBytes(), frameBytes);
 }
 
-// A frame of another size starts anew: layers set aside before are given up with the rest, rather than
-// counted at the new size or drawn into as layers of it.
+// A frame of another size starts anew, even one whose scale and letterbox stay: layers set aside before are
+// given up with the rest, rather than counted at the new size or drawn into as layers of it.
 TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
 {
-    Window window(runtime());
-    Node& field = stage().add();
-    addVeiledBackground(field);
-    Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
-    double x = 200;
-    const auto keepLayers = [&] {
-        for (int frame = 0; frame < 4; ++frame) {
-            lid.setX(x += 10);
-            window.capture();
-        }
-    };
-    keepLayers();
-    const std::size_t before = window.frameBytes();
-    ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
-    field.setY(10);
-    window.capture();
-    ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
+    for (const Size size : {Size{800, 600}, Size{1067, 640}}) {
+        Window window(runtime());
+        Node& field = stage().add();
+        addVeiledBackground(field);
+        Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
+        double x = 200;
+        const auto keepLayers = [&] {
+            for (int frame = 0; frame < 4; ++frame) {
+                lid.setX(x += 10);
+                window.capture();
+            }
+        };
+        keepLayers();
+        const std::size_t before = window.frameBytes();
+        ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
+        field.setY(10);
+        window.capture();
+        ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
 
-    window.resize(800, 600);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-    EXPECT_EQ(frameBytes, std::size_t{800} * 600 * 4);
-    keepLayers();
-    EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept";
-    const Bitmap kept = window.readBack();
-    window.forgetFrame();
-    EXPECT_TRUE(kept.pixels == window.capture().pixels);
+        window.resize(static_cast<int>(size.width), static_cast<int>(size.height));
+        window.capture();
+        const std::size_t frameBytes = window.frameBytes();
+        EXPECT_EQ(frameBytes, static_cast<std::size_t>(size.width * size.height) * 4) << size.width;
+        keepLayers();
+        EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept, at " << size.width;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << size.width;
+        field.dispose();
+    }
 }
 
 // Layers set aside hold a page as it was: rewritten in the frame that sets them aside, while they are, or in

@@ -453,16 +453,21 @@ void Renderer::present()
         // the whole frame, as well as that size lets it, rather than what was left there.
         if (backBuffer_ && *backBuffer_ != frame) {
             SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-            SDL_RenderPresent(renderer_.get());
+            swap();
         }
         SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     }
+    swap();
+    presentArea_.presented(frame);
+}
+
+void Renderer::swap()
+{
     SDL_RenderPresent(renderer_.get());
     if (windowCopy_.copy) {
         presentedWindow_ = windowOnDisplay(windowCopy_.display(), windowCopy_.drawable());
         backBuffer_.reset();
     }
-    presentArea_.presented(frame);
 }
 
 // After a swap the driver sizes its back buffer to the window as it is on the display when it is next drawn

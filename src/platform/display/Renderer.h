@@ -29,8 +29,19 @@ struct DecodedPicture;
 /// and kept again should their quads come back as they were.
 class Renderer {
 public:
+    /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
+    /// rest of what it showed, the calls for it, through X's display and window.
+    struct WindowCopy {
+        void* (*display)() = nullptr;
+        unsigned long (*drawable)() = nullptr;
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+        void (*query)(void* display, unsigned long drawable, int attribute, unsigned* value) = nullptr;
+    };
+
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
     explicit Renderer(SDL_Window* window);
+    /// Presents in part through these calls, as a test does to stand for a display.
+    void presentThrough(const WindowCopy& calls) { windowCopy_ = calls; }
 
     Size outputSize() const;
     /// Decodes and uploads the pages that the GPU lacks; `takeChange` must follow.
@@ -131,6 +142,8 @@ private:
     /// Shows what was drawn since the last present, where the window shows that one; false where it must
     /// be presented whole.
     bool presentInPart(Size frame);
+    /// Shows the back buffer, and asks the window's size that the next one takes.
+    void swap();
     /// The window's size on the display now, none where it cannot be asked.
     Size windowOnDisplay(void* display, unsigned long drawable) const;
 
@@ -181,14 +194,7 @@ private:
     void (*copyTexels_)(unsigned target, int level, int toX, int toY, int x, int y, int width,
                         int height) = nullptr;
     PresentArea presentArea_;
-    /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
-    /// rest of what it showed, the calls for it, through X's display and window; null elsewhere.
-    struct WindowCopy {
-        void* (*display)() = nullptr;
-        unsigned long (*drawable)() = nullptr;
-        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
-        void (*query)(void* display, unsigned long drawable, int attribute, unsigned* value) = nullptr;
-    };
+    /// Null where the driver offers no such copy.
     WindowCopy windowCopy_;
     /// The window's size on the display after the last swap.
     Size presentedWindow_;
