@@ -112,8 +112,8 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
 {
     startCodecs();
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    // A JPEG comes three bytes a pixel and opaque: converted straight into the bitmap, it needs no surface
-    // in between, and nothing to premultiply.
+    // A JPEG, or a PNG without alpha, comes three bytes a pixel and, unless it keys a colour, opaque:
+    // converted straight into the bitmap, it needs no surface in between, and nothing to premultiply.
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
         Bitmap bitmap(surface->w, surface->h);
         if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGB24, surface->pixels,

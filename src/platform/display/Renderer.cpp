@@ -616,7 +616,7 @@ void Renderer::uploadPages(std::span<const Painter::Batch> batches)
         else
             decoding[page] = decode(*page);
     }
-    // Each goes up as soon as it is decoded, while the others still are, rather than in the order drawn.
+    // Each goes up as soon as it is decoded, while the others still are, not each after the one before.
     while (!decoding.empty()) {
         const auto ready = std::ranges::find_if(decoding, [](const auto& pending) {
             return pending.second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
