@@ -1,3 +1,5 @@
+#include "game/global/socket/SocketManager.h"
+#include "game/modules/fight/command/FightConfig.h"
 #include "protocol/arena.h"
 #include "protocol/tower.h"
 #include "server/world/Turn.h"
@@ -67,6 +69,14 @@ TEST_F(ArenaJourney, AVictoryTakesTheRivalsRank)
     drag({900, 300}, {100, 300});
     wait(3s);
     shot("arena-top-ten");
+}
+
+TEST_F(ArenaJourney, AChallengeThatCannotLeaveRaisesNoBattleFlag)
+{
+    wait(5s);
+    connection().closeConnet();
+    tapBeside("挑战", rivalsRank());
+    EXPECT_FALSE(fightConfig().isFighting());
 }
 
 TEST_F(ArenaJourney, TheSixteenthFightIsPaidFor)

@@ -58,8 +58,9 @@ void launch(const std::string& uid)
 
     sendNotification(fightend::SET_CONTINUE_CMD, ResultContinueHelper(ResultContinueHelper::TRIG_CHALLENGE));
     sendNotification(fight::DATA, "jingjichang");
-    connection().send(protocol::ChallengePlayer{uid});
+    // The flag goes up first, so that a request that cannot leave brings it down again.
     fightConfig().beginFight();
+    connection().send(protocol::ChallengePlayer{uid});
     coolDown.isCding = true;
     setTimeout(coolDown, 250ms, [&coolDown] { coolDown.isCding = false; });
 }
