@@ -767,10 +767,9 @@ TEST_F(DisplayTest, TheLayersUnderGrownOnesGoOverAChangeThatAnOpaqueQuadHidesAbo
     drawn("the map moves off the glow");
 }
 
-// A picture stretched over many pixels is kept filtered as it is drawn there, and each frame draws it from
-// that: a frame drawn in part must equal a whole one as it fades, moves by part of a pixel, grows or has its
-// texels rewritten, and the kept picture goes once no frame draws it.
-TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
+// A light stretched over half the frame, filtered and blended: a frame drawn in part must equal a whole one
+// as it fades, moves by part of a pixel, has its texels rewritten and grows past the frame.
+TEST_F(DisplayTest, AStretchedPictureDrawnInPartEqualsAWholeFrameAsItChanges)
 {
     Window window(runtime());
     window.resize(1920, 1080);
@@ -783,12 +782,6 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
     light.setScale(19.5);
     Quad& spark = stage().place<Quad>({300, 300}, 20, 20, WHITE, 0.5);
     window.capture();
-    const std::size_t frameBytes = std::size_t{1920} * 1080 * 4;
-    EXPECT_EQ(window.frameBytes(), frameBytes + std::size_t{1054} * 1054 * 4)
-        << "the stretched picture is kept";
-    const Bitmap& first = window.readBack();
-    EXPECT_EQ(first.colorAt(378, 330), RED) << "under its clear texels";
-    EXPECT_EQ(first.colorAt(378, 725), GREEN) << "where its rows as far from the bottom are not clear";
 
     // Where the texels rewritten show.
     const Point rewritten{642, 675};
@@ -812,40 +805,10 @@ TEST_F(DisplayTest, AStretchedPictureIsFilteredAgainWhereItOrItsPlaceChanges)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
-
-    // Grown past the frame, it was drawn as it is; stretched again, and then no longer drawn.
-    light.setScale(19.5);
-    window.capture();
-    EXPECT_GT(window.frameBytes(), frameBytes) << "stretched again";
-    light.setVisible(false);
-    window.capture();
-    spark.setX(330);
-    window.capture();
-    // The background, which the frames drawn whole left as it was, may be kept as layers.
-    EXPECT_EQ(window.frameBytes() % frameBytes, 0) << "a picture no longer drawn is not kept";
-
-    // More pictures stretched in a frame than are kept: they are drawn all the same, and no more are kept.
-    light.setVisible(true);
-    for (const double x : {150.0, 200.0, 250.0, 300.0}) {
-        const auto own = std::make_shared<TexturePage>(Bitmap(32, 32, BLUE));
-        own->write(0, 0, Bitmap(8, 8));
-        stage().place<Image>({x, 0.3}, Texture(own, "light")).setScale(19.5);
-    }
-    for (const int step : {1, 2}) {
-        spark.setX(330 + step * 10);
-        EXPECT_TRUE(window.prepare());
-        window.render();
-        // The frame, the layers under the spark and four pictures.
-        EXPECT_LE(window.frameBytes(), 2 * frameBytes + std::size_t{4} * 1054 * 1054 * 4) << step;
-        const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step;
-    }
 }
 
-// The frames drawn whole draw a stretched picture from the same kept copy as those drawn in part, so only a
-// renderer that has never drawn it shows what filtering it at its new place gives. A move by part of a pixel,
-// within the same pixel or into the next, must not draw it from the copy filtered at its old place.
+// A stretched picture moved by part of a pixel, within the same pixel or into the next, is drawn in part as
+// a renderer that has never drawn it draws it whole, filtered at its new place.
 TEST_F(DisplayTest, AStretchedPictureMovedByPartOfAPixelIsDrawnAsAFreshRendererDrawsIt)
 {
     stage().add<Quad>(1066, 640, RED);
@@ -1183,8 +1146,8 @@ void loseTexturesDrawnInto(int wide)
     EXPECT_GT(lost, 0);
 }
 
-// The kept frame, the layers and the stretched pictures are all drawn into textures, whose texels the driver
-// may lose. The frame after is drawn whole, from pictures filtered anew, and shows what it showed before.
+// The kept frame and the layers are drawn into textures, whose texels the driver may lose. The frame after
+// is drawn whole and shows what it showed before.
 TEST_F(DisplayTest, AfterTheRenderTargetsAreLostNothingIsDrawnFromWhatTheyHeld)
 {
     Window window(runtime());
@@ -1201,7 +1164,7 @@ TEST_F(DisplayTest, AfterTheRenderTargetsAreLostNothingIsDrawnFromWhatTheyHeld)
         window.capture();
     }
     ASSERT_LT(window.redrawn(), 1);
-    ASSERT_GT(window.frameBytes(), std::size_t{2} * 1920 * 1080 * 4) << "the layers and the light are kept";
+    ASSERT_GE(window.frameBytes(), std::size_t{2} * 1920 * 1080 * 4) << "the layers are kept";
     const Bitmap before = window.readBack();
 
     Scope listening;

@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <future>
 #include <map>
 #include <stdexcept>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 namespace tessarune {
@@ -47,13 +45,6 @@ double areaOf(const Rect& rect)
 {
     return rect.empty() ? 0 : rect.width * rect.height;
 }
-
-/// A picture drawn over at least this many pixels, more than it has texels, is kept stretched, and so are at
-/// most this many.
-constexpr double STRETCHED_PIXELS = 1024 * 1024;
-constexpr std::size_t MOST_STRETCHED = 4;
-/// The rows of a stretched picture are cut to what shows in bands of this many.
-constexpr int BAND_ROWS = 32;
 
 /// What OpenGL calls the order of the kept frame's bytes, red first, one byte each.
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
@@ -144,11 +135,8 @@ void Renderer::forgetUploads()
     forgetTargets();
 }
 
-// The stretched pictures are drawn into textures as the frame and the layers are; kept where only the frame
-// is drawn whole, as the benchmark's whole frames and a resize are, they go with what the driver loses.
 void Renderer::forgetTargets()
 {
-    stretched_.clear();
     forgetFrame();
     forgetWindow();
 }
@@ -186,10 +174,6 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
     followLayers(batches);
-    // A picture that the last frame did not stretch is not kept for the next.
-    ++framesRendered_;
-    std::erase_if(stretched_,
-                  [&](const Stretched& picture) { return picture.drawnIn + 1 < framesRendered_; });
     // Nothing under the last quad that covers the whole area shows in it; the kept layers are what the
     // quads under them leave there. The areas are disjoint, so all that they take from the layers is
     // copied first.
@@ -528,10 +512,7 @@ std::size_t Renderer::frameBytes() const
     const Size size = frameSize();
     const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0) +
                                  (setAside_.texture ? 1 : 0) + (setAsideLower_.texture ? 1 : 0);
-    std::size_t stretched = 0;
-    for (const Stretched& picture : stretched_)
-        stretched += static_cast<std::size_t>(picture.width * picture.height);
-    return (static_cast<std::size_t>(size.width * size.height) * textures + stretched) * 4;
+    return static_cast<std::size_t>(size.width * size.height) * textures * 4;
 }
 
 const Bitmap& Renderer::readPixels()
@@ -691,8 +672,6 @@ void Renderer::refresh(TexturePage& page)
         return;
     const Rect stale = *std::exchange(page.stale_, std::nullopt);
     damage_.changePage(page, stale);
-    std::erase_if(stretched_,
-                  [&](const Stretched& picture) { return picture.source.lock() == page.uploaded_; });
     // The new texels are not looked at: until its next upload, the page counts as nowhere opaque.
     page.opacity_ = {};
     const SDL_Rect area = wholePixels(stale);
@@ -705,13 +684,6 @@ void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& 
     auto* const texture = batch.page ? static_cast<SDL_Texture*>(batch.page->uploaded_.get()) : nullptr;
     if (batch.page && !texture)
         return;
-
-    if (texture && isStretched(batch, index)) {
-        if (const Stretched* const stretched = stretch(batch, texture)) {
-            drawStretched(batch, index, area, *stretched);
-            return;
-        }
-    }
     const SDL_Rect clip = wholePixels(damage_.scissor(index).intersection(area));
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     const Painter::Vertex& vertex = batch.vertices.front();
@@ -742,164 +714,6 @@ void Renderer::draw(const Painter::Batch& batch, std::size_t index, const Rect& 
             blend(premultipliedAlpha());
         first = end;
     }
-}
-
-// Filtering a picture that is stretched costs the software renderer about a third more than copying the same
-// pixels texel for texel; a light that fades over half the screen is drawn so in every frame.
-bool Renderer::isStretched(const Painter::Batch& batch, std::size_t index) const
-{
-    if (batch.vertices.size() != 4 || damage_.isOpaque(index, 0))
-        return false;
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] =
-        std::tie(batch.vertices[0], batch.vertices[1], batch.vertices[2], batch.vertices[3]);
-    const bool isUpright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
-                           topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
-                           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
-                           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u;
-    const bool isOneColour = std::ranges::all_of(batch.vertices, [&](const Painter::Vertex& corner) {
-        return std::ranges::equal(corner.color, topLeft.color);
-    });
-    const double width = bottomRight.x - topLeft.x;
-    const double height = bottomRight.y - topLeft.y;
-    const double texelsWide = (bottomRight.u - topLeft.u) * batch.page->width();
-    const double texelsHigh = (bottomRight.v - topLeft.v) * batch.page->height();
-    // Kept no larger than the frame, which a light scaled past the screen would be.
-    const Size frame = frameSize();
-    const bool fits = std::ceil(bottomRight.x) - std::floor(topLeft.x) <= frame.width &&
-                      std::ceil(bottomRight.y) - std::floor(topLeft.y) <= frame.height;
-    return isUpright && isOneColour && fits && texelsWide > 0 && texelsHigh > 0 && width > texelsWide &&
-           height > texelsHigh && width * height >= STRETCHED_PIXELS;
-}
-
-// The picture is drawn into a texture of the whole pixels that it touches, at the same place within a pixel,
-// so that each pixel there holds what filtering gives the frame at that pixel, before the quad's colour.
-const Renderer::Stretched* Renderer::stretch(const Painter::Batch& batch, SDL_Texture* page)
-{
-    std::array<Painter::Vertex, 4> corners;
-    std::ranges::copy(batch.vertices, corners.begin());
-    const float left = std::floor(corners[0].x);
-    const float top = std::floor(corners[0].y);
-    for (Painter::Vertex& corner : corners) {
-        corner.x -= left;
-        corner.y -= top;
-        std::ranges::fill(corner.color, std::uint8_t{0xFF});
-    }
-    const auto kept = std::ranges::find_if(stretched_, [&](const Stretched& picture) {
-        return picture.corners == corners && picture.source.lock() == batch.page->uploaded_;
-    });
-    if (kept != stretched_.end()) {
-        kept->drawnIn = framesRendered_;
-        return &*kept;
-    }
-
-    if (stretched_.size() >= MOST_STRETCHED)
-        stretched_.erase(std::ranges::min_element(stretched_, {}, &Stretched::drawnIn));
-    const int width = static_cast<int>(std::ceil(corners[2].x));
-    const int height = static_cast<int>(std::ceil(corners[2].y));
-    SDL_Texture* const texture =
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture) {
-        trace("no texture for a stretched picture: {}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, premultipliedAlpha());
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    Stretched& picture = stretched_.emplace_back(Stretched{
-        batch.page->uploaded_, corners, {texture, SDL_DestroyTexture}, width, height, {}, framesRendered_});
-
-    SDL_Renderer* const renderer = renderer_.get();
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, texture);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, premultipliedAlpha());
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
-    constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
-    drawCorners(page, corners, QUAD);
-    SDL_SetTextureBlendMode(page, premultipliedAlpha());
-    findShown(picture);
-    SDL_SetRenderTarget(renderer, target);
-    return &picture;
-}
-
-// A clear pixel of a premultiplied picture leaves what lies under it as it is, whatever the colour, so what
-// is not drawn of a light's clear corners is what drawing them would give.
-void Renderer::findShown(Stretched& picture)
-{
-    if (!readTarget_) {
-        picture.shown.assign(1, Rect({}, Size{picture.width, picture.height}));
-        return;
-    }
-    Bitmap pixels(picture.width, picture.height);
-    SDL_RenderFlush(renderer_.get());
-    readTarget_(0, 0, picture.width, picture.height, GL_RGBA_FORMAT, GL_BYTES, pixels.pixels.data());
-    for (int top = 0; top < picture.height; top += BAND_ROWS) {
-        const int rows = std::min(BAND_ROWS, picture.height - top);
-        int left = picture.width;
-        int right = 0;
-        for (int y = top; y < top + rows; ++y) {
-            for (int x = 0; x < left; ++x) {
-                if (pixels.at(x, y)[3] != 0) {
-                    left = x;
-                    break;
-                }
-            }
-            for (int x = picture.width - 1; x >= std::max(left, right); --x) {
-                if (pixels.at(x, y)[3] != 0) {
-                    right = x + 1;
-                    break;
-                }
-            }
-        }
-        if (left < right)
-            picture.shown.emplace_back(left, top, right - left, rows);
-    }
-}
-
-// Each pixel shows the texel kept for it, in the quad's colour, blended as the picture would be; all its
-// bands are one draw.
-void Renderer::drawStretched(const Painter::Batch& batch, std::size_t index, const Rect& area,
-                             const Stretched& stretched)
-{
-    const SDL_Rect clip = wholePixels(damage_.scissor(index).intersection(area));
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    const float left = std::floor(batch.vertices[0].x);
-    const float top = std::floor(batch.vertices[0].y);
-    const auto width = static_cast<float>(stretched.width);
-    const auto height = static_cast<float>(stretched.height);
-    std::vector<Painter::Vertex> corners;
-    indices_.clear();
-    for (const Rect& band : stretched.shown) {
-        const auto x = static_cast<float>(band.x);
-        const auto y = static_cast<float>(band.y);
-        const auto right = static_cast<float>(band.right());
-        const auto bottom = static_cast<float>(band.bottom());
-        const int first = static_cast<int>(corners.size());
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        for (const auto& [atX, atY] : {std::pair(x, y), {right, y}, {right, bottom}, {x, bottom}}) {
-            Painter::Vertex& corner = corners.emplace_back(batch.vertices[0]);
-            corner.x = left + atX;
-            corner.y = top + atY;
-            corner.u = atX / width;
-            corner.v = atY / height;
-        }
-    }
-    drawCorners(stretched.texture.get(), corners, indices_);
-}
-
-void Renderer::drawCorners(SDL_Texture* texture, std::span<const Painter::Vertex> corners,
-                           std::span<const int> indices)
-{
-    if (corners.empty())
-        return;
-    constexpr int STRIDE = sizeof(Painter::Vertex);
-    const Painter::Vertex& vertex = corners.front();
-    SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
-                          reinterpret_cast<const SDL_Color*>(vertex.color), STRIDE, &vertex.u, STRIDE,
-                          static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()),
-                          sizeof(int));
 }
 
 } // namespace tessarune

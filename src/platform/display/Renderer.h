@@ -57,7 +57,7 @@ public:
     double redrawn() const { return redrawn_; }
     /// Shows the kept frame in the window: where the driver can, only what was drawn since the last present.
     void present();
-    /// The GPU memory of the kept frame, of the layers kept under it and of the stretched pictures kept.
+    /// The GPU memory of the kept frame and of the layers kept under it.
     std::size_t frameBytes() const;
     /// The kept frame, good until the next call.
     const Bitmap& readPixels();
@@ -65,8 +65,7 @@ public:
     void forgetFrame();
     /// The window's pixels may have gone or moved: the next present shows the whole kept frame.
     void forgetWindow() { presentArea_.showWhole(); }
-    /// After the driver lost what the textures drawn into held: the next frame is drawn whole, and the
-    /// stretched pictures in it filtered again.
+    /// After the driver lost what the textures drawn into held: the next frame is drawn whole.
     void forgetTargets();
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
     /// whole.
@@ -81,22 +80,6 @@ private:
         std::size_t quads = 0;
     };
 
-    /// A picture stretched over many pixels, as it is drawn there: filtered at that size and at that place
-    /// within a pixel, with no colour of its own, on clear pixels.
-    struct Stretched {
-        /// The upload of the page that it is drawn from.
-        std::weak_ptr<void> source;
-        std::array<Painter::Vertex, 4> corners{};
-        std::shared_ptr<SDL_Texture> texture;
-        int width = 0;
-        int height = 0;
-        /// Bands of its rows, each cut to the columns that are not wholly clear there; none for rows that
-        /// are.
-        std::vector<Rect> shown;
-        /// The last frame that drew it, counted by `render`.
-        std::size_t drawnIn = 0;
-    };
-
     std::future<DecodedPicture> decode(TexturePage& page);
     void upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity);
     void refresh(TexturePage& page);
@@ -106,18 +89,6 @@ private:
     /// Clears what the quads before `before` leave to show of the area's last pixels.
     void clearUncovered(const Rect& area, std::size_t before);
     void draw(const Painter::Batch& batch, std::size_t index, const Rect& area);
-    /// Whether the batch is one picture drawn upright over many pixels, more than it has texels, blended, of
-    /// one colour and no larger than the frame.
-    bool isStretched(const Painter::Batch& batch, std::size_t index) const;
-    /// The stretched picture as it is drawn, filtered anew where no picture kept is it; null where it cannot
-    /// be kept.
-    const Stretched* stretch(const Painter::Batch& batch, SDL_Texture* page);
-    void drawStretched(const Painter::Batch& batch, std::size_t index, const Rect& area,
-                       const Stretched& stretched);
-    /// Finds where the stretched picture, drawn into the bound target, is not wholly clear.
-    void findShown(Stretched& picture);
-    void drawCorners(SDL_Texture* texture, std::span<const Painter::Vertex> corners,
-                     std::span<const int> indices);
     void drawQuads(std::span<const Painter::Batch> batches, const Rect& area, std::size_t from,
                    std::size_t to);
     void followLayers(std::span<const Painter::Batch> batches);
@@ -162,9 +133,6 @@ private:
     /// The last frame drawn, as large as the output.
     std::shared_ptr<SDL_Texture> frame_;
     Layers layers_;
-    /// The pictures stretched in the frames drawn last, at most a few.
-    std::vector<Stretched> stretched_;
-    std::size_t framesRendered_ = 0;
     /// The layers that `layers_` were drawn from, which hold fewer quads; none when `layers_` were not.
     Layers lowerLayers_;
     /// Layers that went, with those under them, when a frame changed quads among both; none while any are
