@@ -53,6 +53,24 @@ protected:
             parent.add<Quad>(1066, 640, veil, 0.2);
     }
 
+    /// A change to the stage, named.
+    using Change = std::pair<const char*, std::function<void()>>;
+
+    /// Makes each change in turn, and checks that its frame is drawn in part, over less than `share` of the
+    /// output, with the pixels of the same frame drawn whole.
+    static void expectDrawnInPartAsWhole(Window& window, std::span<const Change> changes, double share = 1)
+    {
+        for (const auto& [change, make] : changes) {
+            make();
+            EXPECT_TRUE(window.prepare()) << change;
+            window.render();
+            EXPECT_LT(window.redrawn(), share) << change;
+            const Bitmap kept = window.readBack();
+            window.forgetFrame();
+            EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+        }
+    }
+
     /// Draws `window` in part and checks it against `whole`, drawn whole.
     static void expectDrawnAsWhole(Window& window, Window& whole, const char* change)
     {
@@ -389,9 +407,8 @@ TEST_F(DisplayTest, AVeilOverAllThatIsDrawnDarkensItInstead)
         })) << step.veil;
         EXPECT_EQ(darkened.colorAt(650, 150), GREEN) << step.veil;
 
-        const std::pair<const char*, std::function<void()>> changes[] = {
-            {"a quad under it moves", [&] { moving.setX(moving.x() + 30); }},
-            {"it fades", [&] { veils.setAlpha(0.5); }}};
+        const Change changes[] = {{"a quad under it moves", [&] { moving.setX(moving.x() + 30); }},
+                                  {"it fades", [&] { veils.setAlpha(0.5); }}};
         for (const auto& [change, make] : changes) {
             make();
             EXPECT_TRUE(window.prepare()) << step.veil << ", " << change;
@@ -469,7 +486,7 @@ TEST_F(DisplayTest, AFrameDrawnInPartEqualsAWholeOneWhateverChanged)
     Image& picture = stage().place<Image>({600, 100}, red);
     stage().place<Image>({700, 100}, blue);
     window.capture();
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"twelve places", [&] { std::ranges::for_each(dots, [](Quad* dot) { dot->setColor(WHITE); }); }},
         {"a clip alone",
          [&] {
@@ -477,15 +494,7 @@ TEST_F(DisplayTest, AFrameDrawnInPartEqualsAWholeOneWhateverChanged)
          }},
         {"another picture", [&] { picture.setTexture(blue); }},
     };
-    for (const auto& [change, make] : changes) {
-        make();
-        EXPECT_TRUE(window.prepare()) << change;
-        window.render();
-        EXPECT_LT(window.redrawn(), 1) << change;
-        const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
-    }
+    expectDrawnInPartAsWhole(window, changes);
 }
 
 // Opaque pictures are drawn without blending; anything short of wholly opaque must still let through what
@@ -584,20 +593,12 @@ TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
     Quad& inTheGap = stage().place<Quad>({450, 100}, 100, 100, RED);
     Quad& glass = stage().place<Quad>({350, 300}, 300, 100, WHITE, 0.5);
     window.capture();
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"what lay in the gap goes", [&] { inTheGap.setVisible(false); }},
         {"the quads meet", [&] { right.setX(400.5), glass.setY(310); }},
         {"and move on", [&] { left.setSize(420.75, 640), right.setX(420.75), glass.setY(320); }},
     };
-    for (const auto& [change, make] : changes) {
-        make();
-        EXPECT_TRUE(window.prepare()) << change;
-        window.render();
-        EXPECT_LT(window.redrawn(), 1) << change;
-        const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
-    }
+    expectDrawnInPartAsWhole(window, changes);
 }
 
 // Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
@@ -785,7 +786,7 @@ TEST_F(DisplayTest, AStretchedPictureDrawnInPartEqualsAWholeFrameAsItChanges)
 
     // Where the texels rewritten show.
     const Point rewritten{642, 675};
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"the spark moves", [&] { spark.setX(310); }},
         {"the light fades", [&] { light.setAlpha(0.9); }},
         {"and fades on", [&] { light.setAlpha(0.8), spark.setX(320); }},
@@ -1072,7 +1073,7 @@ TEST_F(DisplayTest, ChangesOnTheNativeStageAreDrawnWhereTheyWereAndAre)
     window.capture();
     tapAt({150, 320});
     ASSERT_TRUE(input.hasFocus());
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"typing", [&] { runtime().focus()->onText("哪吒闹海"); }},
         {"the caret blinking", [&] { wait(0.6s); }},
         {"a selection", [&] { runtime().focus()->onKey(Key::Left, true); }},
@@ -1083,15 +1084,7 @@ TEST_F(DisplayTest, ChangesOnTheNativeStageAreDrawnWhereTheyWereAndAre)
          }},
         {"the tip going", [&] { tip->dispose(); }},
     };
-    for (const auto& [change, make] : changes) {
-        make();
-        EXPECT_TRUE(window.prepare()) << change;
-        window.render();
-        EXPECT_LT(window.redrawn(), 0.05) << change;
-        const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
-    }
+    expectDrawnInPartAsWhole(window, changes, 0.05);
 }
 
 /// Does what a driver that loses the render targets does to the current OpenGL context's textures: each one
