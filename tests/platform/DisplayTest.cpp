@@ -917,6 +917,40 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
     expectLayersSteps(window, whole, steps, frameBytes);
 }
 
+// A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
+// between the pixels' centres, its layers move with it; where a pixel's centre lies on such an edge, which
+// the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and it is
+// drawn anew. Either way the frame is what a whole one draws.
+TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelEdges)
+{
+    for (const double phase : {0.4375, 0.0}) {
+        Window window(runtime());
+        Bitmap noise(400, 200, WHITE);
+        std::uint32_t seed = 7;
+        for (std::size_t at = 0; at < noise.pixels.size(); ++at) {
+            seed = seed * 1664525 + 1013904223;
+            if (at % 4 != 3)
+                noise.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
+        }
+        Image& picture = stage().place<Image>(
+            {300 + phase, 50 + phase}, Texture(std::make_shared<TexturePage>(std::move(noise)), "noise"));
+        picture.setScale(1.125);
+        Quad& figure = stage().place<Quad>({300, 200}, 40, 40, WHITE, 0.5);
+        window.capture();
+        const std::size_t frameBytes = window.frameBytes();
+        for (int frame = 0; frame < 6; ++frame) {
+            picture.setPosition(picture.x() - (frame % 2 ? 3 : 4), picture.y() + (frame % 3 == 0 ? 1 : 0));
+            window.capture();
+        }
+        EXPECT_EQ(window.frameBytes(), (phase > 0 ? 3 : 1) * frameBytes) << phase;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << phase;
+        picture.dispose();
+        figure.dispose();
+    }
+}
+
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
 // layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
 // the frame whose quads are theirs again, as deep as they are.
