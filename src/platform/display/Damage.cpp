@@ -192,8 +192,7 @@ void Damage::countMovedQuads()
     for (std::size_t quad = 0; quad < shared; ++quad) {
         const Quad& before = drawn_[quad];
         const Quad& after = next_[quad];
-        if (before.page != after.page || before.clip != after.clip || showsChangedTexels(after) ||
-            !isClearOfTexelEdges(after))
+        if (before.page != after.page || before.clip != after.clip || showsChangedTexels(after))
             return;
         const Point move{static_cast<double>(after.corners[0].x) - before.corners[0].x,
                          static_cast<double>(after.corners[0].y) - before.corners[0].y};
@@ -211,11 +210,14 @@ void Damage::countMovedQuads()
             if (!(moved == after.corners[corner]))
                 return;
         }
+        if (!isClearOfTexelEdges(after))
+            return;
         movedQuads_ = quad + 1;
     }
 }
 
-// Along each side of an upright quad, the texel that a pixel's centre falls on grows with the pixel.
+// Across an upright quad, where a pixel's centre falls among the texels grows evenly with the pixel, and so
+// it does down the quad.
 bool Damage::isClearOfTexelEdges(const Quad& quad) const
 {
     if (!quad.page)

@@ -147,15 +147,16 @@ private:
         return nearer > 0 ? nearer : scale;
     }
 
-    /// Where the edge of the first texel goes near `at`, at `scale` pixels a texel: the same part of a pixel
-    /// wherever it is, the one that keeps the centres of the pixels farthest from the edges between texels.
-    /// A pixel whose centre lies on such an edge is one that the rasteriser filters from either side, as it
-    /// happens, and so not the same wherever the picture lies.
+    /// The part of a pixel that the texels' edges start at, found for a scale.
     struct Phase {
         double scale = 0;
         double part = 0;
     };
 
+    /// Where the edge of the first texel goes near `at`, at `scale` pixels a texel: the same part of a pixel
+    /// wherever it is, the one that keeps the centres of the pixels farthest from the edges between texels.
+    /// A pixel whose centre lies on such an edge is one that the rasteriser filters from either side, as it
+    /// happens, and so not the same wherever the picture lies.
     static double onPixels(double at, double scale, Phase& phase)
     {
         if (scale != phase.scale) {
@@ -186,7 +187,7 @@ private:
 
     std::function<std::optional<Rect>()> hidden_;
     std::array<Image*, 2> copies_{};
-    /// Across and down, the part of a pixel found for the scale last drawn at.
+    /// Across and down, for the scale last drawn at.
     mutable std::array<Phase, 2> phases_{};
 };
 
