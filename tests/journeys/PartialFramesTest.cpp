@@ -149,6 +149,36 @@ TEST_P(PartialFrames, EqualTheWholeFrame)
 INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
                          testing::PrintToStringParamName());
 
+class RoadFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
+protected:
+    RoadFrames() : DrawingChanges(GetParam()) {}
+};
+
+// The escort's road scrolls by whole pixels of the output, so that each frame's pixels of it are the last
+// frame's moved: the renderer keeps them as layers and moves those, into a second texture, rather than draw
+// the road again, and the frames drawn so are those drawn whole.
+TEST_P(RoadFrames, MoveTheRoadsLayers)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    tap("btn_richang");
+    tap("btnsub_husong");
+    tap("开始护送");
+    sees("剩余护送次数：");
+    wait(1s);
+    const auto frame = static_cast<std::size_t>(GetParam().width * GetParam().height) * 4;
+    EXPECT_EQ(window_->frameBytes(), 3 * frame) << "the frame, the road's layers, and those they moved from";
+    expectWhole("the road");
+    tap("btn_hs");
+    sees("元宝刷新");
+    wait(1s);
+    EXPECT_EQ(window_->frameBytes(), 3 * frame) << "around the window that starts an escort";
+    expectWhole("the road around the window");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
+                         testing::PrintToStringParamName());
+
 class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {
 protected:
     StillFrames() : DrawingChanges({GetParam().width, GetParam().height}) {}

@@ -877,6 +877,80 @@ TEST_F(DisplayTest, AFilteredPictureMovedByWholePixelsKeepsItsColours)
     EXPECT_EQ(differing, 0);
 }
 
+// A road scrolls under still quads: its quads, opaque and blended, move by whole pixels in each frame, within
+// a clip that stays. The layers that hold them move with them, by a copy, and what the move uncovers, within
+// the clip and at the edge of the output, is drawn from the quads; whatever lies above is drawn as before.
+TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    Node& band = stage().add();
+    band.setClip(Rect(40, 30, 900, 560));
+    Node& road = band.add();
+    road.add<Quad>(600, 700, RED);
+    road.place<Quad>({600, 0}, 600, 700, GREEN);
+    road.place<Quad>({100, 50}, 300, 200, BLUE, 0.5);
+    road.place<Quad>({-50, 400}, 1300, 60, WHITE, 0.3);
+    Quad& figure = stage().place<Quad>({500, 300}, 80, 80, WHITE, 0.5);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    const auto scroll = [&](double x, double y) {
+        return [&, x, y] { road.setPosition(road.x() + x, road.y() + y); };
+    };
+    const LayersStep steps[] = {
+        {"the road scrolls", scroll(-2, 0), 0},
+        {"again", scroll(-3, 0), 0},
+        {"a third time, and its layers are kept", scroll(-2, 0), 1},
+        {"they move with it, into a second texture", scroll(-3, 0), 2},
+        {"and back into the first", scroll(-2, 0), 2},
+        {"with a change above", [&] { scroll(-2, 0)(), figure.setColor(RED), figure.setX(520); }, 2},
+        {"down", scroll(0, 3), 2},
+        {"up and to the right", scroll(5, -7), 2},
+        {"so far that a quad leaves the clip, which sets them aside", scroll(-700, 0), 1},
+        {"and on without them", scroll(-2, 0), 1},
+        {"and on", scroll(-3, 0), 1},
+        {"they are kept again", scroll(-2, 0), 1},
+        {"and move", scroll(-2, 0), 2},
+        {"a change among them drops them", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
+    };
+    expectLayersSteps(window, whole, steps, frameBytes);
+}
+
+// A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
+// between the pixels' centres, its layers move with it; where a pixel's centre lies on such an edge, which
+// the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and it is
+// drawn anew. Either way the frame is what a whole one draws.
+TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelEdges)
+{
+    for (const double phase : {0.4375, 0.0}) {
+        Window window(runtime());
+        Bitmap noise(400, 200, WHITE);
+        std::uint32_t seed = 7;
+        for (std::size_t at = 0; at < noise.pixels.size(); ++at) {
+            seed = seed * 1664525 + 1013904223;
+            if (at % 4 != 3)
+                noise.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
+        }
+        Image& picture = stage().place<Image>(
+            {300 + phase, 50 + phase}, Texture(std::make_shared<TexturePage>(std::move(noise)), "noise"));
+        picture.setScale(1.125);
+        Quad& figure = stage().place<Quad>({300, 200}, 40, 40, WHITE, 0.5);
+        window.capture();
+        const std::size_t frameBytes = window.frameBytes();
+        for (int frame = 0; frame < 6; ++frame) {
+            picture.setPosition(picture.x() - (frame % 2 ? 3 : 4), picture.y() + (frame % 3 == 0 ? 1 : 0));
+            window.capture();
+        }
+        EXPECT_EQ(window.frameBytes(), (phase > 0 ? 3 : 1) * frameBytes) << phase;
+        const Bitmap kept = window.readBack();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << phase;
+        picture.dispose();
+        figure.dispose();
+    }
+}
+
 // A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
 // layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
 // the frame whose quads are theirs again, as deep as they are.
@@ -895,6 +969,7 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
 
     double x = 200;
     const auto spring = [&] { result.setX(x += 5); };
+    // By parts of a pixel, as at 1920x1080, so that the layers cannot move with it.
     const auto shake = [&](double y) { return [&, y] { field.setY(y), spring(); }; };
     const LayersStep steps[] = {
         {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
@@ -903,11 +978,11 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
         {"the card stays", spring, 1},
         {"and stays", spring, 1},
         {"the layers grow over the veil, with those under it kept apart", spring, 2},
-        {"the field shakes, and both are set aside", shake(10), 2},
-        {"and shakes", shake(-9), 2},
+        {"the field shakes, and both are set aside", shake(10.5), 2},
+        {"and shakes", shake(-9.5), 2},
         {"it comes back to rest, and they are kept again", shake(0), 2},
         {"and on", spring, 2},
-        {"it shakes again", shake(8), 2},
+        {"it shakes again", shake(8.5), 2},
         {"and comes back with the veil fading: only those under it are kept",
          [&] { shake(0)(), veil.setAlpha(0.4); }, 1},
         {"and on", spring, 1},
@@ -915,7 +990,7 @@ TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
     expectLayersSteps(window, whole, steps, frameBytes);
     // A shake that goes on for longer than the second of frames looked back on gives them up.
     for (int frame = 1; frame <= 50; ++frame) {
-        field.setY(frame);
+        field.setY(frame * 1.5);
         window.capture();
     }
     EXPECT_EQ(window.frameBytes(), frameBytes);
@@ -940,7 +1015,7 @@ TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
         keepLayers();
         const std::size_t before = window.frameBytes();
         ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
-        field.setY(10);
+        field.setY(10.5);
         window.capture();
         ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
 
@@ -978,7 +1053,8 @@ TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
             window.capture();
         }
         ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
-        const double shake[] = {10, -9, 0};
+        // By parts of a pixel, so that the layers are set aside rather than moved.
+        const double shake[] = {10.5, -9.5, 0};
         for (int frame = 0; frame < 3; ++frame) {
             if (frame == rewrittenAt)
                 page->write(0, 0, Bitmap(8, 8, GREEN));

@@ -25,6 +25,9 @@ constexpr double FILTERED_TEXELS = 1;
 constexpr double INSIDE = 1.0 / 64;
 /// What one more draw costs the rasteriser, in pixels drawn.
 constexpr double PIXELS_PER_DRAW = 32 * 32;
+/// A pixel's centre this near the edge between two texels, in texels, is one that the rasteriser may filter
+/// from either side.
+constexpr double TEXEL_EDGE = 1.0 / 64;
 /// Cutting covered parts out of a mark stops at this many pieces.
 constexpr std::size_t MOST_PIECES = 32;
 
@@ -117,6 +120,8 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
     takeQuads(batches);
     areas_.clear();
     sameQuads_ = 0;
+    movedQuads_ = 0;
+    move_ = {};
     hiddenChanges_.clear();
     const Rect whole({}, output);
     if (isWhole_ || output != drawnOutput_) {
@@ -142,6 +147,7 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
             markShown(next_, nextCovers_, index);
     }
     sameQuads_ = countSameQuads();
+    countMovedQuads();
     joinPasses();
 }
 
@@ -173,6 +179,89 @@ std::size_t Damage::countSameQuads()
         covered = std::max(covered, *cover + 1);
     }
     return same;
+}
+
+// The rasteriser places a picture's pixels by where it lies against them, so a quad moved by whole pixels,
+// whose corners all move by exactly as much, shows the same pixels moved, but where the centre of a pixel
+// lies on the edge between two texels: there it filters from either side as it happens. The corners are
+// compared as the rasteriser is given them, with nothing allowed for rounding.
+void Damage::countMovedQuads()
+{
+    const std::size_t shared = std::min(drawn_.size(), next_.size());
+    const auto isWhole = [](double value) { return value == std::round(value); };
+    for (std::size_t quad = 0; quad < shared; ++quad) {
+        const Quad& before = drawn_[quad];
+        const Quad& after = next_[quad];
+        if (before.page != after.page || before.clip != after.clip || showsChangedTexels(after))
+            return;
+        const Point move{static_cast<double>(after.corners[0].x) - before.corners[0].x,
+                         static_cast<double>(after.corners[0].y) - before.corners[0].y};
+        if (quad == 0 && (!isWhole(move.x) || !isWhole(move.y) || (move.x == 0 && move.y == 0)))
+            return;
+        if (quad == 0)
+            move_ = move;
+        for (std::size_t corner = 0; corner < after.corners.size(); ++corner) {
+            Painter::Vertex moved = before.corners[corner];
+            if (static_cast<double>(after.corners[corner].x) - moved.x != move_.x ||
+                static_cast<double>(after.corners[corner].y) - moved.y != move_.y)
+                return;
+            moved.x = after.corners[corner].x;
+            moved.y = after.corners[corner].y;
+            if (!(moved == after.corners[corner]))
+                return;
+        }
+        if (!isClearOfTexelEdges(after))
+            return;
+        movedQuads_ = quad + 1;
+    }
+}
+
+// Across an upright quad, where a pixel's centre falls among the texels grows evenly with the pixel, and so
+// it does down the quad.
+bool Damage::isClearOfTexelEdges(const Quad& quad) const
+{
+    if (!quad.page)
+        return true;
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    if (topLeft.y != topRight.y || topLeft.x != bottomLeft.x || topLeft.v != topRight.v ||
+        topLeft.u != bottomLeft.u || topRight.x == topLeft.x || bottomLeft.y == topLeft.y)
+        return false;
+    const Rect shown = quad.bounds.intersection(Rect({}, output_));
+    const auto isClear = [](double start, double end, double corner, double texel, double perPixel) {
+        for (double pixel = start; pixel < end; ++pixel) {
+            const double at = texel + (pixel + 0.5 - corner) * perPixel;
+            if (std::abs(at - std::round(at)) < TEXEL_EDGE)
+                return false;
+        }
+        return true;
+    };
+    const double wide = quad.page->width();
+    const double high = quad.page->height();
+    return isClear(shown.x, shown.right(), topLeft.x, topLeft.u * wide,
+                   (topRight.u - topLeft.u) * wide / (topRight.x - topLeft.x)) &&
+           isClear(shown.y, shown.bottom(), topLeft.y, topLeft.v * high,
+                   (bottomLeft.v - topLeft.v) * high / (bottomLeft.y - topLeft.y));
+}
+
+// A pixel of the moved quads shows what the pixel that it moved from showed, unless one of them lets it
+// through its clip and not the other, or it moved from beyond the output.
+void Damage::movedStrips(std::size_t quads, std::vector<Rect>& strips) const
+{
+    const Rect whole({}, output_);
+    const auto addMoved = [&](const Rect& clip) {
+        const Rect moved(clip.x + move_.x, clip.y + move_.y, clip.width, clip.height);
+        cutOut(clip, moved, strips);
+        if (const Rect into = moved.intersection(whole); !into.empty())
+            cutOut(into, clip, strips);
+    };
+    addMoved(whole);
+    for (std::size_t batch = 0; batch < batchScissors_.size() && batchStarts_[batch] < quads; ++batch) {
+        const Rect& clip = batchScissors_[batch];
+        const auto before = std::span(batchScissors_).first(batch);
+        if (!clip.empty() && clip != whole && std::ranges::find(before, clip) == before.end())
+            addMoved(clip);
+    }
+    std::erase_if(strips, [](const Rect& strip) { return strip.empty(); });
 }
 
 // Pages rewritten for the compared picture changed after the last one was drawn: its quads that show them

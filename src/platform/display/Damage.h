@@ -60,6 +60,14 @@ public:
     /// last drawn left: each is the quad drawn then, in the same place and showing the same texels, or one
     /// that a later quad of them hides in both. None when the output's size changed.
     std::size_t sameQuads() const { return sameQuads_; }
+    /// How many of the compared quads, counted from the first, are those of the picture last drawn, each
+    /// moved by `move()`, a whole number of output pixels other than none: the same page, texels, colours and
+    /// clip, and every corner moved by exactly as much. None when the output's size changed.
+    std::size_t movedQuads() const { return movedQuads_; }
+    const Point& move() const { return move_; }
+    /// Adds to `strips` the pixels where the first `quads` of the compared ones, moved, do not show what
+    /// they showed before the move: the output and each of their batches' clips, less themselves moved.
+    void movedStrips(std::size_t quads, std::vector<Rect>& strips) const;
     /// Whether the compared picture is drawn whole.
     bool isWhole() const { return isWhole_ || output_ != drawnOutput_; }
     /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before, cut
@@ -126,6 +134,9 @@ private:
     bool isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const;
     bool isSameQuad(std::size_t quad) const;
     std::size_t countSameQuads();
+    void countMovedQuads();
+    /// Whether no pixel that the quad touches has its centre on the edge between two of its texels.
+    bool isClearOfTexelEdges(const Quad& quad) const;
     /// The first later quad, the same in both pictures, that covers opaquely all that this one touches in
     /// each; the quad itself where it touches nothing in either.
     std::optional<std::size_t> sharedCoverOf(std::size_t quad) const;
@@ -156,6 +167,8 @@ private:
     Size output_;
     Size drawnOutput_;
     std::size_t sameQuads_ = 0;
+    std::size_t movedQuads_ = 0;
+    Point move_;
     std::vector<HiddenChange> hiddenChanges_;
     bool isWhole_ = true;
 };

@@ -148,6 +148,7 @@ void Renderer::forgetFrame()
     lowerLayers_ = {};
     setAside_ = {};
     setAsideLower_ = {};
+    movedFrom_.reset();
 }
 
 Size Renderer::outputSize() const
@@ -218,16 +219,23 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
 // kept under them, as long as the quads that they hold stay the same: a veil that stays while its result
 // springs open, and then fades, is among the first quads only until it fades. Layers that go with those
 // under them are set aside, as a battle's are while its whole field shakes, in case their quads come back as
-// they were; their textures are those that new layers are drawn into.
+// they were; their textures are those that new layers are drawn into. First quads that all move by the same
+// whole pixels, as a scrolling road's, count as staying: their layers move with them, by a copy and the
+// strips that the move uncovers.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
-    const std::size_t same = damage_.sameQuads();
+    const std::size_t same = std::max(damage_.sameQuads(), damage_.movedQuads());
     // New layers are drawn into the textures of those that go: the software renderer takes as long again to
     // draw into a new one, whose memory it touches for the first time.
     std::vector<std::shared_ptr<SDL_Texture>> spares;
     const bool layersStay = damage_.sameQuadsWithin(layers_.quads) == layers_.quads;
-    if (!layersStay && lowerLayers_.texture &&
-        damage_.sameQuadsWithin(lowerLayers_.quads) == lowerLayers_.quads) {
+    const bool layersMove = !layersStay && damage_.movedQuads() >= layers_.quads;
+    if (!layersMove)
+        spares.push_back(std::move(movedFrom_));
+    if (layersMove) {
+        moveLayers(batches, spares);
+    } else if (!layersStay && lowerLayers_.texture &&
+               damage_.sameQuadsWithin(lowerLayers_.quads) == lowerLayers_.quads) {
         spares.push_back(std::move(layers_.texture));
         layers_ = std::exchange(lowerLayers_, {});
     } else if (!layersStay) {
@@ -251,11 +259,14 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
     for (std::size_t frames = 1; frames <= samesBefore_.size() && steady > layers_.quads; ++frames) {
         steady = std::min(steady, samesBefore_[frames - 1]);
         const bool endsRun = frames == samesBefore_.size() || samesBefore_[frames] < steady;
-        // Of a quad that changes where a later one hides it, the layers hold both or neither.
-        const std::size_t depth = damage_.sameQuadsWithin(steady);
+        // Of a quad that changes where a later one hides it, the layers hold both or neither. Layers that
+        // hold quads that moved are moved in each frame that they move.
+        const bool isMoved = steady > damage_.sameQuads();
+        const std::size_t depth = isMoved ? steady : damage_.sameQuadsWithin(steady);
         if (frames < STEADY_FRAMES || !endsRun || depth <= layers_.quads)
             continue;
-        const double worth = layersSaving(layers_.quads, depth) * static_cast<double>(frames) -
+        const double moving = isMoved ? layersMoving(depth) : 0;
+        const double worth = (layersSaving(layers_.quads, depth) - moving) * static_cast<double>(frames) -
                              layersDrawing(layers_.quads, depth);
         if (worth > mostWorth) {
             mostWorth = worth;
@@ -323,6 +334,50 @@ double Renderer::layersDrawing(std::size_t kept, std::size_t quads) const
     return drawing;
 }
 
+double Renderer::layersMoving(std::size_t quads) const
+{
+    const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
+    std::vector<Rect> strips;
+    damage_.movedStrips(quads, strips);
+    double moving = copying * areaOf(Rect({}, frameSize()));
+    for (const Rect& strip : strips)
+        moving += damage_.drawingCost(strip, 0, quads) + CLEARED_PIXEL * areaOf(strip);
+    return moving;
+}
+
+// A copy cannot be made onto the layers themselves, as the places that it reads and writes overlap: it goes
+// into the texture that they were last moved from. Each pixel that stays within the output then shows what it
+// showed before the move, but where a clip of the quads lets through what it did not before, or the other way
+// round, and in what the move uncovers: those strips are drawn anew from the layers' quads. The layers under
+// these ones do not move, and go.
+void Renderer::moveLayers(std::span<const Painter::Batch> batches,
+                          std::vector<std::shared_ptr<SDL_Texture>>& spares)
+{
+    spares.push_back(std::move(lowerLayers_.texture));
+    lowerLayers_ = {};
+    std::shared_ptr<SDL_Texture> into = movedFrom_ ? std::move(movedFrom_) : layersTexture(spares);
+    if (!into) {
+        spares.push_back(std::move(layers_.texture));
+        layers_ = {};
+        return;
+    }
+    const Point move = damage_.move();
+    const Rect whole({}, frameSize());
+    const Rect staying = whole.intersection(Rect(-move.x, -move.y, whole.width, whole.height));
+    if (!staying.empty())
+        copyPixels(layers_, into.get(), std::span(&staying, 1), move);
+    std::vector<Rect> strips;
+    damage_.movedStrips(layers_.quads, strips);
+    SDL_SetRenderTarget(renderer_.get(), into.get());
+    for (const Rect& strip : strips) {
+        const std::optional<std::size_t> cover = damage_.coverOf(strip, layers_.quads);
+        if (!cover)
+            clearUncovered(strip, layers_.quads);
+        drawQuads(batches, strip, cover.value_or(0), layers_.quads);
+    }
+    movedFrom_ = std::exchange(layers_.texture, std::move(into));
+}
+
 // Layers that grow start from those kept. A quad among those that they take in that reaches over all that
 // changes in this frame is the backdrop of the change, as a veil is of the result that springs open over it,
 // and may well change with it: the lower layers end under the last such quad, so that they stay when it does.
@@ -353,28 +408,34 @@ void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t q
         lowerLayers_ = std::exchange(layers_, std::move(layers));
 }
 
+std::shared_ptr<SDL_Texture> Renderer::layersTexture(std::vector<std::shared_ptr<SDL_Texture>>& spares)
+{
+    std::erase(spares, nullptr);
+    if (!spares.empty()) {
+        std::shared_ptr<SDL_Texture> spare = std::move(spares.back());
+        spares.pop_back();
+        return spare;
+    }
+    const Size size = frameSize();
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!texture) {
+        trace("no texture for the layers under the frame: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Copied pixel for pixel, as the frame is presented.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return {texture, SDL_DestroyTexture};
+}
+
 Renderer::Layers Renderer::drawLayers(std::span<const Painter::Batch> batches, const Layers& under,
                                       std::size_t quads, std::vector<std::shared_ptr<SDL_Texture>>& spares)
 {
-    std::erase(spares, nullptr);
-    Layers layers{nullptr, quads};
-    if (!spares.empty()) {
-        layers.texture = std::move(spares.back());
-        spares.pop_back();
-    } else {
-        const Size size = frameSize();
-        SDL_Texture* const texture =
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(size.width), static_cast<int>(size.height));
-        if (!texture) {
-            trace("no texture for the layers under the frame: {}", SDL_GetError());
-            return {};
-        }
-        // Copied pixel for pixel, as the frame is presented.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        layers.texture.reset(texture, SDL_DestroyTexture);
-    }
+    Layers layers{layersTexture(spares), quads};
+    if (!layers.texture)
+        return {};
     const Rect whole({}, frameSize());
     const std::optional<std::size_t> cover = damage_.coverOf(whole, quads);
     const bool isCopied = cover.value_or(0) < under.quads;
@@ -389,7 +450,7 @@ Renderer::Layers Renderer::drawLayers(std::span<const Painter::Batch> batches, c
 
 // Where the driver lets it, the layers' pixels go into the texture by a plain copy of texels, which costs the
 // software renderer about a tenth of what drawing them as a picture does.
-void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas)
+void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas, Point move)
 {
     if (areas.empty())
         return;
@@ -407,8 +468,8 @@ void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<
             const bool isPlain = width <= 1 && height <= 1;
             for (std::size_t index = 0; isPlain && index < areas.size(); ++index) {
                 const SDL_Rect pixels = wholePixels(areas[index]);
-                copyTexels_(GL_TEXTURE_2D_TARGET, 0, pixels.x, pixels.y, pixels.x, pixels.y, pixels.w,
-                            pixels.h);
+                copyTexels_(GL_TEXTURE_2D_TARGET, 0, pixels.x + static_cast<int>(move.x),
+                            pixels.y + static_cast<int>(move.y), pixels.x, pixels.y, pixels.w, pixels.h);
             }
             SDL_GL_UnbindTexture(texture);
             if (isPlain)
@@ -419,7 +480,8 @@ void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     for (const Rect& area : areas) {
         const SDL_Rect pixels = wholePixels(area);
-        SDL_RenderCopy(renderer_.get(), layers.texture.get(), &pixels, &pixels);
+        const SDL_Rect moved = wholePixels(Rect(area.x + move.x, area.y + move.y, area.width, area.height));
+        SDL_RenderCopy(renderer_.get(), layers.texture.get(), &pixels, &moved);
     }
 }
 
@@ -511,7 +573,8 @@ std::size_t Renderer::frameBytes() const
 {
     const Size size = frameSize();
     const std::size_t textures = 1 + (layers_.texture ? 1 : 0) + (lowerLayers_.texture ? 1 : 0) +
-                                 (setAside_.texture ? 1 : 0) + (setAsideLower_.texture ? 1 : 0);
+                                 (setAside_.texture ? 1 : 0) + (setAsideLower_.texture ? 1 : 0) +
+                                 (movedFrom_ ? 1 : 0);
     return static_cast<std::size_t>(size.width * size.height) * textures * 4;
 }
 

@@ -26,7 +26,8 @@ struct DecodedPicture;
 /// those first quads drawn alone, as the layers under the frame: a place drawn again starts from a copy of
 /// them, and draws only the quads above. Where more of the first quads stay the same since, they are kept
 /// over a copy of those layers, which stay under them. Layers that a change drops are set aside for a while,
-/// and kept again should their quads come back as they were.
+/// and kept again should their quads come back as they were. Layers whose quads all move by the same whole
+/// number of pixels, as a scrolling road's do, are moved by a copy, and only what the move uncovers is drawn.
 class Renderer {
 public:
     /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
@@ -100,6 +101,12 @@ private:
     double layersSaving(std::size_t kept, std::size_t quads) const;
     /// What drawing such layers over the kept ones costs, in the same pixels.
     double layersDrawing(std::size_t kept, std::size_t quads) const;
+    /// What moving layers of the first `quads` costs in this frame, in the same pixels: a copy of the whole
+    /// output and the strips that the move uncovers.
+    double layersMoving(std::size_t quads) const;
+    /// Moves the kept layers as their quads moved, into the texture that they were moved from last.
+    void moveLayers(std::span<const Painter::Batch> batches,
+                    std::vector<std::shared_ptr<SDL_Texture>>& spares);
     /// Draws layers of the first `quads` over the kept ones, into the textures of layers that went where
     /// there are any.
     void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
@@ -107,8 +114,10 @@ private:
     /// The first quads drawn alone, over a copy of `under`, which holds fewer.
     Layers drawLayers(std::span<const Painter::Batch> batches, const Layers& under, std::size_t quads,
                       std::vector<std::shared_ptr<SDL_Texture>>& spares);
-    /// Puts the layers' pixels in these areas of the texture.
-    void copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas);
+    /// A texture as large as the frame for layers, one of `spares` where there are any.
+    std::shared_ptr<SDL_Texture> layersTexture(std::vector<std::shared_ptr<SDL_Texture>>& spares);
+    /// Puts the layers' pixels in these areas of the texture, moved there by `move`.
+    void copyPixels(const Layers& layers, SDL_Texture* texture, std::span<const Rect> areas, Point move = {});
     void findWindowCopy();
     /// Shows what was drawn since the last present, where the window shows that one; false where it must
     /// be presented whole.
@@ -141,6 +150,9 @@ private:
     Layers setAside_;
     Layers setAsideLower_;
     std::size_t framesSetAside_ = 0;
+    /// What the kept layers were last moved from, which the next move copies them into; none while they do
+    /// not move.
+    std::shared_ptr<SDL_Texture> movedFrom_;
     /// How many of the first quads stayed the same in each of the frames drawn lately, the latest first.
     std::array<std::size_t, FRAMES_LOOKED_BACK> samesBefore_{};
     Damage damage_;

@@ -9,6 +9,7 @@
 #include "platform/display/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarune {
 
@@ -98,19 +99,96 @@ protected:
     }
 
 private:
-    // As each copy would draw itself.
+    // As each copy would draw itself, but placed on the output's pixels the same way in every frame: the
+    // first copy's texels start at the same part of a pixel, and both are as wide as a whole number of the
+    // rasteriser's steps, so that its corners stay numbers that the rasteriser is given exactly. The road
+    // then moves by whole pixels, each frame's pixels are the last frame's moved, and the renderer can move
+    // them.
     void drawCopies(Painter& painter) const
     {
-        for (const Image* copy : copies_) {
+        const Transform& toOutput = painter.state().transform;
+        const Texture& texture = copies_[0]->texture();
+        Transform shown = toOutput * copies_[0]->transform();
+        const double width = texture.width();
+        const Rect& texels = texture.region();
+        const Rect& trimmed = texture.trimmed();
+        if (shown.b == 0 && shown.c == 0 && shown.a > 0 && shown.d > 0 && width > 0 && !texels.empty() &&
+            !trimmed.empty()) {
+            const double across = texels.width / trimmed.width;
+            const double down = texels.height / trimmed.height;
+            shown.a = evenly(shown.a / across) * across;
+            shown.d = evenly(shown.d / down) * down;
+            shown.a = std::round(shown.a * width * SUBPIXELS) / SUBPIXELS / width;
+            const Point first = shown.apply(trimmed.origin());
+            const double x = onPixels(first.x, shown.a / across, phases_[0]);
+            const double y = onPixels(first.y, shown.d / down, phases_[1]);
+            shown.tx += x - first.x;
+            shown.ty += y - first.y;
+        }
+        const Transform toCopy = toOutput.inverted();
+        for (std::size_t copy = 0; copy < copies_.size(); ++copy) {
             const Painter::State outer = painter.state();
-            if (painter.enter(copy->transform(), 1, std::nullopt))
-                painter.draw(copy->texture(), Rect({}, copy->texture().size()));
+            Transform placed = shown;
+            placed.tx += static_cast<double>(copy) * shown.a * width;
+            if (painter.enter(toCopy * placed, 1, std::nullopt))
+                painter.draw(texture, Rect({}, texture.size()));
             painter.restore(outer);
         }
     }
 
+    /// Near `scale` pixels a texel, a whole number of eighths of a pixel a texel or of a texel a pixel, so
+    /// that the centres of the pixels fall on few places between the edges of the texels, and can be kept
+    /// clear of them.
+    static double evenly(double scale)
+    {
+        const double eighths = std::round(scale * EIGHTHS) / EIGHTHS;
+        const double inverse = EIGHTHS / std::round(EIGHTHS / scale);
+        const double nearer = std::abs(eighths - scale) <= std::abs(inverse - scale) ? eighths : inverse;
+        return nearer > 0 ? nearer : scale;
+    }
+
+    /// The part of a pixel that the texels' edges start at, found for a scale.
+    struct Phase {
+        double scale = 0;
+        double part = 0;
+    };
+
+    /// Where the edge of the first texel goes near `at`, at `scale` pixels a texel: the same part of a pixel
+    /// wherever it is, the one that keeps the centres of the pixels farthest from the edges between texels.
+    /// A pixel whose centre lies on such an edge is one that the rasteriser filters from either side, as it
+    /// happens, and so not the same wherever the picture lies.
+    static double onPixels(double at, double scale, Phase& phase)
+    {
+        if (scale != phase.scale) {
+            phase.scale = scale;
+            double widest = -1;
+            for (int step = 0; step < PHASES; ++step) {
+                const double part = static_cast<double>(step) / PHASES;
+                double nearest = 1;
+                for (int pixel = 0; pixel < PIXELS_WEIGHED; ++pixel) {
+                    const double texel = (pixel + 0.5 - part) / scale;
+                    nearest = std::min(nearest, std::abs(texel - std::round(texel)));
+                }
+                if (nearest > widest) {
+                    widest = nearest;
+                    phase.part = part;
+                }
+            }
+        }
+        return std::round(at - phase.part) + phase.part;
+    }
+
+    /// The steps of a pixel that the rasteriser places corners on.
+    static constexpr double SUBPIXELS = 256;
+    static constexpr double EIGHTHS = 8;
+    /// The parts of a pixel that the road may start at, and how many pixels weigh them.
+    static constexpr int PHASES = 32;
+    static constexpr int PIXELS_WEIGHED = 512;
+
     std::function<std::optional<Rect>()> hidden_;
     std::array<Image*, 2> copies_{};
+    /// Across and down, for the scale last drawn at.
+    mutable std::array<Phase, 2> phases_{};
 };
 
 EscortPanel::EscortPanel()
