@@ -917,9 +917,10 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
     expectLayersSteps(window, whole, steps, frameBytes);
 }
 
-// A picture moves by whole pixels with the quad under it, in a clip, and its layers move with them. They do
+// A picture moves by whole pixels with the quad over it, in a clip, and their layers move with them. They do
 // not where, in the same frame, it shows other texels of its page, or the same texels of another page, or
-// its clip grows; and the texture that they moved from goes with the frame that is forgotten.
+// its clip grows, or the quad stays; and the texture that they moved from goes with the frame that is
+// forgotten.
 TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
 {
     Window window(runtime());
@@ -932,9 +933,9 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
     Node& band = stage().add();
     band.setClip(Rect(40, 30, 900, 560));
     Node& road = band.add();
-    road.add<Quad>(1200, 700, WHITE);
-    Image& picture = road.place<Image>({300, 200}, left);
-    stage().place<Quad>({320, 220}, 40, 40, BLACK, 0.5);
+    Image& picture = road.place<Image>({60, 200}, left);
+    Quad& square = road.place<Quad>({120, 250}, 300, 300, WHITE);
+    stage().place<Quad>({50, 220}, 40, 40, BLACK, 0.5);
     // The other page is on the GPU already.
     stage().place<Image>({980, 580}, other);
     window.capture();
@@ -951,7 +952,8 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"other texels of its page", [&] { picture.setTexture(right); }},
         {"the same texels of another page", [&] { picture.setTexture(other); }},
-        {"a clip that grows", [&] { band.setClip(Rect(40, 30, 950, 600)); }},
+        {"a clip that grows", [&] { band.setClip(Rect(30, 20, 950, 600)); }},
+        {"a quad among them that stays", [&] { square.setX(square.x() + 2); }},
     };
     for (const auto& [change, make] : changes) {
         moveOn(change);
