@@ -919,8 +919,8 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
 
 // A picture moves by whole pixels with the quad over it, in a clip, and their layers move with them. They do
 // not where, in the same frame, it shows other texels of its page, or the same texels of another page, or
-// its clip grows, or the quad stays; and the texture that they moved from goes with the frame that is
-// forgotten.
+// its clip grows, or the quad stays, and they move right however far they go. The texture that they moved
+// from goes with the frame that is forgotten.
 TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
 {
     Window window(runtime());
@@ -949,11 +949,17 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
         }
         ASSERT_EQ(window.frameBytes(), 3 * frameBytes) << "the layers move, before " << before;
     };
+    moveOn("the frame is forgotten");
+    window.forgetFrame();
+    EXPECT_EQ(window.frameBytes(), frameBytes);
+    window.capture();
+
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"other texels of its page", [&] { picture.setTexture(right); }},
         {"the same texels of another page", [&] { picture.setTexture(other); }},
         {"a clip that grows", [&] { band.setClip(Rect(30, 20, 950, 600)); }},
         {"a quad among them that stays", [&] { square.setX(square.x() + 2); }},
+        {"a move farther than the output is wide", [&] { road.setPosition(road.x() - 1200, road.y() + 3); }},
     };
     for (const auto& [change, make] : changes) {
         moveOn(change);
@@ -964,9 +970,6 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
     }
-    moveOn("the frame is forgotten");
-    window.forgetFrame();
-    EXPECT_EQ(window.frameBytes(), frameBytes);
 }
 
 // A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
