@@ -182,7 +182,7 @@ private:
     /// The steps of a pixel that the rasteriser places corners on.
     static constexpr double SUBPIXELS = 256;
     static constexpr double EIGHTHS = 8;
-    /// What a scale asked for may be off by, as a share of it, when it is one of those steps.
+    /// How far from one of those steps a scale asked for may lie and still be taken for it.
     static constexpr double ROUNDING = 1e-9;
     /// The parts of a pixel that the road may start at, and how many pixels weigh them.
     static constexpr int PHASES = 32;
