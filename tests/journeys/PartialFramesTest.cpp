@@ -1,3 +1,4 @@
+#include "game/global/common/Config.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Outing.h"
@@ -177,6 +178,47 @@ TEST_P(RoadFrames, MoveTheRoadsLayers)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoadFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
+                         testing::PrintToStringParamName());
+
+class RoadSizes : public DrawingChanges, public testing::WithParamInterface<Screen> {
+protected:
+    RoadSizes() : DrawingChanges(GetParam()) {}
+};
+
+// The road is placed on the output's pixels at a scale near the one asked for. At any window's size its two
+// copies still cover all of the screen that the game shows, with no gap between them or at an edge, while it
+// scrolls on, and the frames drawn in part are those drawn whole.
+TEST_P(RoadSizes, CoverTheScreen)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    tap("btn_richang");
+    tap("btnsub_husong");
+    tap("开始护送");
+    sees("剩余护送次数：");
+    const Screen screen = GetParam();
+    const double scale = std::min(screen.width / SCREEN.width, screen.height / SCREEN.height);
+    const int left = static_cast<int>(std::ceil((screen.width - SCREEN.width * scale) / 2));
+    const int top = static_cast<int>(std::ceil((screen.height - SCREEN.height * scale) / 2));
+    for (int look = 0; look < 4; ++look) {
+        wait(0.5s);
+        const Bitmap frame = window_->readBack();
+        int black = 0;
+        std::string first;
+        for (int y = top; y < screen.height - top; ++y) {
+            for (int x = left; x < screen.width - left; x += 7) {
+                if (frame.colorAt(x, y) == 0 && black++ == 0)
+                    first = fmt::format("{}, {}", x, y);
+            }
+        }
+        EXPECT_EQ(black, 0) << "unpainted pixels, the first at " << first;
+    }
+    expectWhole("the road");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadSizes,
+                         testing::Values(Screen{1280, 720}, Screen{1600, 900}, Screen{800, 480},
+                                         Screen{2560, 1440}, Screen{1440, 900}),
                          testing::PrintToStringParamName());
 
 class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {

@@ -917,6 +917,61 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
     expectLayersSteps(window, whole, steps, frameBytes);
 }
 
+// A picture moves by whole pixels with the quad over it, in a clip, and their layers move with them. They do
+// not where, in the same frame, it shows other texels of its page, or the same texels of another page, or
+// its clip grows, or the quad stays, and they move right however far they go. The texture that they moved
+// from goes with the frame that is forgotten.
+TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
+{
+    Window window(runtime());
+    const auto page = std::make_shared<TexturePage>(Bitmap(200, 100, RED));
+    page->write(100, 0, Bitmap(100, 100, GREEN));
+    const Texture left(page, "left", Rect(0, 0, 100, 100), {}, {100, 100});
+    const Texture right(page, "right", Rect(100, 0, 100, 100), {}, {100, 100});
+    const Texture other(std::make_shared<TexturePage>(Bitmap(200, 100, BLUE)), "other",
+                        Rect(100, 0, 100, 100), {}, {100, 100});
+    Node& band = stage().add();
+    band.setClip(Rect(40, 30, 900, 560));
+    Node& road = band.add();
+    Image& picture = road.place<Image>({60, 200}, left);
+    Quad& square = road.place<Quad>({120, 250}, 300, 300, WHITE);
+    stage().place<Quad>({50, 220}, 40, 40, BLACK, 0.5);
+    // The other page is on the GPU already.
+    stage().place<Image>({980, 580}, other);
+    window.capture();
+    const std::size_t frameBytes = window.frameBytes();
+
+    const auto move = [&] { road.setX(road.x() - 2); };
+    const auto moveOn = [&](const char* before) {
+        for (int frame = 0; frame < 5; ++frame) {
+            move();
+            window.capture();
+        }
+        ASSERT_EQ(window.frameBytes(), 3 * frameBytes) << "the layers move, before " << before;
+    };
+    moveOn("the frame is forgotten");
+    window.forgetFrame();
+    EXPECT_EQ(window.frameBytes(), frameBytes);
+    window.capture();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"other texels of its page", [&] { picture.setTexture(right); }},
+        {"the same texels of another page", [&] { picture.setTexture(other); }},
+        {"a clip that grows", [&] { band.setClip(Rect(30, 20, 950, 600)); }},
+        {"a quad among them that stays", [&] { square.setX(square.x() + 2); }},
+        {"a move farther than the output is wide", [&] { road.setPosition(road.x() - 1200, road.y() + 3); }},
+    };
+    for (const auto& [change, make] : changes) {
+        moveOn(change);
+        move();
+        make();
+        // Pages go with the window that uploaded them, so the frame is drawn whole in the same one.
+        const Bitmap kept = window.capture();
+        window.forgetFrame();
+        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+    }
+}
+
 // A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
 // between the pixels' centres, its layers move with it; where a pixel's centre lies on such an edge, which
 // the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and it is

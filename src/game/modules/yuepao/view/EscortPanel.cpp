@@ -138,13 +138,14 @@ private:
 
     /// Near `scale` pixels a texel, a whole number of eighths of a pixel a texel or of a texel a pixel, so
     /// that the centres of the pixels fall on few places between the edges of the texels, and can be kept
-    /// clear of them.
+    /// clear of them. Never less than `scale`: the road is as high as the screen, and a smaller one would
+    /// leave rows under it unpainted.
     static double evenly(double scale)
     {
-        const double eighths = std::round(scale * EIGHTHS) / EIGHTHS;
-        const double inverse = EIGHTHS / std::round(EIGHTHS / scale);
-        const double nearer = std::abs(eighths - scale) <= std::abs(inverse - scale) ? eighths : inverse;
-        return nearer > 0 ? nearer : scale;
+        const double eighths = std::ceil(scale * EIGHTHS - ROUNDING) / EIGHTHS;
+        const double inverse = EIGHTHS / std::floor(EIGHTHS / scale + ROUNDING);
+        const double nearer = std::min(eighths, inverse);
+        return nearer >= scale * (1 - ROUNDING) ? nearer : scale;
     }
 
     /// The part of a pixel that the texels' edges start at, found for a scale.
@@ -181,6 +182,8 @@ private:
     /// The steps of a pixel that the rasteriser places corners on.
     static constexpr double SUBPIXELS = 256;
     static constexpr double EIGHTHS = 8;
+    /// How far from one of those steps a scale asked for may lie and still be taken for it.
+    static constexpr double ROUNDING = 1e-9;
     /// The parts of a pixel that the road may start at, and how many pixels weigh them.
     static constexpr int PHASES = 32;
     static constexpr int PIXELS_WEIGHED = 512;
