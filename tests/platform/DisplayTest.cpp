@@ -916,7 +916,9 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
         {"and on", scroll(-3, 0), 1},
         {"they are kept again", scroll(-2, 0), 1},
         {"and lie behind it", scroll(-2, 0), 1},
-        {"a change among them drops them", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
+        {"a change among them sets them aside", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
+        {"as they were, they are kept again, still behind it", [&] { scroll(2, 0)(), road.setAlpha(1); }, 1},
+        {"and on behind it", scroll(-3, 0), 1},
     };
     expectLayersSteps(window, whole, steps, frameBytes);
 }
