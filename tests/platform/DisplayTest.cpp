@@ -878,8 +878,9 @@ TEST_F(DisplayTest, AFilteredPictureMovedByWholePixelsKeepsItsColours)
 }
 
 // A road scrolls under still quads: its quads, opaque and blended, move by whole pixels in each frame, within
-// a clip that stays. The layers that hold them move with them, by a copy, and what the move uncovers, within
-// the clip and at the edge of the output, is drawn from the quads; whatever lies above is drawn as before.
+// a clip that stays. Each frame takes the pixels of the layers that hold them from as far behind as they
+// moved, and draws what the moves uncovered, within the clip and at the edge of the output, from the quads;
+// once that grows too wide, the layers move with them, by a copy. Whatever lies above is drawn as before.
 TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
 {
     Window window(runtime());
@@ -902,17 +903,22 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
         {"the road scrolls", scroll(-2, 0), 0},
         {"again", scroll(-3, 0), 0},
         {"a third time, and its layers are kept", scroll(-2, 0), 1},
-        {"they move with it, into a second texture", scroll(-3, 0), 2},
-        {"and back into the first", scroll(-2, 0), 2},
-        {"with a change above", [&] { scroll(-2, 0)(), figure.setColor(RED), figure.setX(520); }, 2},
-        {"down", scroll(0, 3), 2},
-        {"up and to the right", scroll(5, -7), 2},
+        {"they lie behind it", scroll(-3, 0), 1},
+        {"further", scroll(-2, 0), 1},
+        {"with a change above", [&] { scroll(-2, 0)(), figure.setColor(RED), figure.setX(520); }, 1},
+        {"down", scroll(0, 3), 1},
+        {"up and to the right", scroll(5, -7), 1},
+        {"so far that they move with it, into a second texture", scroll(-40, 0), 2},
+        {"and lie behind it from there", scroll(-3, 0), 2},
+        {"so far again that they move back into the first", scroll(-40, 0), 2},
         {"so far that a quad leaves the clip, which sets them aside", scroll(-700, 0), 1},
         {"and on without them", scroll(-2, 0), 1},
         {"and on", scroll(-3, 0), 1},
         {"they are kept again", scroll(-2, 0), 1},
-        {"and move", scroll(-2, 0), 2},
-        {"a change among them drops them", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
+        {"and lie behind it", scroll(-2, 0), 1},
+        {"a change among them sets them aside", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
+        {"as they were, they are kept again, still behind it", [&] { scroll(2, 0)(), road.setAlpha(1); }, 1},
+        {"and on behind it", scroll(-3, 0), 1},
     };
     expectLayersSteps(window, whole, steps, frameBytes);
 }
@@ -973,9 +979,9 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
 }
 
 // A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
-// between the pixels' centres, its layers move with it; where a pixel's centre lies on such an edge, which
-// the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and it is
-// drawn anew. Either way the frame is what a whole one draws.
+// between the pixels' centres, its layers are kept and followed; where a pixel's centre lies on such an edge,
+// which the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and
+// it is drawn anew. Either way the frame is what a whole one draws.
 TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelEdges)
 {
     for (const double phase : {0.4375, 0.0}) {
@@ -997,7 +1003,7 @@ TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelE
             picture.setPosition(picture.x() - (frame % 2 ? 3 : 4), picture.y() + (frame % 3 == 0 ? 1 : 0));
             window.capture();
         }
-        EXPECT_EQ(window.frameBytes(), (phase > 0 ? 3 : 1) * frameBytes) << phase;
+        EXPECT_EQ(window.frameBytes(), (phase > 0 ? 2 : 1) * frameBytes) << phase;
         const Bitmap kept = window.readBack();
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << phase;

@@ -245,11 +245,11 @@ bool Damage::isClearOfTexelEdges(const Quad& quad) const
 
 // A pixel of the moved quads shows what the pixel that it moved from showed, unless one of them lets it
 // through its clip and not the other, or it moved from beyond the output.
-void Damage::movedStrips(std::size_t quads, std::vector<Rect>& strips) const
+void Damage::movedStrips(std::size_t quads, Point move, std::vector<Rect>& strips) const
 {
     const Rect whole({}, output_);
     const auto addMoved = [&](const Rect& clip) {
-        const Rect moved(clip.x + move_.x, clip.y + move_.y, clip.width, clip.height);
+        const Rect moved(clip.x + move.x, clip.y + move.y, clip.width, clip.height);
         cutOut(clip, moved, strips);
         if (const Rect into = moved.intersection(whole); !into.empty())
             cutOut(into, clip, strips);

@@ -67,7 +67,13 @@ public:
     const Point& move() const { return move_; }
     /// Adds to `strips` the pixels where the first `quads` of the compared ones, moved, do not show what
     /// they showed before the move: the output and each of their batches' clips, less themselves moved.
-    void movedStrips(std::size_t quads, std::vector<Rect>& strips) const;
+    void movedStrips(std::size_t quads, std::vector<Rect>& strips) const
+    {
+        movedStrips(quads, move_, strips);
+    }
+    /// The same for quads that have moved by `move` in all since a picture was drawn, each frame's moves
+    /// added up, their clips staying.
+    void movedStrips(std::size_t quads, Point move, std::vector<Rect>& strips) const;
     /// Whether the compared picture is drawn whole.
     bool isWhole() const { return isWhole_ || output_ != drawnOutput_; }
     /// Remembers the first `count` quads of the picture last drawn, in place of those remembered before, cut

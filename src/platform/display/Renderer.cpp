@@ -187,7 +187,7 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         if (isCopied)
             copied_.push_back(area);
     }
-    copyPixels(layers_, frame_.get(), copied_);
+    copyLayersBehind(batches, copied_);
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
     for (std::size_t index = 0; index < damage_.areas().size(); ++index) {
         const Rect& area = damage_.areas()[index];
@@ -221,7 +221,8 @@ void Renderer::drawQuads(std::span<const Painter::Batch> batches, const Rect& ar
 // under them are set aside, as a battle's are while its whole field shakes, in case their quads come back as
 // they were; their textures are those that new layers are drawn into. First quads that all move by the same
 // whole pixels, as a scrolling road's, count as staying: their layers move with them, by a copy and the
-// strips that the move uncovers.
+// strips that the move uncovers. Until the strips of the moves added up cost more than that copy, each frame
+// takes the layers' pixels from as far behind as their quads moved, and draws those strips itself.
 void Renderer::followLayers(std::span<const Painter::Batch> batches)
 {
     const std::size_t same = std::max(damage_.sameQuads(), damage_.movedQuads());
@@ -233,7 +234,12 @@ void Renderer::followLayers(std::span<const Painter::Batch> batches)
     if (!layersMove)
         spares.push_back(std::move(movedFrom_));
     if (layersMove) {
-        moveLayers(batches, spares);
+        // The layers under these ones do not move, and go.
+        spares.push_back(std::move(lowerLayers_.texture));
+        lowerLayers_ = {};
+        layers_.behind = layers_.behind + damage_.move();
+        if (isWorthMoving(layers_.behind))
+            moveLayers(batches, spares);
     } else if (!layersStay && lowerLayers_.texture &&
                damage_.sameQuadsWithin(lowerLayers_.quads) == lowerLayers_.quads) {
         spares.push_back(std::move(layers_.texture));
@@ -337,12 +343,26 @@ double Renderer::layersDrawing(std::size_t kept, std::size_t quads) const
 double Renderer::layersMoving(std::size_t quads) const
 {
     const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
+    return copying * areaOf(Rect({}, frameSize())) + stripsDrawing(quads, damage_.move());
+}
+
+double Renderer::stripsDrawing(std::size_t quads, Point move) const
+{
     std::vector<Rect> strips;
-    damage_.movedStrips(quads, strips);
-    double moving = copying * areaOf(Rect({}, frameSize()));
+    damage_.movedStrips(quads, move, strips);
+    double drawing = 0;
     for (const Rect& strip : strips)
-        moving += damage_.drawingCost(strip, 0, quads) + CLEARED_PIXEL * areaOf(strip);
-    return moving;
+        drawing += damage_.drawingCost(strip, 0, quads) + CLEARED_PIXEL * areaOf(strip);
+    return drawing;
+}
+
+// Moving the layers costs a copy of the whole output, and saves each frame after it the strips that it would
+// draw; those grow with every move, so that moving them once the strips cost half the copy keeps the frames
+// about as cheap on average as they can be.
+bool Renderer::isWorthMoving(Point behind) const
+{
+    const double copying = copyTexels_ ? COPIED_PIXEL : SDL_COPIED_PIXEL;
+    return stripsDrawing(layers_.quads, behind) > copying * areaOf(Rect({}, frameSize())) / 2;
 }
 
 // A copy cannot be made onto the layers themselves, as the places that it reads and writes overlap: it goes
@@ -361,13 +381,13 @@ void Renderer::moveLayers(std::span<const Painter::Batch> batches,
         layers_ = {};
         return;
     }
-    const Point move = damage_.move();
+    const Point move = layers_.behind;
     const Rect whole({}, frameSize());
     const Rect staying = whole.intersection(Rect(-move.x, -move.y, whole.width, whole.height));
     if (!staying.empty())
         copyPixels(layers_, into.get(), std::span(&staying, 1), move);
     std::vector<Rect> strips;
-    damage_.movedStrips(layers_.quads, strips);
+    damage_.movedStrips(layers_.quads, move, strips);
     SDL_SetRenderTarget(renderer_.get(), into.get());
     for (const Rect& strip : strips) {
         const std::optional<std::size_t> cover = damage_.coverOf(strip, layers_.quads);
@@ -376,6 +396,41 @@ void Renderer::moveLayers(std::span<const Painter::Batch> batches,
         drawQuads(batches, strip, cover.value_or(0), layers_.quads);
     }
     movedFrom_ = std::exchange(layers_.texture, std::move(into));
+    layers_.behind = {};
+}
+
+// The pixels that the layers lack are those of the strips that moving them would draw.
+void Renderer::copyLayersBehind(std::span<const Painter::Batch> batches, std::span<const Rect> areas)
+{
+    const Point behind = layers_.behind;
+    if (behind == Point()) {
+        copyPixels(layers_, frame_.get(), areas);
+        return;
+    }
+    const Rect whole({}, frameSize());
+    const Rect staying = whole.intersection(Rect(-behind.x, -behind.y, whole.width, whole.height));
+    sources_.clear();
+    for (const Rect& area : areas) {
+        const Rect source =
+            staying.intersection(Rect(area.x - behind.x, area.y - behind.y, area.width, area.height));
+        if (!source.empty())
+            sources_.push_back(source);
+    }
+    copyPixels(layers_, frame_.get(), sources_, behind);
+    std::vector<Rect> strips;
+    damage_.movedStrips(layers_.quads, behind, strips);
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    for (const Rect& area : areas) {
+        for (const Rect& strip : strips) {
+            const Rect piece = area.intersection(strip);
+            if (piece.empty())
+                continue;
+            const std::optional<std::size_t> cover = damage_.coverOf(piece, layers_.quads);
+            if (!cover)
+                clearUncovered(piece, layers_.quads);
+            drawQuads(batches, piece, cover.value_or(0), layers_.quads);
+        }
+    }
 }
 
 // Layers that grow start from those kept. A quad among those that they take in that reaches over all that
@@ -384,6 +439,9 @@ void Renderer::moveLayers(std::span<const Painter::Batch> batches,
 void Renderer::keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
                           std::vector<std::shared_ptr<SDL_Texture>>& spares)
 {
+    // New layers are drawn over these where they lie now.
+    if (layers_.behind != Point())
+        moveLayers(batches, spares);
     spares.push_back(std::move(lowerLayers_.texture));
     lowerLayers_ = {};
     if (layers_.texture) {

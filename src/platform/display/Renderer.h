@@ -79,6 +79,9 @@ private:
         /// Null, with no quads, when there are none.
         std::shared_ptr<SDL_Texture> texture;
         std::size_t quads = 0;
+        /// How far their quads have moved, in whole pixels, since the layers were drawn or last moved: a
+        /// frame takes each of their pixels from that far behind.
+        Point behind;
     };
 
     std::future<DecodedPicture> decode(TexturePage& page);
@@ -104,9 +107,19 @@ private:
     /// What moving layers of the first `quads` costs in this frame, in the same pixels: a copy of the whole
     /// output and the strips that the move uncovers.
     double layersMoving(std::size_t quads) const;
-    /// Moves the kept layers as their quads moved, into the texture that they were moved from last.
+    /// What drawing the strips that a move of the first `quads` by `move` uncovers costs, in the same pixels.
+    double stripsDrawing(std::size_t quads, Point move) const;
+    /// Whether the kept layers, behind their quads by `behind`, are moved in this frame rather than copied
+    /// into it from behind: once the strips that a frame would draw from their quads cost more than half a
+    /// copy of the whole output.
+    bool isWorthMoving(Point behind) const;
+    /// Moves the kept layers as their quads moved since they were drawn, into the texture that they were
+    /// moved from last.
     void moveLayers(std::span<const Painter::Batch> batches,
                     std::vector<std::shared_ptr<SDL_Texture>>& spares);
+    /// Puts the kept layers' pixels in the frame's `areas` from as far behind as their quads moved, and draws
+    /// the strips that they lack there from the quads.
+    void copyLayersBehind(std::span<const Painter::Batch> batches, std::span<const Rect> areas);
     /// Draws layers of the first `quads` over the kept ones, into the textures of layers that went where
     /// there are any.
     void keepLayers(std::span<const Painter::Batch> batches, std::size_t quads,
@@ -164,6 +177,8 @@ private:
     /// cleared first; and the areas that start from a copy of the layers.
     std::vector<std::optional<std::size_t>> starts_;
     std::vector<Rect> copied_;
+    /// Where the frame's copied areas take the layers' pixels from, while they lie behind their quads.
+    std::vector<Rect> sources_;
     /// The frame read back last, whose memory the next read reuses.
     Bitmap readBack_;
     /// Reads the bound target straight into memory, or null where the driver offers no such call.
