@@ -153,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(, PartialFrames, testing::Values(Screen{1066, 640}, Scr
 class RoadFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
 protected:
     RoadFrames() : DrawingChanges(GetParam()) {}
+
+    void openTheRoad()
+    {
+        enter(RealmKind::Veteran);
+        wait(4s);
+        tap("btn_richang");
+        tap("btnsub_husong");
+        tap("开始护送");
+        sees("剩余护送次数：");
+    }
 };
 
 // The escort's road scrolls by whole pixels of the output, so that each frame's pixels of it are the last
@@ -160,12 +170,7 @@ protected:
 // the road again, and the frames drawn so are those drawn whole.
 TEST_P(RoadFrames, MoveTheRoadsLayers)
 {
-    enter(RealmKind::Veteran);
-    wait(4s);
-    tap("btn_richang");
-    tap("btnsub_husong");
-    tap("开始护送");
-    sees("剩余护送次数：");
+    openTheRoad();
     wait(1s);
     const auto frame = static_cast<std::size_t>(GetParam().width * GetParam().height) * 4;
     EXPECT_EQ(window_->frameBytes(), 3 * frame) << "the frame, the road's layers, and those they moved from";
@@ -180,22 +185,14 @@ TEST_P(RoadFrames, MoveTheRoadsLayers)
 INSTANTIATE_TEST_SUITE_P(, RoadFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
                          testing::PrintToStringParamName());
 
-class RoadSizes : public DrawingChanges, public testing::WithParamInterface<Screen> {
-protected:
-    RoadSizes() : DrawingChanges(GetParam()) {}
-};
+class RoadSizes : public RoadFrames {};
 
 // The road is placed on the output's pixels at a scale near the one asked for. At any window's size its two
 // copies still cover all of the screen that the game shows, with no gap between them or at an edge, while it
 // scrolls on, and the frames drawn in part are those drawn whole.
 TEST_P(RoadSizes, CoverTheScreen)
 {
-    enter(RealmKind::Veteran);
-    wait(4s);
-    tap("btn_richang");
-    tap("btnsub_husong");
-    tap("开始护送");
-    sees("剩余护送次数：");
+    openTheRoad();
     const Screen screen = GetParam();
     const double scale = std::min(screen.width / SCREEN.width, screen.height / SCREEN.height);
     const int left = static_cast<int>(std::ceil((screen.width - SCREEN.width * scale) / 2));

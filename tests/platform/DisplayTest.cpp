@@ -948,14 +948,19 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
     const std::size_t frameBytes = window.frameBytes();
 
     const auto move = [&] { road.setX(road.x() - 2); };
-    const auto moveOn = [&](const char* before) {
-        for (int frame = 0; frame < 5; ++frame) {
+    // A few pixels a frame, the layers lie behind their quads; a move as far as the last one here takes them
+    // into a second texture.
+    const auto moveOn = [&](const char* before, int last = -2) {
+        for (int frame = 0; frame < 4; ++frame) {
             move();
             window.capture();
         }
-        ASSERT_EQ(window.frameBytes(), 3 * frameBytes) << "the layers move, before " << before;
+        road.setX(road.x() + last);
+        window.capture();
+        ASSERT_EQ(window.frameBytes(), (last == -2 ? 2 : 3) * frameBytes)
+            << "the layers follow, before " << before;
     };
-    moveOn("the frame is forgotten");
+    moveOn("the frame is forgotten", 40);
     window.forgetFrame();
     EXPECT_EQ(window.frameBytes(), frameBytes);
     window.capture();
