@@ -925,8 +925,8 @@ TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
 
 // A picture moves by whole pixels with the quad over it, in a clip, and their layers move with them. They do
 // not where, in the same frame, it shows other texels of its page, or the same texels of another page, or
-// its clip grows, or the quad stays, and they move right however far they go. The texture that they moved
-// from goes with the frame that is forgotten.
+// its clip grows, or shrinks over the picture, or the quad stays, and they move right however far they go.
+// The texture that they moved from goes with the frame that is forgotten.
 TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
 {
     Window window(runtime());
@@ -969,6 +969,7 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
         {"other texels of its page", [&] { picture.setTexture(right); }},
         {"the same texels of another page", [&] { picture.setTexture(other); }},
         {"a clip that grows", [&] { band.setClip(Rect(30, 20, 950, 600)); }},
+        {"a clip that shrinks over them", [&] { band.setClip(Rect(80, 20, 950, 600)); }},
         {"a quad among them that stays", [&] { square.setX(square.x() + 2); }},
         {"a move farther than the output is wide", [&] { road.setPosition(road.x() - 1200, road.y() + 3); }},
     };
