@@ -45,6 +45,19 @@ protected:
         return {page, "framed"};
     }
 
+    /// Opaque noise of the given size, the same for the same seed: a picture whose every texel differs from
+    /// its neighbours, so that filtering it otherwise shows.
+    static Texture noise(int width, int height, std::uint32_t seed)
+    {
+        Bitmap pixels(width, height, WHITE);
+        for (std::size_t at = 0; at < pixels.pixels.size(); ++at) {
+            seed = seed * 1664525 + 1013904223;
+            if (at % 4 != 3)
+                pixels.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
+        }
+        return {std::make_shared<TexturePage>(std::move(pixels)), "noise"};
+    }
+
     /// A red background under three veils: the still stack that the layers' tests keep.
     static void addVeiledBackground(Node& parent)
     {
@@ -854,16 +867,8 @@ TEST_F(DisplayTest, AFilteredPictureMovedByWholePixelsKeepsItsColours)
     Window window(runtime());
     window.resize(1920, 1080);
     // Opaque noise, 1.6875 pixels a texel.
-    Bitmap noise(400, 300, WHITE);
-    std::uint32_t seed = 1;
-    for (std::size_t at = 0; at < noise.pixels.size(); ++at) {
-        seed = seed * 1664525 + 1013904223;
-        if (at % 4 != 3)
-            noise.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
-    }
     const Point start{100.2, 50.3};
-    Image& picture =
-        stage().place<Image>(start, Texture(std::make_shared<TexturePage>(std::move(noise)), "noise"));
+    Image& picture = stage().place<Image>(start, noise(400, 300, 1));
     const Bitmap before = window.capture();
     // 16 points are 27 pixels.
     constexpr int MOVED = 27;
@@ -992,15 +997,7 @@ TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelE
 {
     for (const double phase : {0.4375, 0.0}) {
         Window window(runtime());
-        Bitmap noise(400, 200, WHITE);
-        std::uint32_t seed = 7;
-        for (std::size_t at = 0; at < noise.pixels.size(); ++at) {
-            seed = seed * 1664525 + 1013904223;
-            if (at % 4 != 3)
-                noise.pixels[at] = static_cast<std::uint8_t>(seed >> 24);
-        }
-        Image& picture = stage().place<Image>(
-            {300 + phase, 50 + phase}, Texture(std::make_shared<TexturePage>(std::move(noise)), "noise"));
+        Image& picture = stage().place<Image>({300 + phase, 50 + phase}, noise(400, 200, 7));
         picture.setScale(1.125);
         Quad& figure = stage().place<Quad>({300, 200}, 40, 40, WHITE, 0.5);
         window.capture();
