@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -1129,6 +1130,284 @@ TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
         window.forgetFrame();
         EXPECT_TRUE(kept.pixels == window.capture().pixels) << "rewritten in frame " << rewrittenAt;
         field.removeFromParent();
+    }
+}
+
+// A long walk of changes of every kind that the layers keep, move, set aside or give up, made at random
+// but the same in every run, in stretches as screens make them: a road that scrolls under figures, a battle's
+// field that shakes and whose veil fades, a quiet screen whose countdown ticks, and anything at all. Frame
+// after frame drawn in part must be what a whole frame of the same screen draws. The screen is built twice,
+// each with pages of its own, since a page is uploaded for one window only: one copy is shown while the
+// window that draws in part draws, the other while a second window draws it whole.
+TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
+{
+    struct Screen {
+        Node* root = nullptr;
+        Node* band = nullptr;
+        Node* road = nullptr;
+        Node* field = nullptr;
+        std::vector<Quad*> shades;
+        Quad* veil = nullptr;
+        std::shared_ptr<TexturePage> figuresPage;
+        Texture figureTextures[2];
+        std::vector<Image*> figures;
+        std::vector<Quad*> dots;
+        Node* panel = nullptr;
+
+        /// `pixel` is the points that an output pixel takes, so that the road lies as the escort's does: 9/8
+        /// of a pixel a texel, its texels' edges clear of the pixels' centres.
+        Screen(Node& parent, double pixel)
+        {
+            root = &parent.add();
+            band = &root->add();
+            band->setClip(Rect(0, 300, 1066, 340));
+            road = &band->place<Node>({0.4375 * pixel, 300 + 0.4375 * pixel});
+            // Two opaque halves and a stripe over them.
+            road->add<Image>(noise(560, 320, 5)).setScale(1.125 * pixel);
+            road->place<Image>({630, 0}, noise(560, 320, 6)).setScale(1.125 * pixel);
+            road->place<Quad>({-40, 120}, 1300, 40, WHITE, 0.3);
+            field = &root->add();
+            field->add<Image>(noise(1066, 300, 7));
+            // Veils over all of it, the road too while it lies under them.
+            for (const Rgb shade : {GREEN, WHITE, BLUE})
+                shades.push_back(&field->add<Quad>(1066, 640, shade, 0.2));
+            veil = &field->add<Quad>(1066, 640, BLACK, 0.2);
+            // Figures of one page, translucent around an opaque middle, as a sprite sheet's.
+            Bitmap sheet(128, 64);
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 128; ++x) {
+                    const int distance = (x % 64 - 32) * (x % 64 - 32) + (y - 32) * (y - 32);
+                    std::uint8_t* texel = sheet.at(x, y);
+                    texel[0] = static_cast<std::uint8_t>(x < 64 ? 230 : 40);
+                    texel[1] = static_cast<std::uint8_t>(y * 4);
+                    texel[2] = static_cast<std::uint8_t>(x < 64 ? 60 : 220);
+                    texel[3] =
+                        static_cast<std::uint8_t>(distance < 200 ? 255 : std::max(0, 255 - distance / 4));
+                }
+            figuresPage = std::make_shared<TexturePage>(std::move(sheet));
+            figureTextures[0] = Texture(figuresPage, "left", Rect(0, 0, 64, 64), {}, {64, 64});
+            figureTextures[1] = Texture(figuresPage, "right", Rect(64, 0, 64, 64), {}, {64, 64});
+            // Some stand on the field and shake with it; the others walk on the road.
+            for (int figure = 0; figure < 6; ++figure) {
+                Node& on = figure % 2 ? *field : *root;
+                Image& image = on.place<Image>({60.0 + figure * 160, 100.0 + figure % 3 * 150},
+                                               figureTextures[figure % 2]);
+                image.setScale(figure % 3 == 2 ? 1.5 : 1);
+                figures.push_back(&image);
+            }
+            for (int dot = 0; dot < 5; ++dot)
+                dots.push_back(&root->place<Quad>({30.0 + dot * 200, 20}, 30, 12, RED, dot % 2 ? 0.6 : 1));
+            // A window that opens over all of it, opaque but for its title.
+            panel = &root->place<Node>({250, 120});
+            panel->add<Quad>(560, 380, BLUE);
+            panel->place<Quad>({-20, -30}, 600, 60, WHITE, 0.5);
+            panel->setVisible(false);
+        }
+    };
+
+    // The same for the same seed in every run.
+    struct Dice {
+        std::uint32_t state;
+        int roll(int sides)
+        {
+            state = state * 1664525 + 1013904223;
+            return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(sides));
+        }
+    };
+
+    for (const std::uint32_t seed : {1u, 2u}) {
+        for (const Size size : {Size{1066, 640}, Size{1920, 1080}}) {
+            const double pixel = 640 / size.height;
+            Window window(runtime());
+            Window whole(runtime());
+            Screen drawnInPart(stage(), pixel);
+            Screen drawnWhole(stage(), pixel);
+            Screen* const screens[] = {&drawnInPart, &drawnWhole};
+            const auto resize = [&](Size to) {
+                window.resize(static_cast<int>(to.width), static_cast<int>(to.height));
+                whole.resize(static_cast<int>(to.width), static_cast<int>(to.height));
+            };
+            resize(size);
+            bool resized = false;
+            Quad* tip = nullptr;
+            Dice dice{seed};
+            // Each change is made to both copies, and named for a fault's report.
+            const auto each = [&](auto&& make) {
+                for (Screen* screen : screens)
+                    make(*screen);
+            };
+            const auto scroll = [&] {
+                const int roll = dice.roll(100);
+                // By whole pixels, now and then by part of one, or far.
+                const double x = roll < 5 ? -0.5 : roll < 7 ? -700 : -(1 + roll % 4) * pixel;
+                const double y = roll % 9 == 0 ? (roll % 2 ? 2 : -2) * pixel : 0;
+                each([&](Screen& screen) {
+                    screen.road->setPosition(screen.road->x() + x, screen.road->y() + y);
+                });
+                return fmt::format("road {} {}", x, y);
+            };
+            const auto moveFigure = [&] {
+                const int figure = dice.roll(6);
+                const double x = (dice.roll(7) - 3) * (dice.roll(3) == 0 ? 0.5 : pixel);
+                each([&](Screen& screen) {
+                    Image& image = *screen.figures[static_cast<std::size_t>(figure)];
+                    image.setX(image.x() + x);
+                });
+                return fmt::format("figure {} {}", figure, x);
+            };
+            const auto shake = [&](double y) {
+                each([&](Screen& screen) { screen.field->setY(y); });
+                return fmt::format("shake {}", y);
+            };
+            const auto fade = [&](double alpha) {
+                each([&](Screen& screen) { screen.veil->setAlpha(alpha); });
+                return fmt::format("veil {}", alpha);
+            };
+            const auto other = [&]() -> std::string {
+                const int roll = dice.roll(1000);
+                switch (roll % 9) {
+                case 0: {
+                    // Texels rewritten in place, as the glyphs' pages are.
+                    const int x = roll / 9 % 120;
+                    const int y = roll / 9 % 56;
+                    each([&](Screen& screen) {
+                        screen.figuresPage->write(x, y, Bitmap(8, 8, roll % 2 ? GREEN : WHITE));
+                    });
+                    return fmt::format("page {} {}", x, y);
+                }
+                case 1: {
+                    const std::size_t figure = static_cast<std::size_t>(roll / 9 % 6);
+                    each([&](Screen& screen) {
+                        screen.figures[figure]->setTexture(screen.figureTextures[roll / 54 % 2]);
+                    });
+                    return fmt::format("texture {}", figure);
+                }
+                case 2: {
+                    const std::size_t figure = static_cast<std::size_t>(roll / 9 % 6);
+                    each([&](Screen& screen) { screen.figures[figure]->bringToFront(); });
+                    return fmt::format("to the front {}", figure);
+                }
+                case 3: {
+                    const bool shown = roll / 9 % 2 == 0;
+                    each([&](Screen& screen) { screen.panel->setVisible(shown); });
+                    return fmt::format("window {}", shown);
+                }
+                case 4: {
+                    const Rect clips[] = {Rect(0, 300, 1066, 340), Rect(40, 310, 980, 300),
+                                          Rect(0, 280, 1066, 360)};
+                    const Rect& clip = clips[roll / 9 % 3];
+                    each([&](Screen& screen) { screen.band->setClip(clip); });
+                    return fmt::format("clip {}", roll / 9 % 3);
+                }
+                case 5: {
+                    // A tip on the native stage, a plain quad that both copies share.
+                    if (tip) {
+                        std::exchange(tip, nullptr)->dispose();
+                        return "the tip goes";
+                    }
+                    tip = &runtime().nativeStage().place<Quad>({100.0 + roll % 700, 200.0 + roll % 300}, 120,
+                                                               40, WHITE, 0.8);
+                    return "a tip";
+                }
+                case 6: {
+                    const double alpha = roll / 9 % 2 ? 0.9 : 1;
+                    each([&](Screen& screen) { screen.road->setAlpha(alpha); });
+                    return fmt::format("road's alpha {}", alpha);
+                }
+                case 7:
+                    if (roll / 9 % 4 == 0) {
+                        // The player drags the window's border, and later back.
+                        resized = !resized;
+                        const Size to = resized ? Size{1600, 900} : size;
+                        resize(to);
+                        return fmt::format("size {}", to.width);
+                    }
+                    [[fallthrough]];
+                default: {
+                    const std::size_t dot = static_cast<std::size_t>(roll / 9 % 5);
+                    const Rgb colors[] = {RED, GREEN, WHITE};
+                    each([&](Screen& screen) { screen.dots[dot]->setColor(colors[roll / 45 % 3]); });
+                    return fmt::format("dot {}", dot);
+                }
+                }
+            };
+
+            std::string recent;
+            for (int frame = 0; frame < 300;) {
+                const int stretch = dice.roll(4);
+                const int length = (stretch == 1 ? 30 : 6) + dice.roll(30);
+                for (int step = 0; step < length && frame < 300; ++step, ++frame) {
+                    std::vector<std::string> made;
+                    switch (stretch) {
+                    case 0:
+                        // The escort's road scrolls under its figures, and now and then something else
+                        // changes.
+                        if (step == 0)
+                            each([](Screen& screen) { screen.band->sendToBack(); });
+                        made.push_back(scroll());
+                        if (dice.roll(5) == 0)
+                            made.push_back(dice.roll(2) ? moveFigure() : other());
+                        break;
+                    case 1: {
+                        // A skill's battle: once its layers are kept, its field shakes for 7 frames and comes
+                        // back, by whole pixels with one seed, and its veil then fades to nothing, from the
+                        // frame that it comes back in with the other, while the figures move.
+                        const double wholeShake[] = {10, -9, 8, -7, 6, -5, 4};
+                        const double partShake[] = {10.5, -9.5, 8.5, -7.5, 6.5, -5.5, 4.5};
+                        const bool byWholePixels = seed % 2 == 1;
+                        constexpr int SHAKE = 12;
+                        made.push_back(moveFigure());
+                        if (step == 0) {
+                            each([](Screen& screen) { screen.field->sendToBack(); });
+                            made.push_back(fade(0.2));
+                        } else if (step < 4) {
+                            // First under the veil, so that the layers kept under that grow over it.
+                            const double alpha = step % 2 ? 0.25 : 0.2;
+                            each([&](Screen& screen) { screen.shades.back()->setAlpha(alpha); });
+                            made.push_back(fmt::format("shade {}", alpha));
+                        } else if (step >= SHAKE && step < SHAKE + 7) {
+                            made.push_back(
+                                shake((byWholePixels ? wholeShake : partShake)[step - SHAKE] * pixel));
+                        } else if (step == SHAKE + 7) {
+                            made.push_back(shake(0));
+                            if (!byWholePixels)
+                                made.push_back(fade(0.18));
+                        } else if (step > SHAKE + 7 && step < SHAKE + 17) {
+                            made.push_back(fade(0.18 - (step - SHAKE - 7) * 0.02));
+                        }
+                        break;
+                    }
+                    case 2:
+                        // A quiet screen whose countdown ticks.
+                        if (step % 4 == 0)
+                            made.push_back(other());
+                        break;
+                    default:
+                        for (int count = dice.roll(3); count >= 0; --count)
+                            made.push_back(dice.roll(3) == 0 ? other()
+                                           : dice.roll(2)    ? scroll()
+                                                             : moveFigure());
+                        break;
+                    }
+                    recent = recent.substr(recent.size() > 800 ? recent.size() - 800 : 0) + "; " +
+                             (made.empty() ? "still" : fmt::format("{}", fmt::join(made, ", ")));
+
+                    drawnWhole.root->setVisible(false);
+                    drawnInPart.root->setVisible(true);
+                    const Bitmap kept = window.capture();
+                    drawnInPart.root->setVisible(false);
+                    drawnWhole.root->setVisible(true);
+                    whole.forgetFrame();
+                    ASSERT_TRUE(kept.pixels == whole.capture().pixels)
+                        << "seed " << seed << " at " << size.width << ", frame " << frame
+                        << ", after, frame by frame:" << recent;
+                }
+            }
+            if (tip)
+                tip->dispose();
+            drawnInPart.root->dispose();
+            drawnWhole.root->dispose();
+        }
     }
 }
 
