@@ -1264,69 +1264,84 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
                 return fmt::format("veil {}", alpha);
             };
             const auto other = [&]() -> std::string {
-                const int roll = dice.roll(1000);
-                switch (roll % 9) {
+                constexpr int KINDS = 11;
+                const int roll = dice.roll(1100);
+                const int more = roll / KINDS;
+                switch (roll % KINDS) {
                 case 0: {
                     // Texels rewritten in place, as the glyphs' pages are.
-                    const int x = roll / 9 % 120;
-                    const int y = roll / 9 % 56;
+                    const int x = more % 120;
+                    const int y = more % 56;
                     each([&](Screen& screen) {
                         screen.figuresPage->write(x, y, Bitmap(8, 8, roll % 2 ? GREEN : WHITE));
                     });
                     return fmt::format("page {} {}", x, y);
                 }
                 case 1: {
-                    const std::size_t figure = static_cast<std::size_t>(roll / 9 % 6);
+                    const std::size_t figure = static_cast<std::size_t>(more % 6);
                     each([&](Screen& screen) {
-                        screen.figures[figure]->setTexture(screen.figureTextures[roll / 54 % 2]);
+                        screen.figures[figure]->setTexture(screen.figureTextures[more / 6 % 2]);
                     });
                     return fmt::format("texture {}", figure);
                 }
                 case 2: {
-                    const std::size_t figure = static_cast<std::size_t>(roll / 9 % 6);
+                    const std::size_t figure = static_cast<std::size_t>(more % 6);
                     each([&](Screen& screen) { screen.figures[figure]->bringToFront(); });
                     return fmt::format("to the front {}", figure);
                 }
                 case 3: {
-                    const bool shown = roll / 9 % 2 == 0;
+                    // Turned, a figure surely covers nothing, and moves with nothing else.
+                    const std::size_t figure = static_cast<std::size_t>(more % 6);
+                    const double turn = more / 6 % 2 ? 0.1 : 0;
+                    each([&](Screen& screen) { screen.figures[figure]->setRotation(turn); });
+                    return fmt::format("turn {} {}", figure, turn);
+                }
+                case 4: {
+                    const std::size_t figure = static_cast<std::size_t>(more % 6);
+                    const double scale = more / 6 % 2 ? 1.3 : 1;
+                    each([&](Screen& screen) { screen.figures[figure]->setScale(scale); });
+                    return fmt::format("scale {} {}", figure, scale);
+                }
+                case 5: {
+                    const bool shown = more % 2 == 0;
                     each([&](Screen& screen) { screen.panel->setVisible(shown); });
                     return fmt::format("window {}", shown);
                 }
-                case 4: {
+                case 6: {
                     const Rect clips[] = {Rect(0, 300, 1066, 340), Rect(40, 310, 980, 300),
                                           Rect(0, 280, 1066, 360)};
-                    const Rect& clip = clips[roll / 9 % 3];
-                    each([&](Screen& screen) { screen.band->setClip(clip); });
-                    return fmt::format("clip {}", roll / 9 % 3);
+                    each([&](Screen& screen) { screen.band->setClip(clips[more % 3]); });
+                    return fmt::format("clip {}", more % 3);
                 }
-                case 5: {
+                case 7: {
                     // A tip on the native stage, a plain quad that both copies share.
                     if (tip) {
                         std::exchange(tip, nullptr)->dispose();
                         return "the tip goes";
                     }
-                    tip = &runtime().nativeStage().place<Quad>({100.0 + roll % 700, 200.0 + roll % 300}, 120,
+                    tip = &runtime().nativeStage().place<Quad>({100.0 + more % 700, 200.0 + more % 300}, 120,
                                                                40, WHITE, 0.8);
                     return "a tip";
                 }
-                case 6: {
-                    const double alpha = roll / 9 % 2 ? 0.9 : 1;
+                case 8: {
+                    const double alpha = more % 2 ? 0.9 : 1;
                     each([&](Screen& screen) { screen.road->setAlpha(alpha); });
                     return fmt::format("road's alpha {}", alpha);
                 }
-                case 7:
-                    if (roll / 9 % 4 == 0) {
-                        // The player drags the window's border, and later back.
+                case 9:
+                    if (more % 4 == 0) {
+                        // The player drags the window's border, to another scale or to one that letterboxes
+                        // the screen above and below, and later back.
                         resized = !resized;
-                        const Size to = resized ? Size{1600, 900} : size;
+                        const Size to = !resized ? size : more / 4 % 2 ? Size{1600, 900} : Size{1000, 1000};
                         resize(to);
-                        return fmt::format("size {}", to.width);
+                        return fmt::format("size {}x{}", to.width, to.height);
                     }
                     [[fallthrough]];
                 default: {
-                    const std::size_t dot = static_cast<std::size_t>(roll / 9 % 5);
+                    const std::size_t dot = static_cast<std::size_t>(more % 5);
                     const Rgb colors[] = {RED, GREEN, WHITE};
-                    each([&](Screen& screen) { screen.dots[dot]->setColor(colors[roll / 45 % 3]); });
+                    each([&](Screen& screen) { screen.dots[dot]->setColor(colors[more / 5 % 3]); });
                     return fmt::format("dot {}", dot);
                 }
                 }
