@@ -1,4 +1,6 @@
 #include "game/global/common/Config.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Outing.h"
@@ -23,6 +25,7 @@ const std::set<std::string> MOVING = {
 /// Another shape than either screen's, so that the scale and the letterbox change.
 constexpr int RESIZED_WIDTH = 1280;
 constexpr int RESIZED_HEIGHT = 1024;
+constexpr Rgb UNLIKE_ANY_SCREEN = 0xFF00FF;
 
 struct Screen {
     int width;
@@ -61,10 +64,15 @@ protected:
     }
 
     /// How the frame that the changes have been drawn into differs from the same screen drawn whole; empty
-    /// when it does not.
+    /// when it does not. The whole one is drawn over a frame of a colour that no screen shows: drawn over the
+    /// kept one, a pixel that neither drawing reaches would be the same in both.
     std::string differenceFromWhole()
     {
         const Bitmap kept = window_->readBack();
+        Stage& native = runtime().nativeStage();
+        Quad& unlike = native.add<Quad>(native.stageWidth(), native.stageHeight(), UNLIKE_ANY_SCREEN);
+        window_->capture();
+        unlike.dispose();
         window_->forgetFrame();
         const Bitmap whole = window_->capture();
         if (kept.width != whole.width || kept.height != whole.height)
