@@ -27,6 +27,7 @@ using testing::ElementsAre;
 constexpr Rgb RED = 0xFF0000;
 constexpr Rgb GREEN = 0x00FF00;
 constexpr Rgb BLUE = 0x0000FF;
+constexpr Rgb UNLIKE_ANY_SCREEN = 0xFF00FF;
 
 class DisplayTest : public RuntimeTest {
 protected:
@@ -70,9 +71,21 @@ protected:
     /// A change to the stage, named.
     using Change = std::pair<const char*, std::function<void()>>;
 
+    /// The screen drawn whole, over a frame of a colour that no screen shows: drawn over the frame kept
+    /// before, a pixel that the whole drawing left as it was would pass for one drawn right.
+    const Bitmap& drawnWhole(Window& window)
+    {
+        Stage& native = runtime().nativeStage();
+        Quad& unlike = native.add<Quad>(native.stageWidth(), native.stageHeight(), UNLIKE_ANY_SCREEN);
+        window.capture();
+        unlike.dispose();
+        window.forgetFrame();
+        return window.capture();
+    }
+
     /// Makes each change in turn, and checks that its frame is drawn in part, over less than `share` of the
     /// output, with the pixels of the same frame drawn whole.
-    static void expectDrawnInPartAsWhole(Window& window, std::span<const Change> changes, double share = 1)
+    void expectDrawnInPartAsWhole(Window& window, std::span<const Change> changes, double share = 1)
     {
         for (const auto& [change, make] : changes) {
             make();
@@ -80,18 +93,16 @@ protected:
             window.render();
             EXPECT_LT(window.redrawn(), share) << change;
             const Bitmap kept = window.readBack();
-            window.forgetFrame();
-            EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+            EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << change;
         }
     }
 
     /// Draws `window` in part and checks it against `whole`, drawn whole.
-    static void expectDrawnAsWhole(Window& window, Window& whole, const char* change)
+    void expectDrawnAsWhole(Window& window, Window& whole, const char* change)
     {
         EXPECT_TRUE(window.prepare()) << change;
         window.render();
-        whole.forgetFrame();
-        EXPECT_TRUE(window.readBack().pixels == whole.capture().pixels) << change;
+        EXPECT_TRUE(window.readBack().pixels == drawnWhole(whole).pixels) << change;
     }
 
     /// A change to the stage, and the layers kept or set aside once it is drawn, each as large as the frame.
@@ -102,8 +113,8 @@ protected:
     };
 
     /// Makes each change in turn, and checks the layers that it leaves and its frame against a whole one.
-    static void expectLayersSteps(Window& window, Window& whole, std::span<const LayersStep> steps,
-                                  std::size_t frameBytes)
+    void expectLayersSteps(Window& window, Window& whole, std::span<const LayersStep> steps,
+                           std::size_t frameBytes)
     {
         for (const LayersStep& step : steps) {
             step.make();
@@ -428,8 +439,7 @@ TEST_F(DisplayTest, AVeilOverAllThatIsDrawnDarkensItInstead)
             EXPECT_TRUE(window.prepare()) << step.veil << ", " << change;
             window.render();
             const Bitmap kept = window.readBack();
-            window.forgetFrame();
-            EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.veil << ", " << change;
+            EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << step.veil << ", " << change;
         }
         scene.dispose();
     }
@@ -588,8 +598,7 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         EXPECT_EQ(window.prepare(), step.isDrawn) << step.change;
         window.render();
         const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        const Bitmap& whole = window.capture();
+        const Bitmap& whole = drawnWhole(window);
         EXPECT_TRUE(kept.pixels == whole.pixels) << step.change;
         if (step.showsUnder) {
             EXPECT_EQ(whole.colorAt(step.showsUnder->x, step.showsUnder->y), BLUE) << step.change;
@@ -817,8 +826,7 @@ TEST_F(DisplayTest, AStretchedPictureDrawnInPartEqualsAWholeFrameAsItChanges)
         if (std::string_view(change) == "its texels are rewritten") {
             EXPECT_NE(kept.colorAt(rewritten.x, rewritten.y), before);
         }
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << change;
     }
 }
 
@@ -985,8 +993,7 @@ TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
         make();
         // Pages go with the window that uploaded them, so the frame is drawn whole in the same one.
         const Bitmap kept = window.capture();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << change;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << change;
     }
 }
 
@@ -1009,8 +1016,7 @@ TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelE
         }
         EXPECT_EQ(window.frameBytes(), (phase > 0 ? 2 : 1) * frameBytes) << phase;
         const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << phase;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << phase;
         picture.dispose();
         figure.dispose();
     }
@@ -1091,8 +1097,7 @@ TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
         keepLayers();
         EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept, at " << size.width;
         const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << size.width;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << size.width;
         field.dispose();
     }
 }
@@ -1127,8 +1132,7 @@ TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
             window.capture();
         }
         const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << "rewritten in frame " << rewrittenAt;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << "rewritten in frame " << rewrittenAt;
         field.removeFromParent();
     }
 }
@@ -1220,9 +1224,9 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
             const double pixel = 640 / size.height;
             Window window(runtime());
             Window whole(runtime());
-            Screen drawnInPart(stage(), pixel);
-            Screen drawnWhole(stage(), pixel);
-            Screen* const screens[] = {&drawnInPart, &drawnWhole};
+            Screen shownInPart(stage(), pixel);
+            Screen shownWhole(stage(), pixel);
+            Screen* const screens[] = {&shownInPart, &shownWhole};
             const auto resize = [&](Size to) {
                 window.resize(static_cast<int>(to.width), static_cast<int>(to.height));
                 whole.resize(static_cast<int>(to.width), static_cast<int>(to.height));
@@ -1407,21 +1411,20 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
                     recent = recent.substr(recent.size() > 800 ? recent.size() - 800 : 0) + "; " +
                              (made.empty() ? "still" : fmt::format("{}", fmt::join(made, ", ")));
 
-                    drawnWhole.root->setVisible(false);
-                    drawnInPart.root->setVisible(true);
+                    shownWhole.root->setVisible(false);
+                    shownInPart.root->setVisible(true);
                     const Bitmap kept = window.capture();
-                    drawnInPart.root->setVisible(false);
-                    drawnWhole.root->setVisible(true);
-                    whole.forgetFrame();
-                    ASSERT_TRUE(kept.pixels == whole.capture().pixels)
+                    shownInPart.root->setVisible(false);
+                    shownWhole.root->setVisible(true);
+                    ASSERT_TRUE(kept.pixels == drawnWhole(whole).pixels)
                         << "seed " << seed << " at " << size.width << ", frame " << frame
                         << ", after, frame by frame:" << recent;
                 }
             }
             if (tip)
                 tip->dispose();
-            drawnInPart.root->dispose();
-            drawnWhole.root->dispose();
+            shownInPart.root->dispose();
+            shownWhole.root->dispose();
         }
     }
 }
@@ -1449,8 +1452,7 @@ TEST_F(DisplayTest, TheStillLayersGoWhenAPageTheyShowIsRewritten)
     lid.setX(240);
     window.capture();
     const Bitmap kept = window.readBack();
-    window.forgetFrame();
-    EXPECT_TRUE(kept.pixels == window.capture().pixels);
+    EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels);
 }
 
 // Each pass draws again every batch that it touches. Changes that share many batches are drawn in one pass
@@ -1488,8 +1490,7 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
         window.render();
         EXPECT_DOUBLE_EQ(window.redrawn(), step.drawn) << step.changes;
         const Bitmap kept = window.readBack();
-        window.forgetFrame();
-        EXPECT_TRUE(kept.pixels == window.capture().pixels) << step.changes;
+        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << step.changes;
         scene.dispose();
     }
 }
