@@ -61,6 +61,7 @@ protected:
         window_->render();
         ++framesDrawn_;
         framesInPart_ += window_->redrawn() < 1;
+        shares_.push_back(window_->redrawn());
     }
 
     /// How the frame that the changes have been drawn into differs from the same screen drawn whole; empty
@@ -100,6 +101,8 @@ protected:
     std::unique_ptr<Window> window_ = std::make_unique<Window>(runtime());
     int framesDrawn_ = 0;
     int framesInPart_ = 0;
+    /// How much of the screen each frame drew.
+    std::vector<double> shares_;
 };
 
 class PartialFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
@@ -187,6 +190,24 @@ TEST_P(RoadFrames, MoveTheRoadsLayers)
     sees("元宝刷新");
     wait(1s);
     EXPECT_EQ(window_->frameBytes(), 3 * frame) << "around the window that starts an escort";
+    expectWhole("the road around the window");
+}
+
+// The escorts walk on behind the window that starts an escort, and its opaque body hides most of them: each
+// frame draws the road around the window and what moves beside it, and nothing of what moves under it. A
+// frame whose passes are joined into one over the whole screen is left out: it draws the window too.
+TEST_P(RoadFrames, DrawNothingOfTheEscortsUnderTheWindow)
+{
+    openTheRoad();
+    tap("btn_hs");
+    sees("元宝刷新");
+    wait(1s);
+    shares_.clear();
+    wait(2s);
+    std::erase_if(shares_, [](double share) { return share > 0.9; });
+    ASSERT_GT(shares_.size(), 45U) << "the road scrolls around the window";
+    const double least = std::ranges::min(shares_);
+    EXPECT_LT(std::ranges::max(shares_), least + 0.02) << "the least share drawn: " << least;
     expectWhole("the road around the window");
 }
 
