@@ -15,13 +15,15 @@ namespace tessarune {
 namespace {
 
 /// Stops whose screens move: the hub, whose buttons glow; a tip that comes over it and goes; a dialog over
-/// it; the boss's countdown, its ranking and its battle; the escort's road; a daily reward that glows; the
-/// bag, whose list is flung; results that change over still layers: the souls drawn, whose light turns,
-/// and a decomposition's, whose window springs open; and a skill's battle, whose field shakes and comes back
-/// to rest under a veil that fades.
+/// it; the boss's countdown, its ranking and its battle; the escort's road, and the windows that start an
+/// escort and rob one over it, behind which the escorts walk on; a daily reward that glows; the bag, whose
+/// list is flung; results that change over still layers: the souls drawn, whose light turns, and a
+/// decomposition's, whose window springs open; and a skill's battle, whose field shakes and comes back to
+/// rest under a veil that fades.
 const std::set<std::string> MOVING = {
-    "hub",          "purse",          "buy-stamina", "boss",        "boss-ranking", "boss-battle", "escort",
-    "escort-start", "sign-in-prompt", "bag",         "souls-drawn", "decomposed",   "battle-skill"};
+    "hub",         "purse",       "buy-stamina",  "boss",           "boss-ranking",
+    "boss-battle", "escort",      "escort-start", "escort-robbery", "sign-in-prompt",
+    "bag",         "souls-drawn", "decomposed",   "battle-skill"};
 /// Another shape than either screen's, so that the scale and the letterbox change.
 constexpr int RESIZED_WIDTH = 1280;
 constexpr int RESIZED_HEIGHT = 1024;
