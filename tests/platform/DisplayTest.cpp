@@ -1495,6 +1495,45 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
     }
 }
 
+// A change is drawn in the areas marked before it where they hold it, and apart where taking it in beside
+// one of them would carry another into a rectangle around both, as a piece of the escort's road would the
+// band below its window, and that band the next, into one pass over most of the screen: one within the band
+// below and just beside the band on the right, and one beside the band on the right whose rows reach the
+// band below.
+TEST_F(DisplayTest, AChangeBesideAnAreaDoesNotCarryAnotherIntoOnePassAroundBoth)
+{
+    struct Case {
+        const char* changes;
+        std::vector<Rect> places;
+        double drawn;
+    };
+    const double whole = 1066.0 * 640;
+    const Case cases[] = {
+        {"within one, beside another",
+         {{938, 109, 128, 440}, {0, 549, 1066, 91}, {982, 549, 84, 91}},
+         (128.0 * 440 + 1066 * 91) / whole},
+        {"beside one, reaching another",
+         {{880, 109, 186, 436}, {0, 549, 900, 91}, {982, 545, 84, 20}},
+         (186.0 * 436 + 900 * 91 + 84 * 20) / whole},
+    };
+    for (const Case& step : cases) {
+        Window window(runtime());
+        Node& scene = stage().add();
+        scene.add<Quad>(1066, 640, GREEN);
+        std::vector<Quad*> changing;
+        for (const Rect& place : step.places)
+            changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
+        window.capture();
+        for (Quad* quad : changing)
+            quad->setColor(WHITE);
+        EXPECT_TRUE(window.prepare());
+        window.render();
+        EXPECT_DOUBLE_EQ(window.redrawn(), step.drawn) << step.changes;
+        EXPECT_TRUE(window.readBack().pixels == drawnWhole(window).pixels) << step.changes;
+        scene.dispose();
+    }
+}
+
 // The native stage is drawn over the design stage in the same frames: what changes on it, as a text typed
 // with its caret, a selection, or a tip that comes and goes over a screen that moves under it, is drawn again
 // where it was and where it is, and the frame equals a whole one after each change.

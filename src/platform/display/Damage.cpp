@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ranges>
 #include <string_view>
@@ -546,11 +547,49 @@ void Damage::markShown(const std::vector<Quad>& picture, const std::vector<std::
         mark(piece);
 }
 
-// Areas stay disjoint, so that no pixel is drawn twice, and few, so that few passes are drawn.
-void Damage::mark(Rect area)
+// Areas stay disjoint, so that no pixel is drawn twice, and few, so that few passes are drawn. A mark adds
+// the parts of it that the areas leave, and each part takes in an area beside it where the two waste
+// little together and stay clear of the others. A part taken in beside one area so never carries along one
+// that it would then overlap, as a piece of the road beside a window would the road's band below it, and
+// that band the next, over the whole screen.
+void Damage::mark(const Rect& area)
 {
-    if (area.empty())
-        return;
+    std::vector<Rect> parts{area};
+    while (!parts.empty()) {
+        Rect part = parts.back();
+        parts.pop_back();
+        if (part.empty())
+            continue;
+        const auto hit =
+            std::ranges::find_if(areas_, [&](const Rect& other) { return other.intersects(part); });
+        if (hit != areas_.end()) {
+            cutOut(part, *hit, parts);
+            continue;
+        }
+        for (;;) {
+            const auto beside = std::ranges::find_if(areas_, [&](const Rect& other) {
+                const Rect both = other.united(part);
+                return waste(other, part) <= SPARE_PIXELS &&
+                       std::ranges::none_of(areas_, [&](const Rect& third) {
+                           return &third != &other && third.intersects(both);
+                       });
+            });
+            if (beside == areas_.end())
+                break;
+            part = part.united(*beside);
+            areas_.erase(beside);
+        }
+        if (areas_.size() < MOST_AREAS)
+            areas_.push_back(part);
+        else
+            takeIn(part);
+    }
+}
+
+// The area takes in every one that it overlaps or wastes little with, and past the most areas the one that
+// it wastes least with too.
+void Damage::takeIn(Rect area)
+{
     for (std::size_t index = 0; index < areas_.size();) {
         if (areas_[index].intersects(area) || waste(areas_[index], area) <= SPARE_PIXELS) {
             area = area.united(areas_[index]);
@@ -571,7 +610,7 @@ void Damage::mark(Rect area)
     }
     const Rect joined = area.united(areas_[cheapest]);
     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(cheapest));
-    mark(joined);
+    takeIn(joined);
 }
 
 // A pass clears its area and draws every batch that it touches.
@@ -609,26 +648,46 @@ double Damage::drawingCost(const Rect& area, std::size_t from, std::size_t to) c
     return pixels + PIXELS_PER_DRAW * static_cast<double>(draws);
 }
 
-// Two passes become one where that costs less, and many passes one of the whole output.
+// Two passes become one where that costs less, counting the passes that the one around both overlaps and
+// so takes in, and many passes one of the whole output.
 void Damage::joinPasses()
 {
+    std::vector<std::size_t> takenIn;
+    std::vector<std::size_t> joining;
     while (areas_.size() > 1) {
         double mostSaved = 0;
         std::optional<Rect> joined;
         for (std::size_t one = 0; one < areas_.size(); ++one) {
             for (std::size_t other = one + 1; other < areas_.size(); ++other) {
-                const Rect both = areas_[one].united(areas_[other]);
-                const double saved = passCost(areas_[one]) + passCost(areas_[other]) - passCost(both);
+                Rect both = areas_[one].united(areas_[other]);
+                double apart = passCost(areas_[one]) + passCost(areas_[other]);
+                takenIn.assign({one, other});
+                for (bool grew = true; grew;) {
+                    grew = false;
+                    for (std::size_t index = 0; index < areas_.size(); ++index) {
+                        if (std::ranges::find(takenIn, index) != takenIn.end() ||
+                            !areas_[index].intersects(both))
+                            continue;
+                        both = both.united(areas_[index]);
+                        apart += passCost(areas_[index]);
+                        takenIn.push_back(index);
+                        grew = true;
+                    }
+                }
+                const double saved = apart - passCost(both);
                 if (saved > mostSaved) {
                     mostSaved = saved;
                     joined = both;
+                    joining = takenIn;
                 }
             }
         }
         if (!joined)
             break;
-        // It takes in the two, and whatever else it overlaps.
-        mark(*joined);
+        std::ranges::sort(joining, std::greater());
+        for (const std::size_t index : joining)
+            areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(index));
+        areas_.push_back(*joined);
     }
     const Rect whole({}, output_);
     double cost = 0;

@@ -148,7 +148,8 @@ private:
     std::optional<std::size_t> sharedCoverOf(std::size_t quad) const;
     void markShown(const std::vector<Quad>& picture, const std::vector<std::size_t>& covers,
                    std::size_t quad);
-    void mark(Rect area);
+    void mark(const Rect& area);
+    void takeIn(Rect area);
     double passCost(const Rect& area) const;
     void joinPasses();
 
