@@ -2,6 +2,9 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/yuepao/view/EscortPopup.h"
+#include "platform/display/Image.h"
+#include "platform/display/Painter.h"
+#include "platform/display/TexturePage.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -147,6 +150,44 @@ TEST_F(EscortJourney, OnlyAWindowFullyShownHidesTheRoad)
     EXPECT_EQ(window->hiddenArea(), std::nullopt) << "fading in";
     wait(0.5s);
     EXPECT_EQ(window->hiddenArea(), BODY);
+}
+
+// The windows' picture is drawn as its opaque body and the strips around it, which together cover all of it
+// once: none is missing, and none overlaps another.
+TEST_F(EscortJourney, TheWindowsPictureIsDrawnInPartsThatCoverItOnce)
+{
+    tap("btn_hs");
+    sees("开始护送");
+    wait(0.5s);
+    const std::vector<drive::Item> pictures = drive::Screen().named("hs_pop_panel");
+    ASSERT_EQ(pictures.size(), 1u);
+    const Texture& texture = dynamic_cast<const Image&>(*pictures.front().node).texture();
+    const Rect& texels = texture.region();
+    Painter painter;
+    painter.begin({1066, 640});
+    runtime().paint(painter);
+    std::vector<Rect> parts;
+    for (const Painter::Batch& batch : painter.batches()) {
+        if (batch.page != texture.page())
+            continue;
+        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            const Painter::Vertex& topLeft = batch.vertices[first];
+            const Painter::Vertex& bottomRight = batch.vertices[first + 2];
+            const Point texel(topLeft.u * texture.page()->width(), topLeft.v * texture.page()->height());
+            if (texels.contains(texel + Point(0.5, 0.5)))
+                parts.emplace_back(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                                   bottomRight.y - topLeft.y);
+        }
+    }
+    ASSERT_EQ(parts.size(), 5u);
+    Rect around = parts.front();
+    double covered = 0;
+    for (const Rect& part : parts) {
+        around = around.united(part);
+        covered += part.width * part.height;
+    }
+    EXPECT_EQ(around, pictures.front().bounds);
+    EXPECT_NEAR(covered, around.width * around.height, 0.01) << "the parts overlap or leave a gap";
 }
 
 TEST_F(EscortJourney, TheRobQuestionClosesWhenItsEscortEnds)

@@ -1499,27 +1499,41 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
 // one of them would carry another into a rectangle around both, as a piece of the escort's road would the
 // band below its window, and that band the next, into one pass over most of the screen: one within the band
 // below and just beside the band on the right, and one beside the band on the right whose rows reach the
-// band below.
+// band below. Passes are joined where that saves drawing, counting those that the joined one takes in: two
+// beside a third between them, under veils that each pass draws again, pay to be drawn as one only so.
 TEST_F(DisplayTest, AChangeBesideAnAreaDoesNotCarryAnotherIntoOnePassAroundBoth)
 {
     struct Case {
         const char* changes;
+        int veils;
         std::vector<Rect> places;
         double drawn;
     };
     const double whole = 1066.0 * 640;
     const Case cases[] = {
         {"within one, beside another",
+         0,
          {{938, 109, 128, 440}, {0, 549, 1066, 91}, {982, 549, 84, 91}},
          (128.0 * 440 + 1066 * 91) / whole},
         {"beside one, reaching another",
+         0,
          {{880, 109, 186, 436}, {0, 549, 900, 91}, {982, 545, 84, 20}},
          (186.0 * 436 + 900 * 91 + 84 * 20) / whole},
+        {"two with one between",
+         4,
+         {{0, 0, 100, 50}, {200, 0, 100, 50}, {100, 40, 100, 50}},
+         300.0 * 90 / whole},
     };
     for (const Case& step : cases) {
         Window window(runtime());
         Node& scene = stage().add();
         scene.add<Quad>(1066, 640, GREEN);
+        for (int layer = 0; layer < step.veils; ++layer) {
+            Image& veil =
+                scene.add<Image>(Texture(std::make_shared<TexturePage>(Bitmap(4, 4, GREEN)), "veil"));
+            veil.setScale(1066.0 / 4, 640.0 / 4);
+            veil.setAlpha(0.1);
+        }
         std::vector<Quad*> changing;
         for (const Rect& place : step.places)
             changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
