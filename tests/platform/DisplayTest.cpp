@@ -105,6 +105,34 @@ protected:
         EXPECT_TRUE(window.readBack().pixels == drawnWhole(whole).pixels) << change;
     }
 
+    /// Quads at `places` over a red screen, under `veils` faint ones that each pass draws again, change
+    /// colour: the share of the output that the frame draws, which is checked against the same frame drawn
+    /// whole.
+    double drawnForChanges(std::span<const Rect> places, int veils, const char* changes)
+    {
+        Window window(runtime());
+        Node& scene = stage().add();
+        scene.add<Quad>(1066, 640, RED);
+        for (int layer = 0; layer < veils; ++layer) {
+            Image& veil =
+                scene.add<Image>(Texture(std::make_shared<TexturePage>(Bitmap(4, 4, GREEN)), "veil"));
+            veil.setScale(1066.0 / 4, 640.0 / 4);
+            veil.setAlpha(0.1);
+        }
+        std::vector<Quad*> changing;
+        for (const Rect& place : places)
+            changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
+        window.capture();
+        for (Quad* quad : changing)
+            quad->setColor(WHITE);
+        EXPECT_TRUE(window.prepare()) << changes;
+        window.render();
+        const double drawn = window.redrawn();
+        EXPECT_TRUE(window.readBack().pixels == drawnWhole(window).pixels) << changes;
+        scene.dispose();
+        return drawn;
+    }
+
     /// A change to the stage, and the layers kept or set aside once it is drawn, each as large as the frame.
     struct LayersStep {
         const char* change;
@@ -1470,29 +1498,8 @@ TEST_F(DisplayTest, ChangesThatShareManyBatchesAreDrawnInOnePass)
         {"two far apart", {{100, 130, 4, 100}, {900, 130, 4, 100}}, 2 * 4 * 100 / whole},
         {"strips over most of it", {{0, 0, 350, 640}, {358, 0, 350, 640}, {716, 0, 350, 640}}, 1},
     };
-    for (const Case& step : cases) {
-        Window window(runtime());
-        Node& scene = stage().add();
-        scene.add<Quad>(1066, 640, RED);
-        for (int layer = 0; layer < 10; ++layer) {
-            Image& veil =
-                scene.add<Image>(Texture(std::make_shared<TexturePage>(Bitmap(4, 4, GREEN)), "veil"));
-            veil.setScale(1066.0 / 4, 640.0 / 4);
-            veil.setAlpha(0.1);
-        }
-        std::vector<Quad*> changing;
-        for (const Rect& place : step.places)
-            changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
-        window.capture();
-        for (Quad* quad : changing)
-            quad->setColor(WHITE);
-        EXPECT_TRUE(window.prepare());
-        window.render();
-        EXPECT_DOUBLE_EQ(window.redrawn(), step.drawn) << step.changes;
-        const Bitmap kept = window.readBack();
-        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << step.changes;
-        scene.dispose();
-    }
+    for (const Case& step : cases)
+        EXPECT_DOUBLE_EQ(drawnForChanges(step.places, 10, step.changes), step.drawn) << step.changes;
 }
 
 // A change is drawn in the areas marked before it where they hold it, and apart where taking it in beside
@@ -1524,28 +1531,8 @@ TEST_F(DisplayTest, AChangeBesideAnAreaDoesNotCarryAnotherIntoOnePassAroundBoth)
          {{0, 0, 100, 50}, {200, 0, 100, 50}, {100, 40, 100, 50}},
          300.0 * 90 / whole},
     };
-    for (const Case& step : cases) {
-        Window window(runtime());
-        Node& scene = stage().add();
-        scene.add<Quad>(1066, 640, GREEN);
-        for (int layer = 0; layer < step.veils; ++layer) {
-            Image& veil =
-                scene.add<Image>(Texture(std::make_shared<TexturePage>(Bitmap(4, 4, GREEN)), "veil"));
-            veil.setScale(1066.0 / 4, 640.0 / 4);
-            veil.setAlpha(0.1);
-        }
-        std::vector<Quad*> changing;
-        for (const Rect& place : step.places)
-            changing.push_back(&scene.place<Quad>({place.x, place.y}, place.width, place.height, BLUE));
-        window.capture();
-        for (Quad* quad : changing)
-            quad->setColor(WHITE);
-        EXPECT_TRUE(window.prepare());
-        window.render();
-        EXPECT_DOUBLE_EQ(window.redrawn(), step.drawn) << step.changes;
-        EXPECT_TRUE(window.readBack().pixels == drawnWhole(window).pixels) << step.changes;
-        scene.dispose();
-    }
+    for (const Case& step : cases)
+        EXPECT_DOUBLE_EQ(drawnForChanges(step.places, step.veils, step.changes), step.drawn) << step.changes;
 }
 
 // The native stage is drawn over the design stage in the same frames: what changes on it, as a text typed
