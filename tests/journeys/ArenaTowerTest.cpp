@@ -1,4 +1,6 @@
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "protocol/arena.h"
 #include "protocol/tower.h"
@@ -140,6 +142,10 @@ TEST_F(TowerJourney, AClimbWithAFreeAndAPaidReset)
 {
     enter(RealmKind::Veteran);
     tap("btn_tongtianta");
+    sees("1-1");
+    // The strip stands in a bare frame, and the open point shows its cell alone.
+    EXPECT_EQ(countOf("panel_heidi"), 0u);
+    EXPECT_FALSE(isShown(dataProxy().abyssModel().getCengPoint(1).front()->monsterIcon));
     tap("免费重置");
     sees("不需要重置，没有战胜的关卡");
     tap("1-2");

@@ -2,7 +2,6 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
-#include "game/global/ui/SceneWindow.h"
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/abyss/view/TowerTiaoPanel.h"
 #include "game/modules/instance/view/GuankaChapterList.h"
@@ -14,7 +13,7 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect WINDOW{304, 80, 752, 468};
+constexpr Rect FRAME{304, 80, 752, 468};
 constexpr Point STRIP{310, 84};
 constexpr Point RESET_BUTTON{896, 566};
 constexpr std::int64_t RESET_GUARD_MILLIS = 1000;
@@ -32,7 +31,7 @@ void TowerPanel::initUi()
     floorList_->select(0);
     floorList_->on(GuankaChapterList::SELECT, *this, [this](int floor) { showChapter(floor); });
 
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 1);
+    place<ScaleIcon>(FRAME.origin(), "panel_box", FRAME.width, FRAME.height);
     strip_ = &place<TowerTiaoPanel>(STRIP);
     btnReset_ = &makeSingleBtn(*this, RESET_BUTTON, {.label = "重置"}, [this] { onResetPressed(); });
 }

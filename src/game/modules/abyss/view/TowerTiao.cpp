@@ -17,8 +17,6 @@ namespace {
 
 constexpr Rect TITLE_COLUMN{54, 12, 40, 124};
 constexpr Rect NAME_LINE{0, 398, 148, 44};
-constexpr Rect GUARDIAN{-8, 206, 164, 186};
-constexpr double RIM = 6;
 
 std::string_view backgroundOf(int state)
 {
@@ -36,10 +34,6 @@ TowerTiao::TowerTiao()
     overlay.setAlpha(0.5);
     setPressedOverlay(overlay);
 
-    Node& inside = add();
-    inside.setClip(background_->bounds().inflated(-RIM));
-    guardian_ = &inside.add<Icon>();
-
     createTf(*this, TITLE_COLUMN, "通天塔", {.size = 32, .isFilter = true});
     name_ = &createTf(*this, NAME_LINE, {},
                       {.size = 32, .color = GameDefaultTheme::YELLOW_NORMAL, .isFilter = true});
@@ -52,12 +46,6 @@ void TowerTiao::reset(const std::shared_ptr<GuankaVo>& vo)
     background_->reset(backgroundOf(vo->state));
     name_->setText(
         fmt::format("{}-{}", vo->groupId, vo->allIndex - (vo->groupId - 1) * AbyssModel::POINTS_PER_FLOOR));
-
-    guardian_->setVisible(vo->state == AbyssModel::STATE_OPEN && !vo->monsterIcon.empty());
-    if (guardian_->visible()) {
-        guardian_->reset(vo->monsterIcon);
-        guardian_->fitInto(GUARDIAN);
-    }
 }
 
 void TowerTiao::onTapped()

@@ -8,7 +8,7 @@ class GuankaVo;
 class Icon;
 class TextField;
 
-/// One point of the tower. A tap on the open one, where its guardian stands, starts the battle.
+/// One point of the tower. A tap on the open one starts the battle.
 class TowerTiao : public PressableTile {
 public:
     TowerTiao();
@@ -22,7 +22,6 @@ protected:
 private:
     std::shared_ptr<GuankaVo> vo_;
     Icon* background_ = nullptr;
-    Icon* guardian_ = nullptr;
     TextField* name_ = nullptr;
 };
 
