@@ -3,6 +3,7 @@
 #include "game/modules/jiuguan/view/NewHeroEffect.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
+#include "protocol/heroes.h"
 #include "tests/support/HeroesJourney.h"
 
 namespace tessarune {
@@ -25,6 +26,7 @@ TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
     tap("btn_b_zhaomu");
     EXPECT_THAT(sentCodes(), ElementsAre(protocol::AskTavern::code));
     sees("下次自动刷新");
+    EXPECT_TRUE(isShown("panel_base_di"));
     quietShot("tavern");
 
     const int modelId = received<protocol::TavernOffer>().back().heroes.at(0);
@@ -96,7 +98,7 @@ TEST_F(Tavern, TheCountdownEndsWithTheLoginAndStartsAgainWithTheNextOffer)
     EXPECT_THAT(sent<protocol::RefreshTavern>(), SizeIs(1));
 }
 
-TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndRecruitNobody)
+TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndLeaveTheRefusalToTheServer)
 {
     enterWithNezha();
     tap("btn_b_zhaomu");
@@ -106,7 +108,11 @@ TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndRecruitNobody)
     doesNotSee("哪吒");
     tapNth("招募", 0);
     tapNth("招募", 4);
-    EXPECT_THAT(sent<protocol::Recruit>(), IsEmpty());
+    std::vector<int> asked;
+    for (const protocol::Recruit& request : sent<protocol::Recruit>())
+        asked.push_back(request.modelId);
+    EXPECT_THAT(asked, ElementsAre(1999, 0));
+    EXPECT_THAT(received<protocol::HeroAdded>(), IsEmpty());
 }
 
 TEST_F(Tavern, ACardOpensThePreviewOfItsHero)

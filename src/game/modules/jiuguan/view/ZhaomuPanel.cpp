@@ -49,7 +49,6 @@ void ZhaomuPanel::initUi()
 {
     resources().hold(*this, "ui_zhaomu");
     BasePanel::initUi();
-    bg->reset("bg_zhaomu");
     place<ScaleIcon>(PLATE.origin(), "panel_heidi", PLATE.width, PLATE.height);
     addAmounts();
     addRefresh();
@@ -136,11 +135,11 @@ void ZhaomuPanel::updateReputation()
 
 void ZhaomuPanel::recruit(const Offer& offer)
 {
-    if (offer.card->modelId() == 0)
-        return;
     if (offer.needValue > globals().reputation)
         return simpleTip("所需声望不足！");
-    zhaoImageMap_[offer.card->name()] = resources().getPicture(offer.card->name());
+    // A blank card asks too, and the server refuses it; it has no picture to keep.
+    if (!offer.card->name().empty())
+        zhaoImageMap_[offer.card->name()] = resources().getPicture(offer.card->name());
     connection().send(protocol::Recruit{offer.modelId});
 }
 
