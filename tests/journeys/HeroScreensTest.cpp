@@ -199,6 +199,8 @@ TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
     openNezha(30, 3);
     tap("BTN_UPGRADE");
     sees("进阶需要消耗：银两×32000");
+    // The hero screen's background, and the advance screen's own over it.
+    EXPECT_EQ(countOf("panel_base_di"), 2u);
     quietShot("advance");
     const int foretold = StatPreview::advancing(*record()).at(2).then;
 
@@ -297,6 +299,7 @@ TEST_F(HeroScreens, SanctifyingIsTheLastStep)
     sees("已经进阶到满阶了");
     dismissSuccess();
     EXPECT_EQ(countOf("封圣"), 0u);
+    EXPECT_TRUE(isShown("arrow_jie"));
     quietShot("advance_full");
     tap("BTN_BACK_UPGRADE");
     tap("BTN_UPGRADE");

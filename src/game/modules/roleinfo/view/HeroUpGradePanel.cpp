@@ -60,12 +60,10 @@ void HeroUpGradePanel::initUi()
 {
     resources().hold(*this, "ui_upgrade");
     BasePanel::initUi();
-    bg->reset("bg_fengshentai");
     place<ScaleIcon>(FRAME.origin(), "panel_box", FRAME.width, FRAME.height);
     leftBox_ = &place(LEFT_CELL);
     rightBox_ = &place(RIGHT_CELL);
-    arrow_ = &add<Icon>("arrow_jie");
-    arrow_->centerAt(FRAME.center());
+    add<Icon>("arrow_jie").centerAt(FRAME.center());
 
     tfb_ = &createTf(*this, COST_LINE, {}, {.isFilter = true});
     tfHas_ = &createTf(*this, OWNED_LINE, {}, {.hAlign = HAlign::Right, .isFilter = true});
@@ -102,10 +100,9 @@ bool HeroUpGradePanel::isFull() const
 void HeroUpGradePanel::redraw()
 {
     shownGrade_ = roleVo_->grade;
-    for (Node* next : std::initializer_list<Node*>{tfb_, btnUp_, rightBox_, arrow_})
+    for (Node* next : std::initializer_list<Node*>{tfb_, btnUp_, rightBox_})
         next->setVisible(!isFull());
     fillCell(*leftBox_, 0);
-    leftBox_->setX(isFull() ? FRAME.center().x - CELL.width / 2 : LEFT_CELL.x);
     if (!isFull()) {
         fillCell(*rightBox_, 1);
         showCost();

@@ -40,7 +40,6 @@ private:
 
     Node* leftBox_ = nullptr;
     Node* rightBox_ = nullptr;
-    Icon* arrow_ = nullptr;
     /// The cost line.
     TextField* tfb_ = nullptr;
     TextField* tfHas_ = nullptr;
