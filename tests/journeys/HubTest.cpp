@@ -29,6 +29,7 @@ namespace {
 using hub::Bottom;
 using hub::Top;
 using server::Currency;
+using testing::_;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -82,6 +83,21 @@ protected:
     }
     static std::string marksOf(Top which) { return marksOf(screen().getTopButton(which)); }
     static std::string marksOf(Bottom which) { return marksOf(screen().getBottomButton(which)); }
+
+    /// The pictures that the parent of the first `name` shows, its children's included, in drawing order.
+    static std::vector<std::string> picturesBeside(std::string_view name)
+    {
+        std::vector<std::string> pictures;
+        collectPictures(*drive::Screen().named(name).at(0).node->parent(), pictures);
+        return pictures;
+    }
+    static void collectPictures(const Node& node, std::vector<std::string>& pictures)
+    {
+        if (std::string picture = node.shownPicture(); !picture.empty())
+            pictures.push_back(std::move(picture));
+        for (const auto& child : node.children())
+            collectPictures(*child, pictures);
+    }
 
     static int frontHero()
     {
@@ -376,6 +392,7 @@ TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
     });
     tapAt(STAMINA);
     sees("是否花费20元宝，购得50体力?");
+    EXPECT_THAT(picturesBeside("tip_di"), ElementsAre("tip_di", "button_2_normal", "button_2_normal"));
     shot("buy_stamina");
     tap("取消");
     EXPECT_THAT(sentCodes(), Not(Contains(2144)));
@@ -452,6 +469,7 @@ TEST_F(Hub, MusicStaysOffAfterARestart)
     enterAndSettle();
     ASSERT_TRUE(globals().bgSoundChannel);
     tap("btn_b_set");
+    EXPECT_THAT(picturesBeside("背景音乐设置："), ElementsAre(_, "zi_kai", _, "zi_guan"));
     tapBeside("zi_guan", "背景音乐");
     tapBeside("zi_guan", "背景音乐");
     EXPECT_FALSE(globals().bgSoundChannel);

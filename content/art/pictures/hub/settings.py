@@ -1,10 +1,8 @@
 """The settings screen."""
 from bake.declare import Atlas
-from kit.interface import GREEN_INK, GREY_INK, medallion, plaque, shout
+from kit.interface import GREEN_INK, GREY_INK, plaque, shout
 
 settings = Atlas('ui_setting')
 settings.add('zi_shezhi', *plaque('设置'))
 settings.add('zi_kai', *shout('开', 30, GREEN_INK))
 settings.add('zi_guan', *shout('关', 30, GREY_INK))
-for name, art in [('music', 'bell'), ('sound', 'drum'), ('names', 'token')]:
-    settings.add(f'setting_{name}', *medallion(art, size=72))

@@ -8,8 +8,7 @@ namespace tessarune {
 namespace {
 
 // Within the window.
-constexpr Rect TEXT{4, 146, 512, 256};
-constexpr Point PEACH_CENTER{260, 88};
+constexpr Rect TEXT{4, 70, 512, 256};
 constexpr Point CANCEL{80, 314};
 constexpr Point CONFIRM{290, 314};
 
@@ -34,7 +33,6 @@ BuyTiliPanel::BuyTiliPanel()
     Node& window = add();
     window.add<Icon>("tip_di");
     window.centerAt(SCREEN.center());
-    window.add<Icon>("icon_tili").centerAt(PEACH_CENTER);
     text_ = &createTf(window, TEXT, {}, {.size = 26, .vAlign = VAlign::Top});
     makeSingleBtn(window, CANCEL, {.skin = "button_2_normal", .label = "取消"},
                   [this] { emit(events::CLOSE); });

@@ -11,7 +11,7 @@ namespace {
 
 // In design points.
 constexpr Size BOX{400, 270};
-constexpr double INSET = 14;
+constexpr double INSET = 10;
 constexpr int FONT_SIZE = 24;
 
 std::string contactText()

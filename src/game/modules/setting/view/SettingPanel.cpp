@@ -16,7 +16,6 @@ constexpr double FRAME_INSET = 10;
 constexpr Rect FIRST_ROW{FRAME.x + 36, FRAME.y + 36, 628, 92};
 constexpr double ROW_STEP = 104;
 // Within a row.
-constexpr double PICTURE_X = 20;
 constexpr Rect LABEL{96, 0, 210, FIRST_ROW.height};
 constexpr double ON_X = 336;
 constexpr double OFF_X = 476;
@@ -78,21 +77,18 @@ void SettingPanel::initUi()
     const Rect hollow = FRAME.inflated(-FRAME_INSET);
     place<ScaleIcon>(hollow.origin(), "panel_heidi", Rect(9, 10, 14, 13), hollow.width, hollow.height);
 
-    addSwitch(0, "setting_music", "背景音乐设置：", config().musicIsOn, applyMusicSwitch);
-    addSwitch(1, "setting_sound", "游戏音效设置：", config().soundIsOn);
-    addSwitch(2, "setting_names", "战斗名字显示：", config().fightShowName);
+    addSwitch(0, "背景音乐设置：", config().musicIsOn, applyMusicSwitch);
+    addSwitch(1, "游戏音效设置：", config().soundIsOn);
+    addSwitch(2, "战斗名字显示：", config().fightShowName);
 
     makePanelBtn(*this, CHANGE_ACCOUNT, "更换账号",
                  [this] { Comfir::ins().show(*this, "onReLoginTrig", "确定要更换账号吗？", logOut); });
     makePanelBtn(*this, CONTACT, "联系GM", [this] { gmInfo_.show(); });
 }
 
-void SettingPanel::addSwitch(int row, std::string_view picture, std::string label, bool& setting,
-                             void (*onChange)())
+void SettingPanel::addSwitch(int row, std::string label, bool& setting, void (*onChange)())
 {
     Node& line = place(FIRST_ROW.origin() + Point(0, row * ROW_STEP));
-    line.add<ScaleIcon>("panel_row", FIRST_ROW.width, FIRST_ROW.height);
-    line.place<Icon>({PICTURE_X, 0}, picture).centerY(FIRST_ROW.height / 2);
     createTf(line, LABEL, std::move(label), {.size = 26, .hAlign = HAlign::Right});
 
     CheckBox& on = addChoice(line, ON_X, "zi_kai");

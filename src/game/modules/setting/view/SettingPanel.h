@@ -14,8 +14,7 @@ protected:
 
 private:
     /// Adds a row of two check boxes for `setting`, which is saved whenever the player changes it.
-    void addSwitch(int row, std::string_view picture, std::string label, bool& setting,
-                   void (*onChange)() = nullptr);
+    void addSwitch(int row, std::string label, bool& setting, void (*onChange)() = nullptr);
 
     GmInfo gmInfo_;
 };
