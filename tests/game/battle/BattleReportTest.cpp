@@ -44,6 +44,28 @@ TEST_F(BattleReportTest, OnlyNumbersNameAtlases)
                 ElementsAre(Field(&FightActionVo::attackType, "M"), Field(&FightActionVo::attackType, "A")));
 }
 
+TEST_F(BattleReportTest, EachTypeOfStepReadsOnlyItsOwnKeys)
+{
+    constexpr char EVERY_KEY[] = R"("act": "a", "skill": 5105, "hit": [{"i": "b", "h": 1}], "6": [6501],
+        "7": {"b": 6503}, "8": [{"i": "a", "h": 5}], "15": [{"i": "a", "h": 0}])";
+    const FightReport report =
+        read(fmt::format(R"({{"r": [[{{"tp": 1, {0}}}, {{"tp": 2, {0}}}, {{"tp": 3, {0}}},
+        {{"tp": 4, {0}}}, {{"tp": 7, {0}}}]]}})",
+                         EVERY_KEY));
+
+    std::vector<std::string> kinds;
+    for (const FightActionVo& step : report.roundArray)
+        kinds.push_back(fmt::format("{} {} hits {} ends {} starts {} rage {} burns {}", step.type, step.id,
+                                    step.beAttackedList.size(), step.targetRemoveBuffs.size(),
+                                    step.addBuff.size(), step.nuqiChangeList.size(),
+                                    step.buffHpChangeArr.size()));
+    EXPECT_THAT(kinds, ElementsAre("1  hits 0 ends 0 starts 0 rage 0 burns 0",
+                                   "2 a hits 1 ends 1 starts 1 rage 1 burns 1",
+                                   "3 a hits 0 ends 0 starts 0 rage 1 burns 1",
+                                   "4 a hits 0 ends 1 starts 0 rage 1 burns 1",
+                                   "7  hits 0 ends 0 starts 0 rage 0 burns 0"));
+}
+
 TEST_F(BattleReportTest, TheExperienceShownIsThatOfTheLowestQuality)
 {
     const FightReport report = read(R"({

@@ -66,8 +66,11 @@ void parseTurn(const Json& action, FightActionVo& step)
     step.isDie = step.type == TYPE_DIE;
     step.buffHpChangeArr = parseChanges(action[BUFF_HP_CHANGE]);
     step.nuqiChangeList = parseChanges(action[NUQI_CHANGE]);
-    for (const Json& buffId : action[BUFF_REMOVE].items())
-        step.targetRemoveBuffs.push_back(buffId.integer());
+    // A death clears every buff of its own.
+    if (step.type != TYPE_DIE) {
+        for (const Json& buffId : action[BUFF_REMOVE].items())
+            step.targetRemoveBuffs.push_back(buffId.integer());
+    }
 }
 
 void parseAttack(const Json& action, FightActionVo& step)
