@@ -3,8 +3,10 @@
 #include "game/modules/fight/model/FightReport.h"
 #include "game/modules/fight/view/EffectClip.h"
 #include "game/modules/fight/view/FightHero.h"
+#include "game/modules/fight/view/FightRoundPanel.h"
 #include "game/modules/fight/view/FightSceneWindow.h"
 #include "game/modules/fight/view/LandscapeScene.h"
+#include "platform/audio/Mixer.h"
 #include "platform/runtime/Trace.h"
 #include "server/battle/Battle.h"
 #include "tests/support/KitTest.h"
@@ -15,7 +17,8 @@ namespace {
 using namespace testing;
 
 /// Every type of step, every hit state and every play type. "wolf" falls to a blow, "boar" to its burns and
-/// "mage" to a death step.
+/// "mage" to a death step. Of the two skills without targets, the one played on each target leeches and the
+/// one played on the first does not.
 constexpr char REPORT[] = R"({
  "init": {
   "atk": [{"uuid": "hero", "name": "<b>哪吒", "avatarId": 3806, "postion": 4, "hp": 900, "maxHp": 1000, "j": 1,
@@ -40,7 +43,8 @@ constexpr char REPORT[] = R"({
   {"tp": 2, "rn": 12, "act": "beast", "skill": 8102, "hit": [{"i": "hero", "h": 1000, "t": 1}]},
   {"tp": 2, "rn": 12, "act": "mage", "skill": 5117, "hit": [{"i": "king", "h": 1400, "t": 1}]},
   {"tp": 2, "rn": 12, "act": "hero", "skill": 5110, "hit": [{"i": "wolf", "h": 0, "t": 1}]},
-  {"tp": 2, "rn": 12, "act": "hero", "skill": 5050, "hit": [], "xi": 7},
+  {"tp": 2, "rn": 12, "act": "hero", "skill": 5001, "hit": [], "xi": 7},
+  {"tp": 2, "rn": 12, "act": "hero", "skill": 5050, "hit": [], "xi": 3},
   {"tp": 4, "rn": 12, "act": "boar", "6": [6501], "15": [{"i": "boar", "h": 0}]},
   {"tp": 3, "rn": 12, "act": "mage"}
  ]]})";
@@ -121,6 +125,14 @@ private:
     }
 };
 
+std::string textsOf(const Node& node)
+{
+    std::string texts = node.shownText();
+    for (const auto& child : node.children())
+        texts += textsOf(*child);
+    return texts;
+}
+
 const auto FINAL_FIELD = ElementsAre(Pair("beast", 0), Pair("hero", 1007), Pair("king", 1400));
 
 TEST_F(BattleReplayTest, EveryKindOfStepPlaysToTheRightEnd)
@@ -192,6 +204,34 @@ TEST_F(BattleReplayTest, ASecondReportKeepsOnlyItsOwnCombatants)
     EXPECT_EQ(scene_->heroOf("hero"), hero);
     EXPECT_THAT(survivors(), ElementsAre(Pair("hero", 5)));
     EXPECT_EQ(completions_, 1);
+}
+
+TEST_F(BattleReplayTest, ABattleSetUpAgainKeepsItsEnemysNameAndBringsItsMusicBack)
+{
+    constexpr char DUEL[] = R"({"init": {
+        "atk": [{"uuid": "hero", "avatarId": 3806, "postion": 1, "hp": 9, "maxHp": 9}],
+        "def": [{"uuid": "wolf", "name": "灰狼", "avatarId": 4003, "postion": 1, "hp": 9, "maxHp": 9}]}})";
+    const auto enemyShown = [this] {
+        std::string texts;
+        for (const auto& child : scene_->children()) {
+            if (dynamic_cast<const FightRoundPanel*>(child.get()))
+                texts = textsOf(*child);
+        }
+        return texts;
+    };
+    begin(DUEL);
+    scene_->playFightMusic(false);
+    playOut(22ms);
+    ASSERT_THAT(enemyShown(), HasSubstr("灰狼"));
+    scene_->endFightMusic();
+    wait(0.3s);
+
+    // Nobody is new, and the music is still fading out.
+    begin(DUEL);
+    scene_->playFightMusic(false);
+    wait(3s);
+    EXPECT_THAT(enemyShown(), HasSubstr("灰狼"));
+    EXPECT_THAT(Mixer::getInstance().music(), StartsWith("NewFightSound"));
 }
 
 TEST_F(BattleReplayTest, DisposalInMidBlowLeavesNothing)

@@ -97,7 +97,10 @@ void FightSceneWindow::doSkill(FightHero& actor, const FightActionVo& step)
         return roleUseSkill(actor, targets, effectId == 0 ? DEFAULT_EFFECT : effectId, step, false);
     case FIRST_TARGET:
     case FLOOR:
-        targets.resize(std::min<std::size_t>(targets.size(), 1));
+        // Without a first target there is nobody to play it on, and so nothing to resolve.
+        if (targets.empty())
+            return;
+        targets.resize(1);
         return roleUseSkill(actor, targets, effectId, step, playType == FLOOR);
     case ACTOR:
         return roleUseSkill(actor, {step.id}, effectId, step, false);
