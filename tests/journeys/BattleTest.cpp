@@ -75,6 +75,8 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
 {
     wait(5s);
     forgetTraffic();
+    // As another screen may have.
+    resources().makeTexture("4003");
     launch(ResultContinueHelper::TRIG_INSTANCE);
     fightMonsters(1.3, {.exp = 200'000, .gold = 20, .silver = 1, .soulKind = 3, .cardId = 20901});
 
@@ -102,6 +104,8 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     EXPECT_FALSE(isShown("di_huihe") || isShown("fight_win"));
     for (const char* atlas : {"ui_fight", "4008", "zi_number", "beAttacked", "nuqi_effect"})
         EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
+    EXPECT_TRUE(resources().hasTextureAtlas("4003")) << "the battle frees only what it loaded";
+    resources().removeTextureAtlas("4003");
     tap("BTN_BACK_GUANKA");
 
     // The arena saves no level, so the rise of the battle before is not celebrated again.

@@ -102,6 +102,13 @@ void FightMediator::fightHandler(const Json& json)
 std::set<std::string> FightMediator::assetsOf(const FightReport& report) const
 {
     std::set<std::string> needed = report.assetMap();
+    // A combatant's atlas that something else has loaded stays loaded after the battle: it is left out,
+    // unless the last battle loaded it.
+    for (const auto& role : *report.initRoleArr) {
+        const std::string atlas = std::to_string(role->getAvatarId());
+        if (resources().hasTextureAtlas(atlas) && !assetMap_.contains(atlas))
+            needed.erase(atlas);
+    }
     needed.insert({bgName_, "zi_number", "beAttacked", "ui_fight"});
     if (report.ahg || report.dhg)
         needed.insert("nvpu_jiaodi");
