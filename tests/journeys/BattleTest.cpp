@@ -83,6 +83,7 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     sees("东海龙王");
     sees("skillReportDi", WHOLE_BATTLE);
     EXPECT_FALSE(resources().hasTextureAtlas("fight_loading")) << "the curtain has lifted";
+    const std::weak_ptr<TexturePage> fieldPage = FightConst::yingziList().front().page();
     wait(0.75s);
     shot("battle-skill");
     EXPECT_TRUE(fightConfig().isFighting());
@@ -105,6 +106,7 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     for (const char* atlas : {"ui_fight", "4008", "zi_number", "beAttacked", "nuqi_effect"})
         EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
     EXPECT_TRUE(resources().hasTextureAtlas("4003")) << "the battle frees only what it loaded";
+    EXPECT_TRUE(fieldPage.expired()) << "the shadows' picture went with the battle's atlas";
     resources().removeTextureAtlas("4003");
     tap("BTN_BACK_GUANKA");
 
@@ -350,6 +352,43 @@ TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
     sees("btn_chuangguan");
     EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
     EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+}
+
+TEST_F(BattleJourney, AReportThatComesDuringTheCurtainOrTheReplayTakesItsPlace)
+{
+    Scope listening;
+    int results = 0;
+    Facade::getInstance().on(Facade::DELIVERED, listening, [&results](std::string_view name) {
+        results += name == fightend::SHOW_RESULT.name ? 1 : 0;
+    });
+    showResult(R"({"re": 1, "g": 3})");
+    showResult(R"({"re": 1, "g": 4})");
+    sees("元宝×4");
+    tap("btnContinue");
+
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    fightMonsters(1.3);
+    sees("跳过", WHOLE_BATTLE);
+    showResult(R"({"re": 1, "g": 7})");
+    sees("元宝×7");
+    wait(WHOLE_BATTLE);
+    EXPECT_EQ(results, 2);
+}
+
+TEST_F(BattleJourney, AReplayPlaysOnlyABattleOfTheSameLogin)
+{
+    showResult(R"({"re": 1, "g": 5})");
+    tap("btnContinue");
+    sendNotification(fight::REPLAY);
+    sees("元宝×5");
+    tap("btnContinue");
+
+    driver().disconnect();
+    wait(40s);
+    enter(RealmKind::Veteran);
+    sendNotification(fight::REPLAY);
+    wait(3s);
+    EXPECT_FALSE(isShown("btnContinue"));
 }
 
 TEST_F(BattleJourney, ALogOutInMidBattleLeavesNothingBehind)
