@@ -66,6 +66,19 @@ TEST_F(BattleReportTest, EachTypeOfStepReadsOnlyItsOwnKeys)
                                    "7  hits 0 ends 0 starts 0 rage 0 burns 0"));
 }
 
+// So that the differences and sums that the replay makes of them cannot overflow.
+TEST_F(BattleReportTest, AmountsBelowZeroReadAsZeroAndQualityStopsAtAHundred)
+{
+    const FightReport report = read(R"({
+        "init": {"atk": [{"uuid": "a", "hp": -5, "maxHp": -2147483648, "gl": -3, "q": 2147483647}]},
+        "r": [[{"tp": 2, "act": "a", "skill": 1000, "hit": [{"i": "a", "h": -9}], "15": [{"i": "a", "h": -2}]}]]})");
+
+    const FightRoleVo& role = *report.initRoleArr->front();
+    EXPECT_EQ(std::tuple(role.hp, role.maxHp, role.grade, role.quality()), std::tuple(0, 0, 0, 100));
+    const FightActionVo& step = report.roundArray.front();
+    EXPECT_EQ(std::pair(step.beAttackedList.front().hp, step.buffHpChangeArr.front().value), std::pair(0, 0));
+}
+
 TEST_F(BattleReportTest, TheExperienceShownIsThatOfTheLowestQuality)
 {
     const FightReport report = read(R"({
