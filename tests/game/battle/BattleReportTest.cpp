@@ -34,14 +34,18 @@ TEST_F(BattleReportTest, CombatantsStandOnTheTilesOfTheirPlaces)
 
 TEST_F(BattleReportTest, OnlyNumbersNameAtlases)
 {
+    useTable("hougongskills", {"id,avatarId,playType", "9001,9101,0", "9002,,0"});
     const FightReport report = read(R"({
         "init": {"atk": [{"uuid": "a", "avatarId": "../../logo"}, {"uuid": "b", "avatarId": "3806"}]},
-        "r": [[{"tp": 2, "skill": 5105, "7": {"a": 6501, "b": 1}}, {"tp": "2", "skill": 1000}], "no round"]})");
+        "r": [[{"tp": 2, "skill": 5105, "7": {"a": 6501, "b": 1}}, {"tp": "2", "skill": 1000}], "no round",
+               [{"tp": 2, "skill": 9001}, {"tp": 2, "skill": 9002}, {"tp": 2, "skill": 9003}]]})");
 
-    EXPECT_THAT(report.assetMap(), ElementsAre("0", "3806", "8021"));
+    EXPECT_THAT(report.assetMap(), ElementsAre("0", "3806", "8021", "9101"));
+    EXPECT_THAT(read(R"({"r": [[{"tp": 2, "skill": 9002}]]})").assetMap(), ElementsAre("0"))
+        << "a skill's row names its effect even when it names none";
     EXPECT_THAT(report.skillAvatarMap(), ElementsAre("6501"));
-    EXPECT_THAT(report.roundArray,
-                ElementsAre(Field(&FightActionVo::attackType, "M"), Field(&FightActionVo::attackType, "A")));
+    EXPECT_THAT(report.roundArray, ElementsAre(Field(&FightActionVo::attackType, "M"),
+                                               Field(&FightActionVo::attackType, "A"), _, _, _));
 }
 
 TEST_F(BattleReportTest, EachTypeOfStepReadsOnlyItsOwnKeys)

@@ -108,8 +108,8 @@ std::set<std::string> FightReport::assetMap() const
     for (const auto& role : initRoleArr.value_or(Roles()))
         atlases.insert(std::to_string(role->getAvatarId()));
     for (const FightActionVo& step : roundArray) {
-        if (const int effectId = step.useSkillAvatarId().value_or(0); effectId > 0)
-            atlases.insert(std::to_string(effectId));
+        if (const std::optional<int> effectId = step.useSkillAvatarId())
+            atlases.insert(std::to_string(*effectId));
     }
     return atlases;
 }
