@@ -106,6 +106,22 @@ TEST_F(HeroScreens, AfterARemovalTheMainRoleShowsAndCannotAbsorb)
     sees("之后，才能激活星图");
 }
 
+TEST_F(HeroScreens, TheButtonsFollowTheHeroShownOnTheDestinyTabToo)
+{
+    openNezha();
+    const Rect advance = boundsOf("BTN_UPGRADE");
+    const auto ballsOnAdvance = [&] {
+        return std::ranges::count_if(drive::Screen().named("tip_ball_red"),
+                                     [&](const drive::Item& ball) { return ball.bounds.intersects(advance); });
+    };
+    EXPECT_EQ(ballsOnAdvance(), 1);
+    tap("天命");
+    arrange([](Turn& turn) { turn.player.heroes.pop_back(); });
+    sees(dataProxy().mainRoleVo->name());
+    EXPECT_EQ(countOf("升级"), 0u);
+    EXPECT_EQ(ballsOnAdvance(), 0);
+}
+
 TEST_F(HeroScreens, TheMainRoleAdvancesWithARequestOfItsOwn)
 {
     openNezha();
