@@ -169,6 +169,10 @@ TEST_F(TowerJourney, AClimbWithAFreeAndAPaidReset)
     sees("体力：77/100");
     recv(protocol::TowerInfo{1, 2, {}, 16025});
     sees("3-7");
+    // The floor list marks the floor reached where it stands, without scrolling to it.
+    recv(protocol::TowerInfo{1, 2, {}, 16075});
+    sees("8-7");
+    EXPECT_TRUE(drive::Screen().named("1.通天塔第一层").at(0).inView());
 }
 
 TEST_F(TowerJourney, AResetIsTakenAtMostOnceASecond)

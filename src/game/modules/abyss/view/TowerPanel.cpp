@@ -45,7 +45,6 @@ void TowerPanel::reset()
 
     const int floor = model.getCurrentArrivedCeng();
     floorList_->select(floor - 1);
-    floorList_->revealSelected();
     showChapter(floor);
     updateTilil();
 }

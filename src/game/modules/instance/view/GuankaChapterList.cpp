@@ -64,13 +64,6 @@ void GuankaChapterList::select(int position)
     }
 }
 
-void GuankaChapterList::revealSelected()
-{
-    if (const auto cell = std::ranges::find(cells_, selectedNumber_, &ChapterCell::number);
-        cell != cells_.end())
-        reveal((*cell)->bounds());
-}
-
 void GuankaChapterList::onSprTouch(const Touch& touch)
 {
     if (!touch.isTap())

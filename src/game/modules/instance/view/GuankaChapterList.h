@@ -42,8 +42,6 @@ public:
     void update(const HashMap<int, std::string>& chapterMap, int arriveChapter = ALL_OPEN);
     /// By position, from 0. One outside the list shows no selection, but the last one is still reported.
     void select(int position);
-    /// Scrolls as little as shows the selected entry.
-    void revealSelected();
     /// 1 until something has been selected.
     int getSelectedChapter() const { return selectedNumber_; }
 
