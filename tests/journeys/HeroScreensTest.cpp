@@ -208,6 +208,11 @@ TEST_F(HeroScreens, ATeamBondHoldsOnlyWhileBothHeroesFight)
     sendNotification(roleinfo::SHOW_MY_HERO_POP, record());
     sees("组队");
     quietShot("own_hero_tip");
+
+    // Asked again while it is open, the tip shows its first tab and marks that one.
+    sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{NEZHA});
+    sees("等级：1");
+    EXPECT_TRUE(boundsOf("btn_tab_selected").contains(boundsOf("基础").center()));
 }
 
 TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
