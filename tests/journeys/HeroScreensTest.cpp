@@ -111,8 +111,9 @@ TEST_F(HeroScreens, TheButtonsFollowTheHeroShownOnTheDestinyTabToo)
     openNezha();
     const Rect advance = boundsOf("BTN_UPGRADE");
     const auto ballsOnAdvance = [&] {
-        return std::ranges::count_if(drive::Screen().named("tip_ball_red"),
-                                     [&](const drive::Item& ball) { return ball.bounds.intersects(advance); });
+        return std::ranges::count_if(drive::Screen().named("tip_ball_red"), [&](const drive::Item& ball) {
+            return ball.bounds.intersects(advance);
+        });
     };
     EXPECT_EQ(ballsOnAdvance(), 1);
     tap("天命");
