@@ -232,6 +232,12 @@ TEST_F(Entry, TheServersThatTheAccountHasEnteredComeFirst)
     EXPECT_GT(boundsOf("初入昆仑（新区）").y, boundsOf("封神高台").y);
     EXPECT_EQ(countOf("最近登录过"), 1u);
     shot("entry-servers");
+    // A tap chooses the row on which it ends: from near the first row's foot into the second.
+    const Point first = boundsOf("封神高台").center();
+    drag(first + Point(0, 30), first + Point(0, 55));
+    sees("btnEntergame");
+    EXPECT_TRUE(isShown("初入昆仑") && !isShown("封神高台"));
+    tap("初入昆仑");
     tap("buttonBack");
     sees("btnEntergame");
 }

@@ -33,6 +33,8 @@ TEST_F(NpcTalkTest, LinesAreTypedByCharactersAndTappedThrough)
         ASSERT_TRUE(shows(typed)) << typed;
     }
     EXPECT_TRUE(shows("点击继续"));
+    const Rect text = find("<我>，好##")->stageBounds();
+    EXPECT_EQ(text, Rect(find("npc0034")->stageBounds().right(), 640 - 194 + 60, 512, 256));
 
     tapAt(ON_THE_BAR);
     wait(0.7s);

@@ -85,6 +85,7 @@ TEST_F(PanelsTest, NoAnswerReachesAnAskerThatIsGone)
 TEST_F(PanelsTest, ATickedQuestionAnswersItselfUntilTheLogOut)
 {
     ask("问", {.showCheck = true});
+    EXPECT_EQ(find("问")->bounds().size(), Size(464, 234));
     tap("check_kuang_0");
     tap("取消");
     ask("问", {.showCheck = true});

@@ -23,31 +23,39 @@ TEST_F(ToolTipTest, ANewTipReplacesTheOldAndHasItsOwnTime)
     EXPECT_TRUE(shows("留下"));
 }
 
-TEST_F(ToolTipTest, TipsKeepTheirPlaceAndProportionsOnEveryScreen)
+TEST_F(ToolTipTest, TipsStandWhereTheyAreAskedAndArePaddedInPixels)
 {
-    const auto tipInPoints = [this] {
-        simpleTip("元宝不足", {.isDirect = true, .posPoint = Point(200, 100)});
-        return stage().toDevice().inverted().apply(find("little_tishi")->stageBounds());
-    };
-    const Rect designed = tipInPoints();
-
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080)}) {
+    const auto bounds = [this](std::string_view name) { return find(name)->stageBounds(); };
+    for (const auto& [width, height] : {std::pair(1066, 640), std::pair(1024, 768), std::pair(1920, 1080)}) {
         useScreen(width, height);
-        const Rect shown = tipInPoints();
-        EXPECT_NEAR(shown.x, 200, 1.1);
-        EXPECT_NEAR(shown.y, 100, 1.1);
-        EXPECT_NEAR(shown.width, designed.width, 4);
-        EXPECT_NEAR(shown.height, designed.height, 3);
+        simpleTip("元宝不足", {.isDirect = true, .posPoint = Point(200, 100)});
+        const Rect box = bounds("little_tishi");
+        const Rect corner = stage().toDevice().inverted().apply(box);
+        EXPECT_NEAR(corner.x, 200, 1.1);
+        EXPECT_NEAR(corner.y, 100, 1.1);
+        const auto& label = dynamic_cast<const TextField&>(*find("元宝不足"));
+        const Rect text = label.stageBounds();
+        EXPECT_EQ(text.origin() - box.origin(), Point(10, 12)) << width;
+        EXPECT_EQ(text.size(), Size(label.textWidth() + 10, label.textHeight() + 10));
+        EXPECT_EQ(box.size(), Size(text.width + 20, text.height + 20));
+
+        simpleTip("已领取", {.isDirect = true, .isDuihao = true});
+        const Rect marked = bounds("little_tishi");
+        const Rect mark = bounds("lvduihuo");
+        EXPECT_EQ(mark.x - marked.x, 5);
+        EXPECT_NEAR(mark.center().y - marked.y, 20 * config().gameScale(), 0.01);
+        EXPECT_EQ(bounds("已领取").x - mark.right(), 5);
+        EXPECT_EQ(marked.width, bounds("已领取").width + 20 + mark.width);
 
         simpleTip("靠右", {.posPoint = Point(1060, 100)});
-        EXPECT_NEAR(find("little_tishi")->stageBounds().right(), width, 0.01);
+        EXPECT_NEAR(bounds("little_tishi").right(), width, 0.01);
 
-        // A gain line rises 20 points from its slot, centred on the design area.
+        // A gain line rises 20 pixels from its slot, 84 pixels below the top, in the middle of the screen.
         ToolTip::ins().gainTip("银两+5");
         wait(0.5s);
-        const Rect line = stage().toDevice().inverted().apply(find("银两+5")->stageBounds());
-        EXPECT_NEAR(line.center().x, SCREEN.center().x, 1);
-        EXPECT_NEAR(line.y, 64, 1);
+        const Rect line = bounds("银两+5");
+        EXPECT_NEAR(line.center().x, width / 2.0, 1);
+        EXPECT_NEAR(line.y, 64, 0.01);
     }
 }
 
@@ -89,6 +97,7 @@ TEST_F(ToolTipTest, AnExplanationStaysOnlyForTapsOnItsTarget)
     Quad& target = layer().place<Quad>({1000, 100}, 50, 50);
     ToolTip::ins().popTip("说明", {1050, 200}, target);
     EXPECT_EQ(find("little_tishi")->stageBounds().right(), SCREEN.width);
+    EXPECT_EQ(find("说明")->stageBounds().x - find("little_tishi")->stageBounds().x, 10);
     tapAt({1020, 120});
     EXPECT_TRUE(shows("说明"));
     tapAt({500, 500});

@@ -88,6 +88,12 @@ TEST_F(WidgetsTest, TabsReportOnlyAChangeOfPosition)
     tap("命格");
     EXPECT_THAT(changes, ElementsAre(0, 2));
     EXPECT_EQ(tabs.tab(1).textureName(), "btn_tab_selected");
+
+    // Wider than its tab, so that four characters keep their size.
+    tabs.reset({"我的好友"});
+    const auto& label = dynamic_cast<const TextField&>(*find("我的好友"));
+    EXPECT_EQ(label.bounds().width, 128);
+    EXPECT_NEAR(label.textBounds().width, label.textWidth(), 0.01);
 }
 
 TEST_F(WidgetsTest, ABarShowsItsFractionAndNeverMore)
@@ -100,6 +106,16 @@ TEST_F(WidgetsTest, ABarShowsItsFractionAndNeverMore)
         bar.update(value, max);
         EXPECT_EQ(bar.clip()->width, fraction * full) << value << "/" << max;
     }
+}
+
+TEST_F(WidgetsTest, ABarInItsTroughStartsAtTheCornerAndPreviewsOnlyAGain)
+{
+    auto& bar = layer().place<ProgressBar>({100, 100}, "panel_box", "exp_bar", "exp_bar_pre");
+    EXPECT_EQ(find("exp_bar")->stageBounds().origin(), Point(100, 100));
+    bar.updatePre(5, 100);
+    EXPECT_TRUE(shows("exp_bar_pre"));
+    bar.updatePre(0, 100);
+    EXPECT_FALSE(shows("exp_bar_pre"));
 }
 
 TEST_F(WidgetsTest, DigitsStandSideBySideAfterTheirSign)

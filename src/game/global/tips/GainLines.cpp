@@ -8,12 +8,15 @@
 #include "platform/animation/Tween.h"
 #include "platform/display/Stage.h"
 
+#include <cmath>
+
 namespace tessarune {
 
 namespace {
 
-// In design points.
+/// In points: the field grows with the screen.
 constexpr Size LINE{600, 40};
+// In device pixels, from the top of the screen.
 constexpr double FIRST_TOP = 84;
 constexpr double RISE = 20;
 
@@ -42,20 +45,21 @@ void GainLines::clear()
 void GainLines::show(std::size_t slot, const std::string& markup)
 {
     const double scale = config().gameScale();
-    const Rect viewPort = config().viewPort;
+    Stage& stage = globals().getNativeStage();
 
-    const auto field = TextFieldUtil::getInitTextfield(LINE.width * scale, LINE.height * scale);
-    TextField& line = globals().getNativeStage().addChild(field);
+    const auto field =
+        TextFieldUtil::getInitTextfield(std::floor(LINE.width * scale), std::floor(LINE.height * scale));
+    TextField& line = stage.addChild(field);
     TextFilter outline = GameDefaultTheme::BLACK_FILTERS;
     outline.spread *= scale;
     line.setFilter(outline);
     line.setHtmlText(HtmlTool::getP(markup));
-    line.centerX(viewPort.center().x);
-    line.setY(viewPort.y + (FIRST_TOP + LINE.height * static_cast<double>(slot)) * scale);
+    line.centerX(stage.stageWidth() / 2);
+    line.setY(FIRST_TOP + LINE.height * scale * static_cast<double>(slot));
     line.setAlpha(0);
     slots_[slot] = line;
 
-    tween(line, FADE).yTo(line.y() - RISE * scale).fadeTo(1);
+    tween(line, FADE).yTo(line.y() - RISE).fadeTo(1);
     tween(line, FADE).delay(FADE + STAY).fadeTo(0).ownedBy(*this).onComplete([this, &line] {
         line.dispose();
         serve();

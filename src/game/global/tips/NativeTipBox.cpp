@@ -11,11 +11,17 @@ namespace tessarune {
 
 namespace {
 
-// In design points.
+// In device pixels: only the text and the check mark grow with the screen.
 constexpr Rect GRID{23, 24, 1, 1};
 constexpr double WRAP_WIDTH = 450;
-constexpr double PADDING = 15;
+constexpr Point LABEL_CORNER{10, 12};
+/// The label is this much larger than its text, and the box this much larger than its label.
+constexpr double LABEL_PADDING = 10;
+constexpr double BOX_PADDING = 20;
+constexpr double MARK_LEFT = 5;
 constexpr double MARK_GAP = 5;
+/// In points: the height of a box of one line, on whose middle the check mark stands.
+constexpr double ONE_LINE_HEIGHT = 40;
 
 } // namespace
 
@@ -26,22 +32,22 @@ NativeTipBox::NativeTipBox(std::string_view markup, bool withCheckMark)
 
     auto& background = add<F9GrideScaleBitmap>(resources().makeTexture("little_tishi"), GRID);
 
-    TextField& label = addChild(TextFieldUtil::getInitTextfield(WRAP_WIDTH * scale, 0));
+    TextField& label = addChild(TextFieldUtil::getInitTextfield(WRAP_WIDTH, 0));
     label.setHtmlText(HtmlTool::getFont(markup));
     const Size text = label.textSize();
-    label.setSize(text.width + 1, text.height);
-    label.setPosition(PADDING * scale, PADDING * scale);
+    label.setSize(text.width + LABEL_PADDING, text.height + LABEL_PADDING);
+    label.setPosition(LABEL_CORNER);
+    double width = label.width() + BOX_PADDING;
 
     if (withCheckMark) {
-        Icon& mark = place<Icon>(label.position(), "lvduihuo");
+        Icon& mark = place<Icon>({MARK_LEFT, 0}, "lvduihuo");
         mark.setScale(scale);
-        mark.centerY(label.bounds().center().y);
-        label.setX(mark.bounds().right() + MARK_GAP * scale);
+        mark.centerY(ONE_LINE_HEIGHT * scale / 2);
+        label.setX(mark.bounds().right() + MARK_GAP);
+        width += mark.bounds().width;
     }
 
-    // Sized in points and then scaled, so that its border keeps its proportions on every screen.
-    background.setSize(label.bounds().right() / scale + PADDING, label.bounds().bottom() / scale + PADDING);
-    background.setScale(scale);
+    background.setSize(width, label.height() + BOX_PADDING);
 }
 
 } // namespace tessarune

@@ -11,15 +11,13 @@ namespace {
 
 constexpr Rect GRID{22, 24, 2, 2};
 constexpr double MARGIN = 10;
-/// The field is one margin wider than its text, so this centres the text in the box.
-constexpr double TEXT_LEFT = 1.5 * MARGIN;
 constexpr double MIN_TEXT_HEIGHT = 80;
 
 } // namespace
 
 SimpleTip::SimpleTip()
     : background_(add<ScaleIcon>("little_tishi", GRID, 308, 58)),
-      text_(TextFieldUtil::createTf(*this, {TEXT_LEFT, MARGIN, 300, 58}, "", {.hAlign = HAlign::Left}))
+      text_(TextFieldUtil::createTf(*this, {MARGIN, MARGIN, 300, 58}, "", {.hAlign = HAlign::Left}))
 {
 }
 

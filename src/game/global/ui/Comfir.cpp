@@ -54,12 +54,9 @@ void Comfir::show(const Owner& owner, std::string_view key, std::string_view des
     };
     const auto cancel = answerWith(std::move(options.cancelCallback));
 
-    Rect textBox = TEXT_BOX;
-    if (options.showCheck) {
-        textBox.height = CHECK.y - textBox.y;
+    if (options.showCheck)
         addCheck(window, key);
-    }
-    TextFieldUtil::createTf(window, textBox, std::string(desc), {.size = 24}).centerX(width / 2);
+    TextFieldUtil::createTf(window, TEXT_BOX, std::string(desc), {.size = 24}).centerX(width / 2);
     if (options.showClose)
         ButtonUtils::makeIconBtn(window, {0, CLOSE_TOP}, "tip_close_btn", cancel).centerX(width);
 

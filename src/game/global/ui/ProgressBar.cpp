@@ -38,14 +38,12 @@ void SimpleProgressBar::update(double value, double max)
 
 ProgressBar::ProgressBar(std::string_view di, std::string_view bar, std::string_view prebar)
 {
-    const Point middle = add<Icon>(di).bounds().center();
+    add<Icon>(di);
     if (!prebar.empty()) {
         preview_ = &add<SimpleProgressBar>(prebar);
-        preview_->centerAt(middle);
         preview_->setVisible(false);
     }
     bar_ = &add<SimpleProgressBar>(bar);
-    bar_->centerAt(middle);
 }
 
 void ProgressBar::updateValue(double value, double max)

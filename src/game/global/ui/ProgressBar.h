@@ -27,7 +27,7 @@ private:
 /// A bar in its trough, with a preview bar behind it for what is about to be gained.
 class ProgressBar : public Node {
 public:
-    /// An empty `prebar` leaves the preview out. The bars start centred in the trough `di`.
+    /// An empty `prebar` leaves the preview out. The bars start at the trough's corner.
     explicit ProgressBar(std::string_view di = "exp_bar_di", std::string_view bar = "exp_bar",
                          std::string_view prebar = "exp_bar_pre");
 
@@ -38,7 +38,7 @@ public:
     /// The preview shows only while `value` is above 0.
     void updatePre(double value, double max);
 
-    /// Moves the main bar inside the trough.
+    /// Moves the main bar inside a trough with a border; the preview stays in the corner.
     void setBarXY(double x, double y) { bar_->setPosition(x, y); }
 
 private:

@@ -11,8 +11,6 @@ namespace {
 
 constexpr Rgb TEXT_COLOR = 0xFDF6CC;
 constexpr Size TEXT_BOX{128, 32};
-/// A long text is set smaller rather than touch the slanted sides.
-constexpr double TEXT_MARGIN = 13;
 constexpr double TEXT_ABOVE_BOTTOM = 39;
 
 } // namespace
@@ -39,7 +37,6 @@ void TabButtonBar::reset(const std::vector<std::string>& texts)
         TextField& label = TextFieldUtil::createTf(*this, {{}, TEXT_BOX}, text,
                                                    {.size = 26, .isFilter = true, .isHtml = false});
         label.setWordWrap(false);
-        label.setWidth(std::min(TEXT_BOX.width, picture.width() - 2 * TEXT_MARGIN));
         label.centerX(picture.bounds().center().x);
         tabs_.push_back({&picture, &label});
     }

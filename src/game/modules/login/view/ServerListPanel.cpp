@@ -32,7 +32,8 @@ ServerListPanel::ServerListPanel()
     LoginParts::addWindow(*this, "di3", WINDOW);
     add<Icon>("zi_fuwuqixuanzhe").centerAt(TITLE_CENTER);
     addLegend();
-    list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
+    list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height, true);
+    list_->on(ScrollPanel::TRIGGERED, *this, [this](const Touch& touch) { choose(touch.position); });
     ButtonUtils::makeBackBtn(*this, [this] { emit(SERVER_BACK); });
 }
 
@@ -60,10 +61,15 @@ void ServerListPanel::reset()
 
     list_->disposeChildren();
     list_->scrollTo(0);
-    for (const ServerEntry& server : servers) {
-        auto& row =
-            list_->place<ServerListItem>({0, ROW_STEP * list_->childCount()}, server, logined(server));
-        row.onTap(*this, [this, &row] { emit(SERVER_SELECTED, row.data); });
+    for (const ServerEntry& server : servers)
+        list_->place<ServerListItem>({0, ROW_STEP * list_->childCount()}, server, logined(server));
+}
+
+void ServerListPanel::choose(Point at)
+{
+    for (const auto& child : list_->children()) {
+        if (child->stageBounds().contains(at))
+            return emit(SERVER_SELECTED, dynamic_cast<const ServerListItem&>(*child).data);
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
 private:
     void addLegend();
+    /// The row under the point where a tap ended, which may be another than where it began.
+    void choose(Point at);
 
     ScrollPanel* list_ = nullptr;
 };

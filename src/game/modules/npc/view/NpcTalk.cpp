@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rect BAR{0, SCREEN.height - 194, SCREEN.width, 194};
 constexpr Rect NAME_BOX{0, BAR.y + 15, 128, 32};
-constexpr Rect TEXT_BOX{0, BAR.y + 60, 512, BAR.height - 60};
+constexpr Rect TEXT_BOX{0, BAR.y + 60, 512, 256};
 constexpr double SLIDE = 30;
 constexpr double BOB_HEIGHT = 3;
 
