@@ -26,8 +26,13 @@ TEST_F(ToolTipTest, ANewTipReplacesTheOldAndHasItsOwnTime)
 TEST_F(ToolTipTest, TipsStandWhereTheyAreAskedAndArePaddedInPixels)
 {
     const auto bounds = [this](std::string_view name) { return find(name)->stageBounds(); };
+    // Markup is measured in points, so a box on the display is as large on every screen.
+    const Size measured = TextFieldUtil::geTfSize(HtmlTool::getFont("元宝不足"), 280, true);
     for (const auto& [width, height] : {std::pair(1066, 640), std::pair(1024, 768), std::pair(1920, 1080)}) {
         useScreen(width, height);
+        const Size here = TextFieldUtil::geTfSize(HtmlTool::getFont("元宝不足"), 280, true);
+        EXPECT_NEAR(here.width, measured.width, 1);
+        EXPECT_NEAR(here.height, measured.height, 1);
         simpleTip("元宝不足", {.isDirect = true, .posPoint = Point(200, 100)});
         const Rect box = bounds("little_tishi");
         const Rect corner = stage().toDevice().inverted().apply(box);

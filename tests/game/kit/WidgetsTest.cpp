@@ -63,6 +63,11 @@ TEST_F(WidgetsTest, AListTellsATapFromADrag)
     tap("私聊");
     EXPECT_TRUE(shows("查看"));
     EXPECT_THAT(chosen, ElementsAre(7, 0));
+
+    // The fourth row lies below the list's area, where the background's border still takes touches.
+    list.setdata({{.text = "一"}, {.text = "二"}, {.text = "三"}, {.text = "四", .index = 4}});
+    tapAt({100, 315});
+    EXPECT_THAT(chosen, ElementsAre(7, 0));
 }
 
 TEST_F(WidgetsTest, AScrollPanelReportsTouchesWithinThirtyPoints)
@@ -130,6 +135,12 @@ TEST_F(WidgetsTest, DigitsStandSideBySideAfterTheirSign)
         pictures.push_back(child->shownPicture());
     EXPECT_THAT(pictures, ElementsAre("number_jia", "number_green_1", "number_green_2", "number_green_0"));
     EXPECT_EQ(number.tWidth(), number.width());
+
+    // A minus has no picture of its own: the sign comes from `setAddSymbol`.
+    number.setAddSymbol(false);
+    number.setNumer(-5);
+    ASSERT_EQ(number.childCount(), 1);
+    EXPECT_EQ(number.children().front()->shownPicture(), "number_red_5");
 }
 
 TEST_F(WidgetsTest, NineSlicesKeepTheirSmallestSize)
