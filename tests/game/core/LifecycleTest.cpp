@@ -137,6 +137,8 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     globals().tili = 40;
     globals().heroCardMap.put(3001, 2);
     globals().isGaming = true;
+    globals().tiliBuyNum = 3;
+    globals().currentChapter = 7;
     fightConfig().beginFight();
     const Handle timer = setTimeout(globals().login(), 1s, [] {});
     globals().endLogin();
@@ -147,6 +149,8 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     EXPECT_EQ(globals().tili, 40);
     EXPECT_FALSE(globals().heroCardMap.containsKey(3001)) << "the next account has cards of its own";
     EXPECT_FALSE(globals().isGaming) << "errors at the login screen take its spinner down";
+    EXPECT_EQ(globals().tiliBuyNum, 0);
+    EXPECT_EQ(globals().currentChapter, 1);
     EXPECT_FALSE(fightConfig().isFighting() || timer.active());
 }
 

@@ -54,6 +54,9 @@ TEST_F(ToolTipTest, TipsStandWhereTheyAreAskedAndArePaddedInPixels)
 
         simpleTip("靠右", {.posPoint = Point(1060, 100)});
         EXPECT_NEAR(bounds("little_tishi").right(), width, 0.01);
+        const double risen = bounds("little_tishi").y;
+        wait(0.3s);
+        EXPECT_EQ(risen - bounds("little_tishi").y, 10);
 
         // A gain line rises 20 pixels from its slot, 84 pixels below the top, in the middle of the screen.
         ToolTip::ins().gainTip("银两+5");

@@ -24,6 +24,7 @@ namespace tessarune {
 
 namespace {
 
+/// In device pixels.
 constexpr double SIMPLE_TIP_RISE = 10;
 constexpr double EFFECT_TIP_TOP = 165;
 constexpr double EFFECT_TIP_FPS = 12;
@@ -71,7 +72,7 @@ void ToolTip::simpleTip(std::string_view value, const SimpleTipOptions& options)
         setTimeout(box, options.dey, hide);
         return;
     }
-    box.setY(corner.y + SIMPLE_TIP_RISE * config().gameScale());
+    box.setY(corner.y + SIMPLE_TIP_RISE);
     box.setAlpha(0);
     tween(box, 0.2s).yTo(corner.y).fadeTo(1);
     delayCall(box, options.dey, hide);
