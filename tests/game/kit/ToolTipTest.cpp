@@ -58,12 +58,12 @@ TEST_F(ToolTipTest, TipsStandWhereTheyAreAskedAndArePaddedInPixels)
         wait(0.3s);
         EXPECT_EQ(risen - bounds("little_tishi").y, 10);
 
-        // A gain line rises 20 pixels from its slot, 84 pixels below the top, in the middle of the screen.
+        // A gain line rises 20 pixels from its slot, 84 pixels below the design area's top, in the middle.
         ToolTip::ins().gainTip("银两+5");
         wait(0.5s);
         const Rect line = bounds("银两+5");
         EXPECT_NEAR(line.center().x, width / 2.0, 1);
-        EXPECT_NEAR(line.y, 64, 0.01);
+        EXPECT_NEAR(line.y, config().viewPort.y + 64, 0.01);
     }
 }
 

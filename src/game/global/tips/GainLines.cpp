@@ -16,7 +16,7 @@ namespace {
 
 /// In points: the field grows with the screen.
 constexpr Size LINE{600, 40};
-// In device pixels, from the top of the screen.
+// In device pixels, from the top of the design area, so that no line stands in a bar above it.
 constexpr double FIRST_TOP = 84;
 constexpr double RISE = 20;
 
@@ -55,7 +55,7 @@ void GainLines::show(std::size_t slot, const std::string& markup)
     line.setFilter(outline);
     line.setHtmlText(HtmlTool::getP(markup));
     line.centerX(stage.stageWidth() / 2);
-    line.setY(FIRST_TOP + LINE.height * scale * static_cast<double>(slot));
+    line.setY(config().viewPort.y + FIRST_TOP + LINE.height * scale * static_cast<double>(slot));
     line.setAlpha(0);
     slots_[slot] = line;
 
