@@ -123,6 +123,17 @@ TEST_F(HeroScreens, TheButtonsFollowTheHeroShownOnTheDestinyTabToo)
     EXPECT_EQ(ballsOnAdvance(), 0);
 }
 
+TEST_F(HeroScreens, ThePortraitFitsItsPanelOnEveryTab)
+{
+    openNezha();
+    const std::string portrait = CommonUtil::getRoleBodayImage(*record());
+    for (const char* tab : {"天命", "属性", "基础"}) {
+        tap(tab);
+        sees(portrait);
+        EXPECT_LE(boundsOf(portrait).height, boundsOf("panel_heidi").height) << tab;
+    }
+}
+
 TEST_F(HeroScreens, TheMainRoleAdvancesWithARequestOfItsOwn)
 {
     openNezha();
