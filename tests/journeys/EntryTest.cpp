@@ -16,6 +16,7 @@
 #include "platform/storage/LocalStore.h"
 #include "protocol/login.h"
 #include "tests/support/Journey.h"
+#include "tests/support/ServerTest.h"
 #include "tools/drive/Screen.h"
 
 namespace tessarune {
@@ -70,6 +71,23 @@ protected:
         for (const auto& file : std::filesystem::recursive_directory_iterator(runtime().dataDirectory()))
             kept += readFile(file).value_or("");
         return kept;
+    }
+
+    /// How many of the names that the client has sent are accounts on the server.
+    std::size_t accountsSent()
+    {
+        std::set<std::string> names;
+        for (const auto& login : sent<protocol::Login>())
+            names.insert(login.user);
+        for (const auto& registration : sent<protocol::Register>())
+            names.insert(registration.user);
+        server::Gate gate(localServer().realm(RealmKind::New), false);
+        return std::ranges::count_if(names, [&](const std::string& name) {
+            server::TestClient client(gate);
+            client.ask(protocol::Login{name, loginModel().guestPassword});
+            gate.leave(client);
+            return !client.account.empty();
+        });
     }
 
     static std::string music() { return Mixer::getInstance().music(); }
@@ -133,6 +151,37 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_EQ(globals().masterName.plain(), "<b>云中子道");
     EXPECT_FALSE(contains(everythingKept(), guest.password));
     EXPECT_FALSE(contains(*log_, guest.user));
+}
+
+TEST_F(Entry, TappingAgainWhileTheGuestIsRegisteredMakesNoSecondOne)
+{
+    sees("btnEntergame");
+    driver().tapAtOnce(boundsOf("btnEntergame").center());
+    ASSERT_TRUE(driver().settleUntil([&] { return !sent<protocol::Register>().empty(); }));
+    driver().tapAtOnce(boundsOf("btnEntergame").center());
+    driver().tapAtOnce(boundsOf("账号登录").center());
+    sees("善于");
+    EXPECT_EQ(accountsSent(), 1u);
+    EXPECT_EQ(sent<protocol::Login>().size(), 1u);
+}
+
+TEST_F(Entry, AnEntryWhoseAnswerWasLostTriesTheSameGuestAndTakesNoSecondTap)
+{
+    sees("btnEntergame");
+    const Point enterButton = boundsOf("btnEntergame").center();
+    driver().tapAtOnce(enterButton);
+    ASSERT_TRUE(driver().settleUntil([&] { return !sent<protocol::Register>().empty(); }));
+    driver().disconnect();
+    sees("btnEntergame");
+
+    driver().tapAtOnce(enterButton);
+    ASSERT_TRUE(driver().settleUntil([&] { return sent<protocol::Login>().size() == 2; }));
+    driver().tapAtOnce(enterButton);
+    sees("善于");
+    EXPECT_EQ(accountsSent(), 1u);
+    const auto logins = sent<protocol::Login>();
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[0].user, logins[1].user);
 }
 
 TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)

@@ -189,16 +189,24 @@ Seconds Driver::timed(const std::function<void()>& work)
 
 void Driver::settle()
 {
+    settleUntil({});
+}
+
+bool Driver::settleUntil(const std::function<bool()>& condition)
+{
     for (int exchange = 0; exchange < MAX_EXCHANGES_PER_FRAME; ++exchange) {
         if (!embedsServer_ && runtime_)
             awaitOutsideServer();
         const bool served = server_ && server_->poll();
+        if (condition && condition())
+            return true;
         const bool spoke = std::exchange(spoke_, std::nullopt).has_value();
         if (!served && !spoke && !isHttpBusy())
-            return;
+            return false;
         if (runtime_)
             timed([this] { runtime_->emit(Runtime::POLL); });
     }
+    return false;
 }
 
 void Driver::awaitOutsideServer()
@@ -251,6 +259,15 @@ void Driver::tapAt(Point position)
 {
     touch(TouchPhase::Began, position);
     touch(TouchPhase::Ended, position);
+}
+
+void Driver::tapAtOnce(Point position)
+{
+    const Point device = client().displayStage().toDevice().apply(position);
+    timed([&] {
+        client().touch(TouchPhase::Began, device);
+        client().touch(TouchPhase::Ended, device);
+    });
 }
 
 void Driver::touch(TouchPhase phase, Point position)

@@ -67,6 +67,9 @@ public:
     bool waitUntil(const std::function<bool()>& condition, Seconds patience);
     /// Delivers whatever is under way between the two, without letting time pass.
     void settle();
+    /// The same, one exchange at a time, until `condition` holds after a turn of the server: what it has
+    /// just sent is left for the client's next frame, as on a slow network. False when all falls quiet first.
+    bool settleUntil(const std::function<bool()>& condition);
     /// These turn the calendar, for both; no time passes for timers.
     void setCalendar(const LocalTime& time);
     void moveCalendar(Seconds span);
@@ -78,6 +81,9 @@ public:
     /// Scrolls it into view first.
     void tap(const Item& item);
     void tapAt(Point position);
+    /// Touches and lets go within one frame, and runs none after it: nothing that is under way arrives
+    /// meanwhile, as when a tap comes before the answer to the one before.
+    void tapAtOnce(Point position);
     void touch(TouchPhase phase, Point position);
     /// Lets go while still moving, so a list carries on a little.
     void drag(Point from, Point to);

@@ -151,8 +151,9 @@ void LoginMediator::enter(Entry entry)
 
 void LoginMediator::sendOwnPws()
 {
+    // The waiting view of the connection stays until the answer: a tap meanwhile would start a second entry,
+    // and a guest's a second account. Any message, a failure and a closed connection take it away.
     LoginModel& model = loginModel();
-    waiting().hideLazyLoading();
     trace("connected to server {} as {}", model.currentServerId,
           LoginModel::isGuestName(model.currentUser) ? "a guest" : model.currentUser);
     if (std::exchange(model.isRegister, false))

@@ -123,7 +123,11 @@ bool LoginModel::resetQuickLoginAcount()
         currentPws = password.value_or("");
         return password.has_value();
     } else {
-        currentUser = MobilePayUtil::createGUID();
+        // Until a login saves it, the guest of this run is tried again: an entry whose answer was lost may
+        // have registered it already, and a new one would leave that account behind.
+        if (unsavedGuest_.empty())
+            unsavedGuest_ = MobilePayUtil::createGUID();
+        currentUser = unsavedGuest_;
         currentPws = guestPassword;
     }
     return true;

@@ -23,8 +23,8 @@ public:
     /// A guest's name is as good as a password, so it is never shown in a list or traced.
     static bool isGuestName(std::string_view user);
 
-    /// Chooses the account of a quick login: the review account, the last one, or a new guest. False when
-    /// the last account's password cannot be read in this run, so that the player has to type it.
+    /// Chooses the account of a quick login: the review account, the last one, or this run's guest. False
+    /// when the last account's password cannot be read in this run, so that the player has to type it.
     [[nodiscard]] bool resetQuickLoginAcount();
     /// Restores the last account and server, or takes the first server. None when the list is empty.
     std::optional<ServerEntry> getInitServerInfo();
@@ -59,6 +59,10 @@ public:
     std::string guestPassword;
     std::string reviewUser;
     std::string reviewPassword;
+
+private:
+    /// Made by the first guest entry of this run that finds no stored account.
+    std::string unsavedGuest_;
 };
 
 inline LoginModel& loginModel()
