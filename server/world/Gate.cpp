@@ -20,6 +20,7 @@ constexpr Refusal ACCOUNT_TAKEN{30};
 constexpr Refusal BAD_CREDENTIALS{31};
 constexpr Refusal NAME_TAKEN{32};
 constexpr Refusal BAD_NAME{33};
+constexpr Refusal UNDRAWABLE_NAME{34};
 
 constexpr std::size_t MAX_CREDENTIAL_BYTES = 128;
 constexpr std::size_t MIN_NAME_LENGTH = 2;
@@ -117,6 +118,8 @@ void Gate::createRole(Client& client, const protocol::CreateRole& request)
 {
     require(!client.account.empty(), errors::NOT_LOGGED_IN);
     require(isGoodName(request.name.plain()), BAD_NAME);
+    // Every screen shows the name in the client's font; a character that it lacks would be lost there.
+    require(realm_.tables().glyphs().drawsAll(request.name.plain()), UNDRAWABLE_NAME);
     realm_.transact([&] {
         auto& roles = realm_.store().edit<Account>(accountKey(client.account)).roles;
         require(!roles.contains(realm_.kind()), errors::NOT_ALLOWED);

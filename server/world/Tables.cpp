@@ -8,7 +8,7 @@
 
 namespace tessarune::server {
 
-Tables::Tables(const std::filesystem::path& installDirectory)
+Tables::Tables(const std::filesystem::path& installDirectory) : fontFile_(installDirectory / GAME_FONT_FILE)
 {
     const auto file = installDirectory / "info/const_data.zip";
     const auto archive = readFile(file);
@@ -16,6 +16,13 @@ Tables::Tables(const std::filesystem::path& installDirectory)
         throw std::runtime_error("cannot read " + file.string());
     for (ZipEntry& entry : readZip(*archive))
         texts_[std::filesystem::path(entry.name).stem()] = std::move(entry.content);
+}
+
+const GlyphSet& Tables::glyphs() const
+{
+    if (!glyphs_)
+        glyphs_.emplace(fontFile_);
+    return *glyphs_;
 }
 
 const Table& Tables::operator[](std::string_view name) const

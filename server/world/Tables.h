@@ -1,16 +1,21 @@
 #pragma once
 
 #include "platform/formats/Csv.h"
+#include "platform/text/GlyphSet.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace tessarune::server {
 
-/// The static tables, read from the same baked archive as the client's.
+/// The static tables, read from the same baked archive as the client's, and the client's font.
 class Tables {
 public:
     /// Throws `std::runtime_error` when the archive cannot be read.
     explicit Tables(const std::filesystem::path& installDirectory);
+
+    /// What the client's text can show. Throws `std::runtime_error` when the font cannot be read.
+    const GlyphSet& glyphs() const;
 
     /// Throws `std::out_of_range` when there is no such table.
     const Table& operator[](std::string_view name) const;
@@ -26,10 +31,12 @@ public:
 private:
     using Index = std::map<int, std::vector<const Row*>>;
 
+    std::filesystem::path fontFile_;
     std::map<std::string, std::string, std::less<>> texts_;
     // Parsed and indexed on first use.
     mutable std::map<std::string, Table, std::less<>> tables_;
     mutable std::map<std::string, Index> indexes_;
+    mutable std::optional<GlyphSet> glyphs_;
 };
 
 } // namespace tessarune::server

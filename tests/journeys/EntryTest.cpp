@@ -114,6 +114,11 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     shot("entry-create-role");
     createRole("云");
     sees("名字至少需要2个字");
+    expectMiss("glyph:😀");
+    createRole("哪吒😀");
+    sees("名字里有无法显示的字");
+    shot("entry-create-role-undrawable");
+    EXPECT_THAT(sent<protocol::CreateRole>(), testing::IsEmpty());
     createRole("<b>云中子道长");
     EXPECT_EQ(lastSent<protocol::CreateRole>().name.plain(), "<b>云中子道");
     EXPECT_EQ(lastSent<protocol::CreateRole>().leaderId, 1005);

@@ -42,8 +42,9 @@ TEST_F(GateTest, ARoleNeedsAFreeNameAndARealLeaderAndIsMadeOnce)
     client.ask(Register{"second", "password"});
     EXPECT_FALSE(client.last<RoleInfo>().hasRole);
 
-    const std::pair<const char*, int> refused[] = {{"姜尚", 1000}, {"姜", 1000},  {"一二三四五六七八", 1000},
-                                                   {"a\nb", 1000}, {" ab", 1000}, {"申公", NE_ZHA}};
+    const std::pair<const char*, int> refused[] = {
+        {"姜尚", 1000}, {"姜", 1000},    {"一二三四五六七八", 1000}, {"a\nb", 1000},
+        {" ab", 1000},  {"哪吒😀", 1000}, {"哪\u200b吒", 1000},       {"申公", NE_ZHA}};
     for (const auto& [name, leader] : refused)
         EXPECT_NE(client.ask(CreateRole{PlayerText(name), leader}), 0) << name;
 

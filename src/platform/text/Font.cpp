@@ -12,13 +12,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 
 namespace tessarune {
 
 namespace {
-
-constexpr const char* FONT_FILE = "font/SimHei.ttf";
 
 // The file's digits are 0.6 em wide. Their side bearings give up more of that than their shapes do.
 constexpr double LATIN_ADVANCE = 0.5 / 0.6;
@@ -33,17 +30,6 @@ constexpr double FIXED_ONE = 0x10000;
 bool isLatin(char32_t character)
 {
     return character < 0x80;
-}
-
-bool isBlank(char32_t character)
-{
-    return character == U' ' || character == U'\t' || character == U'\u00a0';
-}
-
-bool isInvisible(char32_t character)
-{
-    return character < 0x20 || (character >= 0x7f && character < 0xa0) ||
-           (character >= 0x200b && character <= 0x200f) || character == 0xfeff;
 }
 
 FT_Pos subpixels(double pixels)
@@ -87,19 +73,7 @@ Font::Raster withRim(const FT_BitmapGlyphRec& glyph)
 
 } // namespace
 
-Font::Font()
-{
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library))
-        throw std::runtime_error("cannot start FreeType");
-    library_.reset(library, FT_Done_FreeType);
-
-    const std::filesystem::path file = runtime().installDirectory() / FONT_FILE;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face))
-        throw std::runtime_error("cannot read the font " + file.string());
-    face_.reset(face, FT_Done_Face);
-}
+Font::Font() : glyphs_(runtime().installDirectory() / GAME_FONT_FILE) {}
 
 const Font::Metrics& Font::metrics(char32_t character)
 {
@@ -109,22 +83,26 @@ const Font::Metrics& Font::metrics(char32_t character)
 
 Font::Metrics Font::readMetrics(char32_t character) const
 {
-    if (isBlank(character) || isInvisible(character))
-        return {.advance = isBlank(character) ? BLANK_ADVANCE : 0, .blank = true};
+    const bool blank = GlyphSet::isBlank(character);
+    if (blank || GlyphSet::isInvisible(character))
+        return {.advance = blank ? BLANK_ADVANCE : 0, .blank = true};
 
-    const FT_UInt glyph = FT_Get_Char_Index(face_.get(), character);
-    if (glyph == 0)
+    const FT_UInt glyph = glyphs_.glyphOf(character);
+    if (glyph == 0) {
         noteMiss("glyph", utf8::encode(std::u32string(1, character)));
+        return {.blank = true};
+    }
+    FT_Face face = glyphs_.face();
     FT_Fixed units = 0;
-    FT_Get_Advance(face_.get(), glyph, FT_LOAD_NO_SCALE, &units);
-    const double designed = static_cast<double>(units) / face_->units_per_EM;
+    FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units);
+    const double designed = static_cast<double>(units) / face->units_per_EM;
     return {glyph, isLatin(character) ? designed * LATIN_ADVANCE : designed, designed};
 }
 
 Font::Raster Font::rasterise(char32_t character, int pixelSize, double spread)
 {
     const Metrics& shape = metrics(character);
-    FT_Face face = face_.get();
+    FT_Face face = glyphs_.face();
     if (shape.blank || FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
         FT_Load_Glyph(face, shape.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
@@ -137,7 +115,7 @@ Font::Raster Font::rasterise(char32_t character, int pixelSize, double spread)
     if (FT_Get_Glyph(face->glyph, &glyph))
         return {};
     if (spread > 0)
-        grow(library_.get(), glyph, spread);
+        grow(glyphs_.library(), glyph, spread);
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
     Raster raster = drawn ? withRim(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : Raster{};
     FT_Done_Glyph(glyph);

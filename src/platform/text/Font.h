@@ -2,11 +2,9 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Service.h"
+#include "platform/text/GlyphSet.h"
 
 #include <unordered_map>
-
-struct FT_FaceRec_;
-struct FT_LibraryRec_;
 
 namespace tessarune {
 
@@ -27,10 +25,13 @@ public:
     /// Throws `std::runtime_error` when the font file is not installed.
     Font();
 
-    /// In ems. A character that the font lacks is noted as a miss, and drawn as a box.
+    /// In ems. A character that the font lacks is noted as a miss, and left out: it takes no room and shows
+    /// nothing, so that a text keeps what it can show, whoever wrote it.
     double advance(char32_t character) { return metrics(character).advance; }
     /// `spread` grows the shape by that many pixels all round.
     Raster rasterise(char32_t character, int pixelSize, double spread);
+
+    const GlyphSet& glyphs() const { return glyphs_; }
 
 private:
     struct Metrics {
@@ -44,8 +45,7 @@ private:
     const Metrics& metrics(char32_t character);
     Metrics readMetrics(char32_t character) const;
 
-    std::shared_ptr<FT_LibraryRec_> library_;
-    std::shared_ptr<FT_FaceRec_> face_;
+    GlyphSet glyphs_;
     std::unordered_map<char32_t, Metrics> metrics_;
 };
 

@@ -61,8 +61,8 @@ TEST_F(TextFieldTest, HasTheProportionsThatScreensAreLaidOutFor)
     EXPECT_EQ(measureText(""), Size());
     EXPECT_THAT(diagnostics().misses, testing::IsEmpty());
 
-    measureText("\U0010FFFD");
-    EXPECT_THAT(diagnostics().misses, ElementsAre("glyph:\U0010FFFD"));
+    EXPECT_NEAR(measureText("一\U0001F600二", SIZE_20).width, 40, 0.01) << "what the font lacks is left out";
+    EXPECT_THAT(diagnostics().misses, ElementsAre("glyph:\U0001F600"));
 }
 
 TEST_F(TextFieldTest, WrapsBetweenIdeographsAndWords)

@@ -22,6 +22,7 @@
 #include "platform/controls/TextInput.h"
 #include "platform/formats/Utf8.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Font.h"
 #include "protocol/login.h"
 
 namespace tessarune {
@@ -194,6 +195,9 @@ void CreateRolePanel::onOk()
     const std::string name = name_->text();
     if (utf8::length(name) < MIN_NAME_LENGTH)
         return simpleTip(Lang::jj("name_least_2_char"));
+    // The server refuses it too: every screen would lose what the font cannot draw.
+    if (!Font::getInstance().glyphs().drawsAll(name))
+        return simpleTip(Lang::jj("name_wu_fa_xian_shi"));
 
     loginModel().isComeByCreateRole = true;
     connection().send(
