@@ -30,6 +30,7 @@ public:
     void setAlign(HAlign horizontal, VAlign vertical);
     void setVAlign(VAlign vertical);
     void setLeading(int leading);
+    const TextFilter& filter() const { return filter_; }
     void setFilter(const TextFilter& filter);
 
     /// Resizes the box; the lettering keeps its size.

@@ -4,7 +4,11 @@
 #include "game/global/ui/NumberShower.h"
 #include "game/global/ui/ScaleButton.h"
 #include "platform/audio/Mixer.h"
+#include "platform/formats/Xml.h"
 #include "tests/support/KitTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tessarune {
 namespace {
@@ -32,6 +36,39 @@ TEST_F(WidgetsTest, MarksComeOnceAndLeaveTheButtonAsItWas)
     tap("领取");
     EXPECT_EQ(taps, 2);
     EXPECT_THAT(Mixer::getInstance().played(), ElementsAre("100000"));
+}
+
+TEST_F(WidgetsTest, TheCounterIsPlainAndTheRingTurnsOnAWholePixel)
+{
+    SingleButton& button = makePanelBtn(layer(), {100, 100}, "领取", [] {});
+    button.showSmallBallTip(7);
+    const auto* count = dynamic_cast<const TextField*>(find("7"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->filter(), TextFilter()) << "no shadow";
+    EXPECT_EQ(count->format().size, 20);
+
+    // Frames of an odd size, which a pivot on the middle would put between two pixels.
+    resources().addXml("bg_main",
+                       Xml::parse(R"(<TextureAtlas><SubTexture name="ring" x="0" y="0" width="121" )"
+                                  R"(height="77"/></TextureAtlas>)"));
+    button.showRoundLight("bg_main");
+    const auto ring = std::ranges::find_if(button.children(), [](const auto& child) {
+        return dynamic_cast<const FrameClip*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(ring, button.children().end());
+    const Point middle = (*ring)->localBounds().center();
+    ASSERT_NE(middle.x, std::floor(middle.x));
+    EXPECT_EQ((*ring)->pivot(), Point(std::floor(middle.x), std::floor(middle.y)));
+}
+
+TEST_F(WidgetsTest, AStripsTextFillsTheStripOnePointLow)
+{
+    for (const auto& [align, left] :
+         {std::pair{HAlign::Left, 10.0}, {HAlign::Center, 0.0}, {HAlign::Right, 0.0}}) {
+        const auto strip = makeNode<TextTiao>(246, "银两×2000", TextTiaoOptions{.align = align});
+        EXPECT_EQ(strip->tf.bounds(), Rect(left, 1, 246, 34)) << static_cast<int>(align);
+        EXPECT_EQ(strip->tf.filter(), TextFilter());
+    }
 }
 
 TEST_F(WidgetsTest, AScaleButtonBubblesUnlessThePressStrays)

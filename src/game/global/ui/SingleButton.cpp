@@ -7,6 +7,8 @@
 #include "game/global/utils/TextFieldUtil.h"
 #include "platform/animation/FrameClip.h"
 
+#include <cmath>
+
 namespace tessarune {
 
 namespace {
@@ -66,7 +68,7 @@ void SingleButton::showSmallBallTip(int num, double scale, std::string_view ico,
     ball.setScale(scale);
     ball.centerAt({});
     TextFieldUtil::createTf(*ball_, {-BALL_TEXT_WIDTH / 2, ball.y(), BALL_TEXT_WIDTH, ball.height()},
-                            std::to_string(num), {.size = 20, .isFilter = true, .isHtml = false});
+                            std::to_string(num), {.size = 20, .isHtml = false});
 }
 
 void SingleButton::showRoundLight(std::string_view skin, Point offset, Point scale)
@@ -76,7 +78,9 @@ void SingleButton::showRoundLight(std::string_view skin, Point offset, Point sca
     const auto clip = CommonUtil::makeFrameClip(skin);
     if (!clip)
         return;
-    clip->centerPivot();
+    // On a whole pixel, so that a light of odd size is drawn as sharp as its frames.
+    const Point middle = clip->localBounds().center();
+    clip->setPivot(std::floor(middle.x), std::floor(middle.y));
     clip->setScale(scale.x, scale.y);
     clip->setPosition(face().center() + offset);
     clip->setTouchable(false);

@@ -17,11 +17,11 @@ TextTiao::TextTiao(double width, std::string text, const TextTiaoOptions& option
 
 TextField& TextTiao::addField(std::string text, const TextTiaoOptions& options)
 {
-    // The field stays inside the strip, so that the widget measures what it shows.
+    // As wide and as high as the strip, so that centred text is centred on it; left-aligned text starts
+    // inside.
     const double left = options.align == HAlign::Left ? SIDE_MARGIN : 0;
-    const double right = options.align == HAlign::Right ? SIDE_MARGIN : 0;
     return TextFieldUtil::createTf(
-        *this, {left, 1, width() - left - right, height() - 1}, std::move(text),
+        *this, {left, 1, width(), height()}, std::move(text),
         {.size = options.fontsize, .color = options.color, .hAlign = options.align});
 }
 
