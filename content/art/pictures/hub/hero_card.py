@@ -14,7 +14,6 @@ from kit.piece import centred, piece
 WIDTH, HEIGHT = 230, 337
 FACE = box(-109, -159, 218, 321, 10)
 NIGHT, EMPTY = '#303878', '#288868'
-SKIES = ('#1d8080', '#c87828', '#6848a8', '#b84870', '#2f6cb8')
 
 cards = Atlas('herocard')
 
@@ -69,8 +68,6 @@ def locked():
 
 
 cards.add('card_di', WIDTH, HEIGHT, lambda: hero_base(EMPTY) + on_card(at(bagua(76, OCHRE, .8), 0, -52)))
-for index, tone in enumerate(SKIES):
-    cards.add(f'card_di_{index}', WIDTH, HEIGHT, partial(hero_base, tone))
 cards.add('kuang_gold', WIDTH, HEIGHT, partial(frame, QUALITY[5]))
 cards.add('kuang_green', WIDTH, HEIGHT, partial(frame, QUALITY[1]))
 cards.add('main_star', *rank_star(28))

@@ -103,8 +103,6 @@ void CardViewArea::pageMove(int step)
     if (millis() - lastStepMillis_ < STEP_TIME.count())
         return;
     lastStepMillis_ = millis();
-    // In a long drag, a step may begin a frame before the one before it has ended.
-    restack();
 
     for (Seat& seat : seats_) {
         const int from = std::exchange(seat.position, (COUNT + seat.position + step) % COUNT);

@@ -7,13 +7,8 @@ namespace tessarune {
 namespace {
 
 constexpr Rect FACE{{}, HeroCard::SIZE};
-/// Portraits are wider than the card and must end under its frame.
-constexpr Rect BODY_WINDOW{5, 5, FACE.width - 10, 268};
+/// Portraits are wider than the card; their feet go under the frame's clouds.
 constexpr double BODY_FOOT = 290;
-constexpr double BODY_SCALE = 0.92;
-
-/// Neighbouring models stand before different skies, "card_di_0" and on.
-constexpr int SKIES = 5;
 
 constexpr int MOST_STARS = 5;
 constexpr double STARS_Y = 242;
@@ -38,9 +33,8 @@ void HeroCard::build()
     disposeChildren();
     di = add<Icon>("card_di");
     Node& window = add();
-    window.setClip(BODY_WINDOW);
+    window.setClip(di->bounds());
     body_ = window.add<Icon>();
-    body_->setScale(BODY_SCALE);
     showBody("1108");
     kuang = add<Icon>("kuang_green");
     stars_ = place({0, STARS_Y});
@@ -62,7 +56,6 @@ void HeroCard::showHero(int modelId, bool isMain, int grade)
 void HeroCard::showEmpty()
 {
     roleName_.clear();
-    di->reset("card_di");
     nameText_->setText({});
     showBody({});
     showQuality(0);
@@ -74,7 +67,6 @@ void HeroCard::showRow(const StaticRow& row, int quality, int grade)
     roleName_ = row.text("name");
     camp_ = row.integer("camp");
     nameText_->setText(CommonUtil::makeHeroNameStr(roleName_, grade, quality, NAME_SIZE));
-    di->reset(fmt::format("card_di_{}", modelId_ % SKIES));
     showBody(row.text("bodyImage"));
     showQuality(quality);
     showCampFlag(true);
@@ -123,8 +115,7 @@ void HeroCard::showCampFlag(bool value)
     campFlag_ = place(CAMP_FLAG);
     campFlag_->setTouchable(false);
     campFlag_->add<Icon>("bantoudi_wenzi").setAlpha(0.7);
-    createTf(*campFlag_, CAMP_BOX, Constants::getCamp(camp_),
-             {.color = GameDefaultTheme::YELLOW_NORMAL, .isFilter = true});
+    createTf(*campFlag_, CAMP_BOX, Constants::getCamp(camp_), {.color = GameDefaultTheme::YELLOW_NORMAL});
 }
 
 void HeroCard::setTfBold(int fontsize, const TextFilter& filter)
