@@ -17,24 +17,26 @@ struct PendingEvents : Service<PendingEvents> {
     std::vector<Json> entries;
 };
 
-/// Null when the text is empty or malformed.
-Json parseOrNull(const std::string& text)
+/// Nothing when the text is malformed.
+std::optional<Json> parseNews(const std::string& text)
 {
     try {
         return Json::parse(text);
     } catch (const FormatError& error) {
         trace("unreadable news: {}", error.what());
-        return {};
+        return std::nullopt;
     }
 }
 
+/// A notice whose text comes out empty still takes its chat line and its turn on the ticker.
 void onNotice(const protocol::BroadcastNotice& notice)
 {
     if (!globals().isGaming)
         return;
-    const std::string text = NoticeUtil::parseToStr(notice.type, parseOrNull(notice.content));
-    if (trim(text).empty())
+    const std::optional<Json> content = parseNews(notice.content);
+    if (!content)
         return;
+    const std::string text = NoticeUtil::parseToStr(notice.type, *content);
     NoticeCommand::broadcast(text);
     sendNotification(chat::UPDATE_CHANNEL, ChatModel::CHANNEL_LEGEND);
 }
