@@ -23,7 +23,7 @@ FightRoundPanel::FightRoundPanel() : width_(add<Icon>("di_huihe").width())
 TextField& FightRoundPanel::addName(double sideLeft, std::string name)
 {
     const Point corner{sideLeft + (SIDE.width - NAME.width) / 2, (SIDE.height - NAME.height) / 2};
-    TextField& field = createTf(*this, {corner, NAME}, std::move(name), {.isFilter = true, .isHtml = false});
+    TextField& field = createTf(*this, {corner, NAME}, std::move(name), {.isHtml = false});
     field.setWordWrap(false);
     return field;
 }

@@ -10,11 +10,9 @@ namespace {
 
 constexpr Point DEFAULT_CENTER{SCREEN.width / 2, 60};
 constexpr double ABOVE_FEET = 160;
-/// Keeps a maid's banner on the screen.
+/// Keeps a maid's banner on the screen: she stands so near its edge that half of it would leave.
 constexpr double EDGE_MARGIN = 130;
 constexpr Rect NAME_BOX{-128 - 12, -32, 256, 64};
-constexpr Rgb NAME_COLOR = 0xFFF0B8;
-constexpr Rgb NAME_GLOW = 0x4A0810;
 
 } // namespace
 
@@ -33,8 +31,8 @@ FightSkillReport::FightSkillReport(std::string name, std::optional<Point> posPoi
     ground.centerPivot();
     ground.setScale(0.8);
     ground.setAlpha(0.8);
-    createTf(*this, NAME_BOX, std::move(name), {.size = 30, .color = NAME_COLOR, .isHtml = false})
-        .setFilter(TextFilter::glow(NAME_GLOW, 6));
+    createTf(*this, NAME_BOX, std::move(name), {.size = 30, .isHtml = false})
+        .setFilter(GameDefaultTheme::BLACK_FILTERS);
     setPosition(posPoint ? *posPoint - Point{0, ground.height() + ABOVE_FEET} : DEFAULT_CENTER);
     setX(std::clamp(x(), EDGE_MARGIN, SCREEN.width - EDGE_MARGIN));
     delayCall(*this, 1.1s, [this] { dispose(); });
