@@ -1,3 +1,4 @@
+#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/manager/LayerManager.h"
 #include "game/global/manager/ResManager.h"
 #include "game/modules/fight/model/FightReport.h"
@@ -5,9 +6,12 @@
 #include "game/modules/fight/view/FightHero.h"
 #include "game/modules/fight/view/FightRoundPanel.h"
 #include "game/modules/fight/view/FightSceneWindow.h"
+#include "game/modules/fight/view/FightSkillReport.h"
+#include "game/modules/fight/view/HeadTiao.h"
 #include "game/modules/fight/view/LandscapeScene.h"
 #include "platform/audio/Mixer.h"
 #include "platform/runtime/Trace.h"
+#include "platform/text/TextField.h"
 #include "server/battle/Battle.h"
 #include "tests/support/KitTest.h"
 
@@ -243,6 +247,8 @@ TEST_F(BattleReplayTest, DisposalInMidBlowLeavesNothing)
 
     scene_.dispose();
     slowFrame(1ms);
+    EXPECT_TRUE(shows("zi_gedang")) << "a word finishes its own animation";
+    wait(1s);
 
     EXPECT_EQ(Node::liveCount(), objects);
 }
@@ -337,6 +343,83 @@ TEST_F(BattleReplayTest, FullRageShowsLateAndOnlyIfItLasts)
     hero.setQi(100);
     wait(0.5s);
     EXPECT_EQ(hero.childCount(), bare + 1);
+}
+
+TEST_F(BattleReplayTest, TheRageAndTheDodgeWordAreBuiltOnceAndNumbersOutliveTheirCombatant)
+{
+    FightHero& hero = addHero(3806);
+    hero.setQi(100);
+    wait(0.5s);
+    const Ref<Node> rage = hero.children().back();
+    hero.setQi(60);
+    hero.setQi(100);
+    wait(0.5s);
+    ASSERT_TRUE(rage);
+    EXPECT_EQ(hero.children().back().get(), rage.get());
+
+    hero.showAcctackState(FightConst::ATTACK_STATE_SHANBI);
+    const Ref<Node> word = find("zi_shanbi");
+    wait(0.6s);
+    EXPECT_FALSE(shows("zi_shanbi"));
+    hero.showAcctackState(FightConst::ATTACK_STATE_SHANBI);
+    ASSERT_TRUE(word);
+    EXPECT_EQ(find("zi_shanbi"), word.get());
+
+    hero.showHpModify(-50, false, FightConst::ATTACK_STATE_NORMAL);
+    hero.dispose();
+    slowFrame(1ms);
+    EXPECT_TRUE(shows("number_jian") && shows("zi_shanbi"));
+    wait(1s);
+    EXPECT_EQ(layers().getTipsLayer().childCount(), 0);
+}
+
+TEST_F(BattleReplayTest, TheBarsAndTheNameStandAboveTheFigureOrTheDefaultHeight)
+{
+    const double figure = resources().getTextureAtlas("3806")->getTexture("SR000").trimmed().height;
+    // The atlas of a skill's effect has no standing frames.
+    for (const auto& [avatar, height] : {std::pair{3806, figure}, {8021, 150.0}}) {
+        const FightHero& hero = addHero(avatar);
+        const auto strip = std::ranges::find_if(
+            hero.children(), [](const auto& child) { return dynamic_cast<const HeadTiao*>(child.get()); });
+        ASSERT_NE(strip, hero.children().end());
+        EXPECT_EQ((*strip)->y(), -height - 18) << avatar;
+        for (const auto& child : hero.children()) {
+            if (dynamic_cast<const TextField*>(child.get()))
+                EXPECT_EQ(child->y(), (*strip)->y() + (*strip)->height()) << avatar;
+        }
+    }
+}
+
+TEST_F(BattleReplayTest, TheMaidStandsOnHerTile)
+{
+    begin(REPORT);
+    const FightHero& maid = *scene_->heroOf("beast");
+    EXPECT_EQ(maid.position(), Point(6 * 32, 17 * 32));
+    EXPECT_EQ(maid.pivot(), Point());
+}
+
+TEST_F(BattleReplayTest, TheBannerIsWhiteInAGlowAndStaysOnTheScreen)
+{
+    for (const auto& [x, shownAt] : {std::pair{500.0, 500.0}, {37.0, 130.0}, {1040.0, 936.0}}) {
+        const Ref<Node> banner = FightSkillReport::reportSkillName(1000, Point{x, 400});
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->x(), shownAt);
+        const auto* name = dynamic_cast<const TextField*>(banner->children().back().get());
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->format().color, WHITE);
+        EXPECT_EQ(name->filter(), GameDefaultTheme::BLACK_FILTERS);
+        banner.dispose();
+    }
+
+    const FightRoundPanel& top = layer().add<FightRoundPanel>();
+    int names = 0;
+    for (const auto& child : top.children()) {
+        if (const auto* name = dynamic_cast<const TextField*>(child.get())) {
+            EXPECT_EQ(name->filter(), TextFilter());
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 2);
 }
 
 TEST_F(BattleReplayTest, AnEarlierDarkeningDoesNotEndALaterOne)

@@ -15,14 +15,21 @@ constexpr double SKILL_FPS = 12;
 
 FrameClip* addEffectClip(Node& parent, std::string_view atlas, double fps, Point center)
 {
+    const std::shared_ptr<FrameClip> clip = makeEffectClip(atlas, fps, center);
+    return clip ? &parent.addChild(clip) : nullptr;
+}
+
+std::shared_ptr<FrameClip> makeEffectClip(std::string_view atlas, double fps, Point center)
+{
     std::vector<Texture> frames = resources().getTextures(atlas);
     if (frames.empty())
         return nullptr;
-    FrameClip& clip = parent.place<FrameClip>(center, std::move(frames), fps);
-    clip.centerPivot();
-    clip.setTouchable(false);
-    resources().hold(clip, atlas);
-    return &clip;
+    const auto clip = makeNode<FrameClip>(std::move(frames), fps);
+    clip->setPosition(center);
+    clip->centerPivot();
+    clip->setTouchable(false);
+    resources().hold(*clip, atlas);
+    return clip;
 }
 
 FrameClip* addSkillClip(Node& parent, int effectId, int facing, double scale, std::string_view complaint)

@@ -9,6 +9,8 @@ namespace tessarune {
 /// Puts a looping clip on top of `parent`, its middle at `center`; null when there is no such atlas. The
 /// atlas stays loaded while any clip shows it.
 FrameClip* addEffectClip(Node& parent, std::string_view atlas, double fps, Point center = {});
+/// The same clip on no parent, to be put on and taken off again.
+std::shared_ptr<FrameClip> makeEffectClip(std::string_view atlas, double fps, Point center = {});
 
 /// A skill's effect, at 12 frames a second and mirrored when `facing` is -1, which plays once and disposes
 /// itself. A missing one is traced after `complaint` and replaced by the default; null without that too.

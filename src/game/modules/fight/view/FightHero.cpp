@@ -21,8 +21,6 @@ constexpr int RELEASE_FRAME = 4;
 constexpr int FLOATING_AVATAR = 3810;
 constexpr double FLOATING_AVATAR_DROP = 16;
 constexpr double MAID_RING_DROP = 16;
-/// The left maid's tile is so near the screen's edge that she would be cut off.
-constexpr double LEFT_MAID_SHIFT = 36;
 
 } // namespace
 
@@ -44,8 +42,7 @@ void FightHero::onCreated()
 void FightHero::onDispose()
 {
     acting_.reset();
-    for (const Ref<Node>& floater : floaters_)
-        floater.dispose();
+    hideRageEffect();
 }
 
 void FightHero::initHpbar()
@@ -64,6 +61,9 @@ void FightHero::initNameLabel()
 void FightHero::updateAvatar()
 {
     PrevHero::updateAvatar();
+    // Without a body the bars and the name stand where one of the default height would put them.
+    if (labelName->y() == 0)
+        updateLabelY();
     bodyLayer.setScale(isBoss_ ? BOSS_SCALE : 1);
     bodyLayer.setY(roleVo->getAvatarId() == FLOATING_AVATAR ? FLOATING_AVATAR_DROP : 0);
 }
@@ -86,7 +86,7 @@ void FightHero::setQi(int qi, int qiMax)
     headTiao->barQI->update(qi, qiMax);
     if (qi < qiMax) {
         rageCall_.cancel();
-        nvpiMc_.dispose();
+        hideRageEffect();
     } else if (!rageCall_.active()) {
         rageCall_ = delayCall(*this, 0.4s, [this] { showRageEffect(); });
     }
@@ -94,11 +94,23 @@ void FightHero::setQi(int qi, int qiMax)
 
 void FightHero::showRageEffect()
 {
-    if (nvpiMc_ || isFading_)
+    if (isFading_ || (nvpiMc_ && nvpiMc_->parent()))
         return;
-    // Made, so that it stays loaded between one fury and the next.
-    resources().makeTexture("nuqi_effect");
-    nvpiMc_ = addEffectClip(*this, "nuqi_effect", 12, {0, -10});
+    if (!nvpiMc_) {
+        resources().makeTexture("nuqi_effect");
+        nvpiMc_ = makeEffectClip("nuqi_effect", 12, {0, -10});
+        if (!nvpiMc_)
+            return;
+    }
+    addChild(nvpiMc_).play();
+}
+
+void FightHero::hideRageEffect()
+{
+    if (!nvpiMc_ || !nvpiMc_->parent())
+        return;
+    nvpiMc_->stop();
+    nvpiMc_->removeFromParent();
 }
 
 void FightHero::moveToTileInFight(FightConst::Tile tile, Seconds time)
@@ -166,8 +178,6 @@ void FightHero::finishAction()
 NvpuHero::NvpuHero(std::shared_ptr<FightRoleVo> role, std::string_view direction)
     : FightHero(std::move(role), direction, true)
 {
-    if (getFightRoleVo().isAtk)
-        setPivot(-LEFT_MAID_SHIFT, 0);
 }
 
 void NvpuHero::showFootEffect(std::string_view atlas)

@@ -8,6 +8,7 @@
 namespace tessarune {
 
 class HeadTiao;
+class Icon;
 
 /// One combatant: its figure, shadow and bars, and all that it can be seen to do or suffer. It also works
 /// outside a battle: `place<FightHero>({100, 360}, record, "L")`.
@@ -108,8 +109,7 @@ private:
     void showFootBuffMc(int buffId, std::string_view atlas);
     /// Where the bars are on the tips layer; none while they are off the display.
     std::optional<Rect> barsOnScreen() const;
-    /// What it puts on the tips layer goes when it does.
-    void adopt(Node& floater);
+    void hideRageEffect();
 
     bool showName_;
     bool isBoss_;
@@ -117,10 +117,12 @@ private:
     bool isDie_ = false;
     bool isFading_ = false;
     Node* shadow_ = nullptr;
+    /// What it puts on the tips layer leaves by itself, when its animation is over.
     Ref<Node> currentHpShow_;
-    Ref<Node> acctackStateImg_;
-    Ref<Node> nvpiMc_;
-    std::vector<Ref<Node>> floaters_;
+    /// Built once, and taken off and put back from then on.
+    std::shared_ptr<Icon> acctackStateImg_;
+    Handle dodgeWordCall_;
+    std::shared_ptr<FrameClip> nvpiMc_;
     BuffSlot headBuff_;
     BuffSlot bodyBuff_;
     BuffSlot footBuff_;

@@ -62,7 +62,7 @@ void FightHero::showBuffZiEffect(std::string_view light, bool isUp, const FightC
     if (FrameClip* burst = addEffectClip(*this, atlas, FPS))
         burst->playOnceAndDispose();
     if (const std::optional<Rect> bars = barsOnScreen(); bars && !words.empty())
-        adopt(BuffZiShow::showZiEffect(isUp, *bars, words));
+        BuffZiShow::showZiEffect(isUp, *bars, words);
 }
 
 void FightHero::removeBuff(const std::vector<int>& buffIds)

@@ -31,12 +31,6 @@ std::optional<Rect> FightHero::barsOnScreen() const
     return stage() ? std::optional(headTiao->boundsIn(layers().getTipsLayer())) : std::nullopt;
 }
 
-void FightHero::adopt(Node& floater)
-{
-    std::erase_if(floaters_, [](const Ref<Node>& other) { return !other; });
-    floaters_.emplace_back(floater);
-}
-
 void FightHero::beAttacEffect(int direction)
 {
     delayCall(*this, 0.35s, [this, direction] { _beAttacEffect(direction); });
@@ -77,7 +71,6 @@ void FightHero::showHpModify(int num, bool isMagicHit, int state, double offY)
         return;
     const Point origin{bars->center().x, bars->y + offY};
     currentHpShow_ = layers().getTipsLayer().add<FloatingNumber>(num, isMagicHit, state, origin);
-    adopt(*currentHpShow_);
 }
 
 void FightHero::delayHpModify(int thp, bool isMagicHit, int state)
@@ -108,11 +101,15 @@ void FightHero::showAcctackState(int state)
 
 void FightHero::showShanbi(const Rect& bars)
 {
-    acctackStateImg_.dispose();
-    Icon& word = addWord("zi_shanbi", bars.origin() - Point{10, 75});
-    delayCall(word, 0.5s, [&word] { word.dispose(); });
-    acctackStateImg_ = word;
-    adopt(word);
+    if (!acctackStateImg_) {
+        acctackStateImg_ = makeNode<Icon>("zi_shanbi");
+        acctackStateImg_->setScale(WORD_SCALE);
+        acctackStateImg_->setTouchable(false);
+    }
+    Icon& word = layers().getTipsLayer().addChild(acctackStateImg_);
+    word.setPosition(bars.origin() - Point{10, 75});
+    dodgeWordCall_.cancel();
+    dodgeWordCall_ = delayCall(word, 0.5s, [&word] { word.removeFromParent(); });
 }
 
 void FightHero::showGedang(const Rect& bars)
@@ -120,7 +117,6 @@ void FightHero::showGedang(const Rect& bars)
     Icon& word = addWord("zi_gedang", bars.origin() + Point{-15, 10});
     tween(word, 0.4s).yTo(bars.y).ease(Ease::Out);
     delayCall(word, 0.7s, [&word] { word.dispose(); });
-    adopt(word);
 }
 
 void FightHero::dieHanld()
@@ -131,7 +127,7 @@ void FightHero::dieHanld()
     clearBuffs();
     for (Node* attachment : std::initializer_list<Node*>{labelName, headTiao, shadow_})
         attachment->setVisible(false);
-    nvpiMc_.dispose();
+    hideRageEffect();
     if (currentAvater)
         tween(bodyLayer, 0.5s).fadeTo(0).onComplete([this] { emit(events::CLOSE); });
     else
