@@ -95,7 +95,8 @@ TEST_F(StageModels, ASweepIsLimitedByStaminaAndByTheDay)
     EXPECT_EQ(GuankaRewardPanel::sweepCount(100, 5, 10), 5);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(12, 5, 10), 2);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(30, 6, 1), 1);
-    EXPECT_EQ(GuankaRewardPanel::sweepCount(0, 0, 10), 5);
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(5, 5, 10), 1);
+    EXPECT_EQ(GuankaRewardPanel::sweepCount(40, 0, 10), 0);
 }
 
 TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnce)

@@ -72,7 +72,8 @@ void GuankaRewardPanel::show(const std::shared_ptr<GuankaVo>& vo)
 
 int GuankaRewardPanel::sweepCount(int stamina, int cost, int fightsLeft)
 {
-    return std::min({MAX_SWEEPS, cost > 0 ? stamina / cost : MAX_SWEEPS, fightsLeft});
+    // A stage that costs no stamina pays for no fight here; the server answers such a request.
+    return std::min({MAX_SWEEPS, cost > 0 ? stamina / cost : 0, fightsLeft});
 }
 
 void GuankaRewardPanel::sweep()
