@@ -77,8 +77,10 @@ TEST_F(DailyJourney, CardsFollowTheServersMessages)
     recv(protocol::BountyOffer{
         90, 3, {{"theirs", 7, 0, other}, {"mine", 9, 0, {uid(), PlayerText("我"), 60}}}});
     sees("01:30");
-    sees("<i>九龙道童");
-    sees("正在做这个任务");
+    const auto descriptions = drive::Screen().containing("，关卡");
+    ASSERT_FALSE(descriptions.empty());
+    EXPECT_EQ(descriptions.front().node->size(), Size(140, 150));
+    sees("<i>九龙道童正在做这个任务");
     EXPECT_FALSE(isShown("本时段已经没有可接的悬赏令了"));
     EXPECT_LT(boundsOf("去做任务").x, boundsOf("icon_yijie").x);
     shot("bounties-taken");

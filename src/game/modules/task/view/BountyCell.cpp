@@ -14,14 +14,14 @@ constexpr double WIDTH = 196;
 constexpr Point STARS{WIDTH / 2, 76};
 constexpr double STAR_STEP = 27;
 constexpr int MOST_STARS = 7;
-constexpr Rect DESCRIPTION{20, 120, 160, 100};
+constexpr Rect DESCRIPTION{(WIDTH - 140) / 2, 120, 140, 150};
 constexpr Point REWARDS{26, 231};
 constexpr double REWARD_STEP = 36;
 constexpr Rect REWARD_ICON{0, 0, 48, 34};
 constexpr double BUTTON_TOP = 352;
 constexpr Point TAKEN_MARK{WIDTH / 2, 350};
-/// Two lines: on one, a name and its sentence would have to be set too small to read.
-constexpr Rect OWNER{26, 374, 144, 46};
+/// One line across the card, which a long name shrinks.
+constexpr Rect OWNER{4, 378, WIDTH - 8, 30};
 
 /// Null unless the order is to win a stage that the stage model knows.
 std::shared_ptr<GuankaVo> stageOf(const BountyVo& order)
@@ -72,6 +72,7 @@ BountyCell::BountyCell()
     taken_ = &add();
     taken_->add<Icon>("icon_yijie").centerAt(TAKEN_MARK);
     owner_ = &createTf(*taken_, OWNER, {}, {.isFilter = true});
+    owner_->setWordWrap(false);
     taken_->setVisible(false);
 }
 
@@ -109,7 +110,7 @@ void BountyCell::showOwnership()
     button_->setText(onOffer ? "接令" : "去做任务");
     button_->setFontColor(onOffer ? WHITE : GameDefaultTheme::YELLOW_NORMAL);
     taken_->setVisible(isAnothers);
-    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "<br>正在做这个任务");
+    owner_->setText(CommonUtil::GET_ROLE_NAME_STR(order_->ownName, order_->ownLv) + "正在做这个任务");
 }
 
 void BountyCell::onButton()
