@@ -40,6 +40,7 @@ TEST_F(WelfareJourney, SignInRewardsAreClaimedUntilTheBadgeGoes)
     open();
     EXPECT_EQ(sent<protocol::AskSignIn>().size(), 2u);
     EXPECT_EQ(countOf("还差2天可领取"), 1u);
+    EXPECT_FALSE(isShown("arrow_normal")) << "the tab strip scrolls without arrows";
     shot("welfare_sign");
 
     for (int day = 1; day <= 3; ++day) {
@@ -116,6 +117,7 @@ TEST_F(WelfareJourney, TopUpTiersAreClaimedInAnyOrderUpToTheTotal)
 {
     open("btn_reward_leiji");
     sees("累计充值60元宝");
+    EXPECT_EQ(countOf("arrow_normal"), 2u) << "only the box's";
     shot("welfare_tiers");
     drag({700, 330}, {380, 330});
     wait(1s);

@@ -54,11 +54,6 @@ void WelfarePanel::addTabStrip()
         const Point at{FIRST_TAB.x + TAB_STEP * static_cast<int>(index), FIRST_TAB.y};
         tabButtons_.push_back(&makeIconBtn(*strip_, at, picture, [this, index] { select(index); }));
     }
-
-    add<Icon>("arrow_normal").centerAt({STRIP.x - 20, STRIP.center().y});
-    Icon& right = add<Icon>("arrow_normal");
-    right.setScaleX(-1);
-    right.centerAt({STRIP.right() + 20, STRIP.center().y});
 }
 
 void WelfarePanel::disposeTexture()
