@@ -23,6 +23,8 @@
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
+#include <ranges>
+
 namespace tessarune {
 namespace {
 
@@ -31,9 +33,7 @@ using hub::Top;
 using server::Currency;
 using testing::_;
 using testing::Contains;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -217,6 +217,52 @@ TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)
     EXPECT_THAT(heard_, Not(Contains("FightsetMediator.SHOW")));
     stroke({45 + 420, 197 + 295}, {-20, 0});
     EXPECT_THAT(heard_, Contains("FightsetMediator.SHOW"));
+}
+
+TEST_F(Hub, ALongDragTurnsTheCarouselAStepAtATimeWithTheCentreInFront)
+{
+    enterAndSettle();
+    const auto heroes = CommonUtil::getHeroList();
+    driver().touch(TouchPhase::Began, FRONT_CARD);
+    // A finger held 60 points to the left asks for a step on every move; one is taken every 300 ms.
+    for (int move = 1; move <= 60; ++move) {
+        driver().touch(TouchPhase::Moved, FRONT_CARD + Point(-60 - move % 2, 0));
+        wait(0.025s);
+        const auto& front = dynamic_cast<HeroCard&>(*screen().getCardView()->children().back());
+        const double nearest =
+            std::ranges::min(screen().getCardView()->children() | std::views::transform([](const auto& card) {
+                                 return std::abs(card->x() - CardViewArea::viewWidth / 2);
+                             }));
+        if (nearest < 1)
+            EXPECT_LT(std::abs(front.x() - CardViewArea::viewWidth / 2), 1) << move;
+    }
+    driver().touch(TouchPhase::Ended, FRONT_CARD + Point(-60, 0));
+    wait(0.5s);
+    EXPECT_NE(frontHero(), heroes[0]->modelId);
+    EXPECT_EQ(screen().getCardView()->children().back()->x(), CardViewArea::viewWidth / 2);
+}
+
+TEST_F(Hub, AHeroCardIsItsBaseAPortraitClippedToItAndAPlainCampName)
+{
+    enterAndSettle();
+    const auto& card = dynamic_cast<HeroCard&>(*screen().getCardView()->children().back());
+    ASSERT_GT(card.modelId(), 0);
+    EXPECT_EQ(card.di->shownPicture(), "card_di");
+    const auto portraits = drive::Screen().named(card.name());
+    ASSERT_FALSE(portraits.empty());
+    EXPECT_EQ(portraits.back().node->scaleX(), 1);
+    EXPECT_EQ(portraits.back().node->parent()->clip(), card.di->bounds());
+
+    int campNames = 0;
+    for (const drive::Item& underlay : drive::Screen().named("bantoudi_wenzi")) {
+        for (const auto& part : underlay.node->parent()->children()) {
+            if (const auto* name = dynamic_cast<const TextField*>(part.get())) {
+                EXPECT_EQ(name->filter(), TextFilter()) << name->shownText();
+                ++campNames;
+            }
+        }
+    }
+    EXPECT_GT(campNames, 0);
 }
 
 TEST_F(Hub, TheFirstHubGetsItsMarksFromTheServer)
@@ -412,24 +458,30 @@ TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
     EXPECT_EQ(player()[Currency::Gold], 10);
 }
 
-TEST_F(Hub, NoticesTakeTurnsOnTheTicker)
+TEST_F(Hub, NoticesTakeTurnsOnTheTickerAnEmptyOneToo)
 {
     enterAndSettle();
-    const std::size_t legends = dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_LEGEND).size();
+    const auto legends = [] { return dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_LEGEND); };
+    const std::size_t before = legends().size();
+    // Unreadable, then without its row.
     recv(protocol::BroadcastNotice{protocol::NoticeType::HeroObtained, ""});
     recv(protocol::BroadcastNotice{protocol::NoticeType::HeroObtained, R"({"n":"无名","a1":4})"});
     recv(protocol::BroadcastNotice{protocol::NoticeType::HeroRecruited, R"({"n":"<u>甲","a1":1010})"});
     recv(protocol::BroadcastNotice{protocol::NoticeType::TowerFloor, R"({"n":"乙","a1":9})"});
-    sees("恭喜<u>甲", 0.5s);
+    const auto lines = legends();
+    ASSERT_EQ(lines.size(), before + 3);
+    EXPECT_EQ(lines[before].content, "");
+    EXPECT_THAT(lines.back().content, testing::HasSubstr("通天塔第9层"));
+
+    // The empty text holds the ticker for its turn.
+    wait(7s);
+    EXPECT_FALSE(isShown("恭喜<u>甲"));
+    sees("恭喜<u>甲", 1s);
     wait(6.5s);
     shot("hub_ticker");
     EXPECT_FALSE(isShown("通天塔第9层"));
     sees("恭喜乙通过了通天塔第9层", 1.5s);
     doesNotSee("通天塔第9层", 8s);
-    const auto lines = dataProxy().chatModel().getLineByChanngel(ChatModel::CHANNEL_LEGEND);
-    EXPECT_GT(lines.size(), legends);
-    EXPECT_THAT(lines, Each(Field(&ChatVo::content, Not(IsEmpty()))))
-        << "a notice without a text leaves no line";
 }
 
 TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
