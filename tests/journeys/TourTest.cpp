@@ -20,12 +20,24 @@ Rect seenPart(const drive::Item& item)
     return item.bounds.intersection(item.window);
 }
 
+/// The room that a text keeps beside a smaller picture of its widget, such as a badge or an arrow.
+constexpr double CLEARANCE = 4;
+
 /// Neither lies wholly inside the other, as a label on its plate does, yet they meet.
 bool runInto(const Rect& first, const Rect& second)
 {
     const Rect common = first.intersection(second);
     const bool isInside = common == first || common == second;
     return !isInside && common.width > TOUCHING && common.height > TOUCHING;
+}
+
+/// A text that its window cuts shows no end of its own, so it keeps clear of a mark drawn over it: a long
+/// name that runs up to an arrow or a badge seems to run under it.
+bool crowds(const Rect& text, const Rect& mark)
+{
+    const Rect beside{mark.x - CLEARANCE, mark.y, mark.width + 2 * CLEARANCE, mark.height};
+    const Rect common = text.intersection(beside);
+    return common != text && common.width > 0 && common.height > TOUCHING;
 }
 
 /// Parts of one widget: the same parent, or one's parent holds the other, as a button holds its ball beside
@@ -57,8 +69,10 @@ void expectClearLayout(const std::vector<drive::Item>& items)
             if (other == index || (isText && other < index) || !(isText || isMark) || !near.node ||
                 !areKin(*item.node, *near.node))
                 continue;
-            EXPECT_FALSE(runInto(seen, nearSeen))
-                << '"' << item.name << "\" runs into \"" << near.name << '"';
+            const bool isCut = seen != item.bounds;
+            const bool crowded =
+                isMark && isCut && other > index ? crowds(seen, nearSeen) : runInto(seen, nearSeen);
+            EXPECT_FALSE(crowded) << '"' << item.name << "\" runs into \"" << near.name << '"';
         }
     }
 }

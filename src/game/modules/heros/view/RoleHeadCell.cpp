@@ -20,6 +20,8 @@ constexpr double STAR_PITCH = 30;
 constexpr int NAME_SIZE = 30;
 constexpr int BALL_TEXT_SIZE = 20;
 constexpr double CORNER_INSET = 7;
+/// Keeps the lettering of a name that fills its box off the ball.
+constexpr double BALL_GAP = 6;
 constexpr double FLAG_SCALE = 0.75;
 /// From this grade on the next step takes materials, not cards.
 constexpr int LAST_CARD_GRADE = 9;
@@ -90,7 +92,7 @@ void RoleHeadCell::showSmallBallTip(int count, double scale, std::string_view sk
     picture.setScale(scale);
     ball_->setPosition(litGround_->width() - picture.width() - CORNER_INSET, CORNER_INSET);
     // A long name shrinks instead of running under the ball.
-    name_->setWidth(ball_->x() - NAME_BOX.x);
+    name_->setWidth(ball_->x() - BALL_GAP - NAME_BOX.x);
     if (count > 0) {
         TextField& number = addLine(*ball_, picture.bounds(), BALL_TEXT_SIZE);
         number.setAlign(HAlign::Center);
