@@ -95,6 +95,10 @@ TEST_F(Social, WorldLinesMarkTheHubAndShowAsTyped)
     EXPECT_EQ(other.received<WorldLine>().back().text.plain(), "大家好");
     say(std::string(41, 'a'));
     EXPECT_EQ(lastSent<SayToWorld>().text.plain(), std::string(40, 'a'));
+    fillIn(0, "回车");
+    runtime().focus()->onKey(Key::Enter, false);
+    wait(0.2s);
+    EXPECT_THAT(sent<SayToWorld>(), SizeIs(2)) << "only 发送 sends";
 
     arrange([](server::Turn& turn) {
         server::broadcastRumour(turn.realm, RumourType::BoxOpened, {"u", "青云散人", 45, 2, 20110, 1});
@@ -127,11 +131,13 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     sees("friend_info_di");
     EXPECT_FALSE(isShown("查看"));
     shot("friends-empty");
-    // With nobody to act on, neither button asks or sends anything.
+    // With nobody to act on, the question is still asked, and nothing is sent.
     tap("删除好友");
+    tap("确定");
     tap("私聊");
     wait(0.5s);
-    EXPECT_FALSE(isShown("确定要删除此好友吗？") || isShown("对象："));
+    EXPECT_FALSE(isShown("对象："));
+    EXPECT_THAT(sent<RemoveRelation>(), IsEmpty());
     tap("zi_big_chazhao");
     searchFor("无此人");
     sees("查不到此人，或者不在线");
@@ -378,6 +384,7 @@ TEST_F(Social, RunningAGuild)
     other.send(ApplyToGuild{received<MyGuild>().back().gid});
     tap("申请");
     sees("<u>路人申请加入帮会");
+    EXPECT_EQ(boundsOf("panel_text_di").size(), Size(700, 468)) << "the strip is the applicants' window";
     calmShot("guild-applicants");
     tapBeside("同意", "<u>路人");
     doesNotSee("<u>路人申请加入帮会");
@@ -445,6 +452,8 @@ TEST_F(Social, JoiningAndLeavingAGuild)
     sees("0/0");
     arrange([](server::Turn& turn) { turn.player[server::Currency::Gold] = 99; });
     tap("btn_gang_create");
+    const Rect box = boundsOf("chat_bg_input_1");
+    EXPECT_EQ(drive::Screen().inputs().at(0).bounds, Rect(box.x + 10, box.y + 10, box.width - 4, box.height));
     fillIn(0, "桃园");
     tap("确定");
     sees("元宝不足");
@@ -459,13 +468,14 @@ TEST_F(Social, BrowsingTheHandbook)
     for (const char* camp : {"camp_yishang", "camp_qunxian", "camp_luanru"})
         tap(camp);
     sees("阵营：乱入");
-    sees("孙悟空");
+    EXPECT_FALSE(isShown("孙悟空")) << "a head stands without its name";
 
     tap("装备");
     doesNotSee("阵营：");
     EXPECT_LT(boundsOf("13150").x, boundsOf("13250").x);
     EXPECT_LT(boundsOf("13150").y, boundsOf("13140").y);
     EXPECT_EQ(countOf("13130"), 0u);
+    sees("LV:1");
     shot("handbook-equipment");
 
     tap("13250");

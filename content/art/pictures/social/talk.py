@@ -1,13 +1,12 @@
 """The chat and the friend screens."""
 from bake.declare import Atlas, picture
-from cast.qunxian import crane_boy
 from kit.buildings import bridge, lantern, pagoda, stone_lamp
 from kit.icons import icon
 from kit.ink import AZURE, GOLD, INK, JADE, PALE, TEAL, at, box, clip, each, flat, glow, line
-from kit.interface import caption, corners, plaque, plate, scene_card
+from kit.interface import caption, corners, plaque, plate
 from kit.nature import bamboo, blossom_tree, crane, rock
 from kit.ornaments import cloud, fret
-from kit.scenery import MOONLIT, SPRING, cloud_sea, landscape
+from kit.scenery import MOONLIT, SPRING, landscape
 
 WIDTH, HEIGHT = 1038, 488
 ROW = (424, 88)
@@ -64,14 +63,6 @@ def details():
             + clip(box(6, 6, width - 12, height - 12, 8), pattern) + corners(12, 12, width - 24, height - 24, .5))
 
 
-def errand_boy():
-    """The crane boy, who carries word between the immortals."""
-    figure = crane_boy()
-    return landscape(190, 344, SPRING, floor=cloud_sea, seed=6,
-                     front=at(figure.draw(figure.stance), 95, 316, .72) + icon('letter', 146, 70, 54))
-
-
 chat.add('zi_liaotian', *plaque('聊天'))
 friends.add('zi_haoyou', *plaque('好友'))
 friends.add('zi_big_chazhao', *caption('查找', 28))
-friends.add('friend_search_scene', *scene_card(190, 344, errand_boy()))

@@ -70,7 +70,6 @@ void ChatPanel::buildInputRow()
     // It only names the channel: every line goes to the world.
     makeSingleBtn(*this, CHANNEL_BUTTON, {.label = "世界"});
     input_ = place<PromptInput>(INPUT, INPUT_WIDTH, "输入文字聊天");
-    input_->on(events::TRIGGERED, *this, [this] { send(); });
     makePanelBtn(*this, SEND_BUTTON, "发送", [this] { send(); });
 }
 

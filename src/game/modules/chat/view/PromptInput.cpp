@@ -11,16 +11,17 @@ constexpr double MARGIN = 15;
 
 } // namespace
 
-PromptInput::PromptInput(double width, std::string prompt, int maxChars, const TextFormat& promptFormat)
+PromptInput::PromptInput(double width, std::string prompt, int maxChars, const TextFormat& promptFormat,
+                         std::optional<Rect> fieldBox)
     : prompt_(std::move(prompt))
 {
     resources().hold(*this, "ui_chat");
     add<ScaleIcon>("chat_bg_input_1", width, HEIGHT);
-    field_ = &TextFieldUtil::getInputTf(*this, {MARGIN, MARGIN, width - 2 * MARGIN, HEIGHT - 2 * MARGIN});
+    field_ = &TextFieldUtil::getInputTf(
+        *this, fieldBox.value_or(Rect{MARGIN, MARGIN, width - 2 * MARGIN, HEIGHT - 2 * MARGIN}));
     field_->setMaxChars(maxChars);
     field_->setFormat(promptFormat);
     field_->setText(prompt_);
-    field_->on(TextInput::ENTER, *this, [this] { emit(events::TRIGGERED); });
     firstTouch_ = field_->on(events::TOUCH, *this, [this](const Touch& touch) {
         if (touch.ended())
             dropPrompt();

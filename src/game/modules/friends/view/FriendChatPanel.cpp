@@ -36,7 +36,6 @@ FriendChatPanel::FriendChatPanel() : PopBlackPanel(WINDOW.width, WINDOW.height, 
     const Rect lines = HOLLOW.inflated(-LOG_MARGIN);
     log_ = &window.place<ChatLog>(lines.origin(), lines.size());
     input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入文字聊天");
-    input_->on(events::TRIGGERED, *this, [this] { onEnter(); });
     makePanelBtn(window, SEND_BUTTON, "发送", [this] { onEnter(); });
 }
 

@@ -119,9 +119,6 @@ void FriendPanel::resetFriendList(const FriendList& list)
 void FriendPanel::showInfo(const std::shared_ptr<FriendVo>& vo)
 {
     infoBox_->update(vo);
-    // Without a record to act on, as with no friend yet, the buttons take no touch.
-    for (SingleButton* button : {btnChat_, btnDelete_, btnAdd_})
-        button->setEnabled(vo != nullptr);
     if (vo && vo->isNeedTip)
         btnChat_->showSmallBallTip(1);
     else

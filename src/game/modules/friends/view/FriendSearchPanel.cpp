@@ -16,7 +16,6 @@ constexpr Point INPUT{20, 22};
 constexpr double INPUT_WIDTH = 440;
 constexpr Point SEARCH_BUTTON{470, 23};
 constexpr Rect RESULTS{20, 96, 600, 364};
-constexpr Point PICTURE{420, 106};
 
 constexpr Size CELL{380, 60};
 constexpr double CELL_MARGIN = 10;
@@ -34,11 +33,9 @@ FriendSearchPanel::FriendSearchPanel() : PopBlackPanel(WINDOW.width, WINDOW.heig
 {
     Node& window = place(frame().origin());
     input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入名字查找");
-    input_->on(events::TRIGGERED, *this, [this] { onEnter(); });
     makePanelBtn(window, SEARCH_BUTTON, "查找", [this] { onEnter(); });
 
     window.place<ScaleIcon>(RESULTS.origin(), "panel_heidi", RESULTS.width, RESULTS.height);
-    window.place<Icon>(PICTURE, "friend_search_scene");
     results_ = &window.place<ScrollPanel>(RESULTS.origin(), ScrollPanel::VERTICAL_ONLY, RESULTS.width,
                                           RESULTS.height, true);
     results_->setEndPadding(CELL_MARGIN);

@@ -41,9 +41,7 @@ GangApplyPanel::GangApplyPanel(const Rect& button)
             hide();
     });
     window_ = &add();
-    window_->add<ScaleIcon>("di_zm_2", WINDOW.width, WINDOW.height);
-    const Rect inside = Rect({}, WINDOW).inflated(-8);
-    window_->place<ScaleIcon>(inside.origin(), "panel_text_di", inside.width, inside.height);
+    window_->add<ScaleIcon>("panel_text_di", WINDOW.width, WINDOW.height);
     list_ = &window_->place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
     list_->on(events::TOUCH, *this, [this](const Touch& touch) { onListTouch(touch); });
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr Rect DESCRIPTION{40, 80, 440, 44};
 constexpr Point NAME_FIELD{60, 166};
 constexpr double NAME_WIDTH = 400;
+/// From the name frame's corner: the native field is as high as its frame.
+constexpr Rect NAME_FIELD_BOX{10, 10, NAME_WIDTH - 4, PromptInput::HEIGHT};
 constexpr Point CANCEL_BUTTON{80, 290};
 constexpr Point OK_BUTTON{290, 290};
 
@@ -31,7 +33,7 @@ GangCreatePanel::GangCreatePanel()
 
     createTf(dialog, DESCRIPTION, "创建帮派需要" + getFont("100元宝", 26, "#ffff00"), {.size = 26});
     name_ = &dialog.place<PromptInput>(NAME_FIELD, NAME_WIDTH, Lang::jj("input_gang_name"), LONGEST_NAME,
-                                       TextFormat{.size = 26, .color = 0x888888});
+                                       TextFormat{.size = 26, .color = 0x888888}, NAME_FIELD_BOX);
     makeSingleBtn(dialog, CANCEL_BUTTON, {.label = "取消"}, [this] { emit(events::CLOSE); });
     makeSingleBtn(dialog, OK_BUTTON, {.label = "确定"}, [this] { confirm(); });
 }

@@ -17,6 +17,8 @@ using Text = GangTextTiao::Text;
 constexpr Rect TABLE{21, 65, 1024, 480};
 constexpr double ROW_HEIGHT = 69;
 constexpr double ROW_PITCH = 72;
+/// Below the header strip.
+constexpr double FIRST_ROW_TOP = 4;
 constexpr Rect NO_GUILD_TEXT{405, 200, 256, 36};
 
 constexpr double NAME_X = 52;
@@ -67,7 +69,7 @@ void GangListPanel::initUi()
                     {"帮主", MASTER_X},
                     {"成员数量", MEMBERS_X},
                     {"申请", APPLY_TEXT_X}});
-    rows_ = &place({TABLE.x, TABLE.y + gang::HEADER_HEIGHT + 2});
+    rows_ = &place({TABLE.x, TABLE.y + gang::HEADER_HEIGHT + FIRST_ROW_TOP});
     noGuildText_ = &createTf(*this, NO_GUILD_TEXT, Lang::jj("now_no_gang"), {.isFilter = true});
 
     pages_ = &add<PageButtonGroup>();

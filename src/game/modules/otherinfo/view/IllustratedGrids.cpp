@@ -1,7 +1,6 @@
 #include "game/modules/otherinfo/view/IllustratedGrids.h"
 
 #include "game/global/Kit.h"
-#include "game/global/utils/QualityText.h"
 #include "game/modules/equip/Notifications.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr int LOWEST_HERO_QUALITY = 3;
 constexpr int LOWEST_EQUIPMENT_QUALITY = 4;
 constexpr int CARD_LEVEL = 10;
-constexpr Size NAME{128, 33};
 
 std::vector<StaticRow> ofQuality(std::vector<StaticRow> rows, int lowest)
 {
@@ -34,11 +32,6 @@ std::vector<StaticRow> bestFirst(std::vector<StaticRow> rows, std::string_view c
         return std::pair(-row.integer("quality"), row.integer(column));
     });
     return rows;
-}
-
-std::string nameOf(const StaticRow& row)
-{
-    return qualityText(row.text("name"), 20, row.integer("quality"));
 }
 
 } // namespace
@@ -57,16 +50,11 @@ void IllustratedGrid::clear()
     disposeChildren();
 }
 
-void IllustratedGrid::append(Node& item, std::string nameMarkup, std::function<void(Point)> showTip)
+void IllustratedGrid::append(Node& item, std::function<void(Point)> showTip)
 {
     const auto [row, column] = std::div(static_cast<int>(entries_.size()), layout_.columns);
     item.setPosition(layout_.left + layout_.pitch.width * column, layout_.pitch.height * row);
     entries_.push_back({&item, std::move(showTip)});
-    if (!nameMarkup.empty()) {
-        const Rect bounds = item.bounds();
-        place<TextTiao>({bounds.center().x - NAME.width / 2, bounds.bottom() + 2}, NAME.width,
-                        std::move(nameMarkup), TextTiaoOptions{.height = NAME.height, .fontsize = 20});
-    }
 }
 
 IllustratedPanelHero::IllustratedPanelHero()
@@ -84,7 +72,7 @@ void IllustratedPanelHero::showCamp(int camp)
     for (const StaticRow& hero : heroes) {
         auto& head = add<HeroHeadIcon>();
         head.showModel(hero);
-        append(head, nameOf(hero), [id = hero.id()](Point) {
+        append(head, [id = hero.id()](Point) {
             sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{.modelId = id, .isDisposeImg = true});
         });
     }
@@ -98,9 +86,7 @@ IllustratedPanelEquip::IllustratedPanelEquip()
     for (const StaticRow& piece : bestFirst(ofQuality(pieces, LOWEST_EQUIPMENT_QUALITY), "playType")) {
         auto& icon = add<EquipIcon>(false);
         icon.reset(SkillUtil::makeSkillVo(piece.id()));
-        icon.setTfLvVisible(false);
-        append(icon, nameOf(piece),
-               [&icon](Point) { sendNotification(equip::SHOW_EQUIP_TIP, icon.equipVo()); });
+        append(icon, [&icon](Point) { sendNotification(equip::SHOW_EQUIP_TIP, icon.equipVo()); });
     }
 }
 
@@ -112,7 +98,7 @@ IllustratedPanelCard::IllustratedPanelCard(int cardType)
          bestFirst(skills.findAllWhere({{"cardType", cardType}, {"skillLevel", CARD_LEVEL}}), "id")) {
         auto& card = add<SkillCard>(false);
         card.reset(SkillUtil::makeSkillVo(row.id()));
-        append(card, "", [&card](Point tap) { ToolTip::ins().popTip(card.getSkillVo()->desc, tap, card); });
+        append(card, [&card](Point tap) { ToolTip::ins().popTip(card.getSkillVo()->desc, tap, card); });
     }
 }
 

@@ -21,8 +21,8 @@ protected:
 
     /// Takes every item off.
     void clear();
-    /// Puts `item` at the next place, over its name unless that is empty; `showTip` gets the point of a tap.
-    void append(Node& item, std::string nameMarkup, std::function<void(Point)> showTip);
+    /// Puts `item` at the next place; `showTip` gets the point of a tap.
+    void append(Node& item, std::function<void(Point)> showTip);
 
 private:
     struct Entry {
