@@ -1,16 +1,19 @@
 #include "game/global/common/Globals.h"
+#include "game/global/manager/LayerManager.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/global/ui/BasePanel.h"
 #include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/challenge/Notifications.h"
+#include "game/modules/createrole/Notifications.h"
 #include "game/modules/login/model/LoginModel.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/audio/Mixer.h"
+#include "platform/controls/TextInput.h"
 #include "platform/formats/Convert.h"
 #include "platform/formats/Files.h"
 #include "platform/storage/LocalStore.h"
@@ -26,6 +29,17 @@ using testing::ElementsAre;
 
 constexpr Point STORY_TAP{533, 560};
 constexpr Seconds STORY_PATIENCE = 20s;
+
+const TextInput* firstInputIn(const Node& node)
+{
+    if (const auto* input = dynamic_cast<const TextInput*>(&node))
+        return input;
+    for (const auto& child : node.children()) {
+        if (const TextInput* found = firstInputIn(*child))
+            return found;
+    }
+    return nullptr;
+}
 
 class Entry : public Journey {
 protected:
@@ -100,6 +114,7 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
 {
     sees("初入昆仑");
     EXPECT_EQ(music(), "SoundLogin");
+    EXPECT_FALSE(isShown("jiao_input"));
     shot("entry-login");
     tap("btnEntergame");
     const auto guest = lastSent<protocol::Register>();
@@ -111,6 +126,9 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     tap("npc0063");
     sees("殷商阵营：善于吸血、物抗");
     wait(1s);
+    const TextInput* name = firstInputIn(layers().getMainUiLayer());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->stageBounds(), boundsOf("create_name_di"));
     shot("entry-create-role");
     createRole("云");
     sees("名字至少需要2个字");
@@ -170,6 +188,19 @@ TEST_F(Entry, TappingAgainWhileTheGuestIsRegisteredMakesNoSecondOne)
     EXPECT_EQ(sent<protocol::Login>().size(), 1u);
 }
 
+TEST_F(Entry, TheRoleScreenOutlastsASecondShowAndLeavesOnTheWayBack)
+{
+    tap("btnEntergame");
+    sees("善于");
+    sendNotification(createrole::SHOW_CREATE);
+    tap("npc0004");
+    sees("群仙阵营：善于击晕、法抗");
+    EXPECT_EQ(countOf("btn_enter_c"), 1u);
+
+    sendNotification(createrole::BACK_LOGIN);
+    doesNotSee("btn_enter_c");
+}
+
 TEST_F(Entry, AnEntryWhoseAnswerWasLostTriesTheSameGuestAndTakesNoSecondTap)
 {
     sees("btnEntergame");
@@ -208,6 +239,7 @@ TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)
     EXPECT_EQ(received<protocol::RoleInfo>().size(), 2u);
     wait(3s);
     shot("entry-register");
+    EXPECT_FALSE(isShown("zi_zhucezhanghao"));
     EXPECT_TRUE(drive::Screen().inputs().empty()) << "a finished registration takes its fields away";
     const std::size_t refused = sent<protocol::Register>().size();
     tap("buttonFinish");
@@ -223,6 +255,7 @@ TEST_F(Entry, RegistrationAWrongPasswordAndTheRecentAccounts)
     tap("账号登录");
     sees("yangjian");
     shot("entry-account");
+    EXPECT_FALSE(isShown("zi_zhanghaodenglu"));
     fillIn(1, "");
     tap("登 录");
     sees("用户名和密码不能为空");
@@ -261,7 +294,7 @@ TEST_F(Entry, WithoutItsKeyringAStoredPasswordIsNeitherSentNorReplaced)
     driver().startClient();
     forgetTraffic();
     tap("btnEntergame");
-    sees("zi_zhanghaodenglu");
+    sees("登 录");
     wait(1s);
     EXPECT_THAT(sentCodes(), testing::IsEmpty());
     fillIn(1, loginModel().guestPassword);

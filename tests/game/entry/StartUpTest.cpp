@@ -51,6 +51,8 @@ TEST_F(StartUp, TheConfigurationFillsTheSettingsAndASecondOneReplacesThem)
     EXPECT_EQ(constants().STATIC_DATA_CODE, 105);
     EXPECT_EQ(constants().EXTENSION_ASSET_CODE, 101);
     EXPECT_EQ(constants().ChapterNameArr.getValue(999), "boss");
+    EXPECT_EQ(constants().ChapterNameArr.getValue(0), "0");
+    EXPECT_FALSE(constants().ChapterNameArr.containsKey(1));
     EXPECT_EQ(constants().tipCodeMap.getValue(7), "seven");
     EXPECT_THAT(constants().SKILL_MAGNIFY_ARR, ElementsAre(9, 0));
     EXPECT_THAT(MobilePayUtil::getInstance().getIapProducts(),

@@ -31,8 +31,6 @@ def grand_button(words):
 
 login.add('btnEntergame', *grand_button('进入游戏'))
 login.add('buttonFinish', *medallion(icon('tick', colour=PALE, size=70), '完成', GREEN, 76))
-login.add('zi_zhanghaodenglu', *plaque('账号登录', 28))
-login.add('zi_zhucezhanghao', *plaque('注册账号', 28))
 login.add('zi_fuwuqixuanzhe', *plaque('选择服务器', 28))
 
 login.add('zi_tuijian', *tag('推荐', ORANGE, 22))

@@ -12,6 +12,7 @@ void CreateRoleMediator::regInerestsHandlers()
 {
     addHandler(createrole::SHOW_CREATE, [this] { show(); });
     addHandler(createrole::HIDE_CREATE, [this] { hide(); });
+    addHandler(createrole::BACK_LOGIN, [this] { hide(); });
 }
 
 void CreateRoleMediator::onClearUi()

@@ -37,7 +37,6 @@ constexpr double CARD_REST_Y = 104;
 constexpr Rect DESCRIPTION{0, 413, 310, 42};
 constexpr Rect NAME_FRAME{403, 472, 260, 56};
 constexpr Rect NAME_LABEL{243, NAME_FRAME.y, 146, NAME_FRAME.height};
-constexpr Rect NAME_FIELD{NAME_FRAME.x + 16, NAME_FRAME.y + 8, NAME_FRAME.width - 32, 40};
 constexpr Point RANDOM_CENTER{752, NAME_FRAME.center().y};
 constexpr Point OK_CENTER{SCREEN.center().x, 586};
 
@@ -107,7 +106,7 @@ void CreateRolePanel::addNameRow()
 
 void CreateRolePanel::showInputAndMusic()
 {
-    name_ = &TextFieldUtil::getInputTf(*this, NAME_FIELD, 30);
+    name_ = &TextFieldUtil::getInputTf(*this, NAME_FRAME, 30);
     name_->setText("");
     name_->setMaxChars(MAX_NAME_LENGTH);
 

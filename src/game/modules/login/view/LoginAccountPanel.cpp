@@ -17,7 +17,6 @@ namespace {
 
 constexpr double MIDDLE = SCREEN.center().x;
 constexpr Rect WINDOW{MIDDLE - 270, 150, 540, 240};
-constexpr Point TITLE_CENTER{MIDDLE, WINDOW.y + 4};
 constexpr Rect NAME_BOX{416, 210, 318, 50};
 constexpr Rect PASSWORD_BOX{416, 292, 318, 50};
 constexpr Point ARROW_CENTER{NAME_BOX.right() - 26, NAME_BOX.center().y};
@@ -31,7 +30,6 @@ constexpr Seconds OUTSIDE_WATCH_DELAY = 0.5s;
 LoginAccountPanel::LoginAccountPanel()
 {
     LoginParts::addWindow(*this, "ditu1", WINDOW);
-    add<Icon>("zi_zhanghaodenglu").centerAt(TITLE_CENTER);
     addFields();
     addButtons();
     atEnd([this] { outsideWatch_.reset(); });

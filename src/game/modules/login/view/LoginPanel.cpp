@@ -2,7 +2,6 @@
 
 #include "game/global/common/Config.h"
 #include "game/global/common/EmbedAsset.h"
-#include "game/global/ui/Icon.h"
 #include "game/global/ui/ScaleIcon.h"
 #include "game/global/utils/ButtonUtils.h"
 #include "game/global/utils/TextFieldUtil.h"
@@ -17,7 +16,6 @@ constexpr double MIDDLE = SCREEN.center().x;
 constexpr Point LOGO_CENTER{MIDDLE, 128};
 constexpr Rect WINDOW{MIDDLE - 236, 326, 472, 204};
 constexpr Rect SERVER_BOX{MIDDLE - 160, 360, 320, 48};
-constexpr Point SERVER_ARROW_CENTER{SERVER_BOX.right() - 26, SERVER_BOX.center().y};
 constexpr Point ENTER_CENTER{MIDDLE, 464};
 constexpr Point ACCOUNT_CENTER{MIDDLE, 578};
 
@@ -38,7 +36,6 @@ void LoginPanel::addServerLabel()
 {
     Node& label = add();
     label.place<ScaleIcon>(SERVER_BOX.origin(), "di_input", SERVER_BOX.width, SERVER_BOX.height);
-    label.add<Icon>("jiao_input").centerAt(SERVER_ARROW_CENTER);
     serverLabel_ = &TextFieldUtil::createTf(label, SERVER_BOX, "", {.isHtml = false});
     label.onTap(*this, [this] { emit(SERVER_LABEL_TOUCHED); });
 }

@@ -1,7 +1,6 @@
 #include "game/modules/login/view/RegisterPanel.h"
 
 #include "game/global/tips/ToolTip.h"
-#include "game/global/ui/Icon.h"
 #include "game/global/utils/ButtonUtils.h"
 #include "game/global/utils/TextFieldUtil.h"
 #include "game/modules/login/model/LoginModel.h"
@@ -14,7 +13,6 @@ namespace tessarune {
 namespace {
 
 constexpr Rect WINDOW{173, 110, 720, 390};
-constexpr Point TITLE_CENTER{WINDOW.center().x, WINDOW.y + 4};
 constexpr Rect NAME_BOX{350, 172, 490, 50};
 constexpr Rect PASSWORD_BOX{350, 284, 490, 50};
 constexpr Rect REPEATED_BOX{350, 396, 490, 50};
@@ -26,7 +24,6 @@ constexpr Rgb HINT_COLOR = 0xFFF0A8;
 RegisterPanel::RegisterPanel()
 {
     LoginParts::addWindow(*this, "ditu1", WINDOW);
-    add<Icon>("zi_zhucezhanghao").centerAt(TITLE_CENTER);
 
     name_ = &LoginParts::addInputRow(*this, {"新设账号：", NAME_BOX});
     addHint(NAME_BOX, "4-20個字符，可由英文字母、数字、符号(@._)组成");

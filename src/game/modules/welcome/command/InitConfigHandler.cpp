@@ -14,6 +14,9 @@ namespace tessarune::InitConfigHandler {
 
 namespace {
 
+/// The list of chapter names starts with this number in place of a name.
+constexpr int NO_CHAPTER = 0;
+
 const std::string& preferring(const std::string& preferred, const Xml& fallback)
 {
     return preferred.empty() ? fallback.text() : preferred;
@@ -49,7 +52,10 @@ void readLists(const Xml& document)
 {
     Constants& settings = constants();
     settings.ChapterNameArr.clear();
-    for (const Xml& chapter : document.child("chapters").children("chapter"))
+    const auto chapters = document.child("chapters").children("chapter");
+    if (!chapters.empty())
+        settings.ChapterNameArr.put(NO_CHAPTER, std::to_string(NO_CHAPTER));
+    for (const Xml& chapter : chapters)
         settings.ChapterNameArr.put(chapter.intAttribute("id"), chapter.attribute("name"));
 
     settings.tipCodeMap.clear();
