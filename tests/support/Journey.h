@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <deque>
-#include <source_location>
 
 namespace tessarune {
 
@@ -14,6 +14,25 @@ namespace server {
 class Turn;
 struct Player;
 } // namespace server
+
+/// Where a step of a test was written, for its failure. std::source_location would do, but Clang 14 has no
+/// builtin for it with libstdc++ 12, and the fuzzers build with Clang.
+class Caller {
+public:
+    static constexpr Caller current(const char* file = __builtin_FILE(),
+                                    std::uint_least32_t line = __builtin_LINE())
+    {
+        return Caller(file, line);
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr std::uint_least32_t line() const { return line_; }
+
+private:
+    constexpr Caller(const char* file, std::uint_least32_t line) : file_(file), line_(line) {}
+
+    const char* file_;
+    std::uint_least32_t line_;
+};
 
 /// The real client against the embedded server, played by hand:
 ///
@@ -26,7 +45,7 @@ struct Player;
 /// lists what is on screen. Missing content or a dropped message fails the test at its end.
 class Journey : public testing::Test {
 protected:
-    using Caller = std::source_location;
+    using Caller = tessarune::Caller;
     using RealmKind = server::RealmKind;
 
     static constexpr Seconds PATIENCE = 10s;

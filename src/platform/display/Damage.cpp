@@ -287,9 +287,10 @@ std::size_t Damage::sameAsRemembered() const
 std::size_t Damage::sameQuadsWithin(std::size_t quads) const
 {
     std::size_t same = std::min(quads, sameQuads_);
-    for (const auto& [quad, cover] : std::views::reverse(hiddenChanges_)) {
-        if (quad < same && cover >= same)
-            same = quad;
+    // By reverse iterators: Clang 14 cannot reverse a const vector as a view with libstdc++ 12.
+    for (auto change = hiddenChanges_.rbegin(); change != hiddenChanges_.rend(); ++change) {
+        if (change->quad < same && change->cover >= same)
+            same = change->quad;
     }
     return same;
 }
