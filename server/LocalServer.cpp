@@ -34,7 +34,9 @@ struct LocalServer::Parts {
     const ServerOptions options;
     const Clock& clock;
 
-    Tables tables{options.installDirectory};
+    std::shared_ptr<const Tables> sharedTables =
+        options.tables ? options.tables : std::make_shared<const Tables>(options.installDirectory);
+    const Tables& tables = *sharedTables;
     Database database{databaseFile(options), options.durable};
     Store store{database};
     Rules rules = gameRules();

@@ -2,14 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tessarune::server {
+
+class Tables;
 
 /// How the local server is set up. The defaults suit a test.
 struct ServerOptions {
     /// Where the baked content lies.
     std::filesystem::path installDirectory;
+    /// Its tables as an earlier server of this process read them, so that one started again and again, as
+    /// by a fuzzer, need not; null reads them afresh.
+    std::shared_ptr<const Tables> tables;
     /// Where the accounts are kept; empty keeps them in memory only.
     std::filesystem::path dataDirectory;
 

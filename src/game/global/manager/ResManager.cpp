@@ -52,6 +52,16 @@ AtlasRegion readRegion(const Xml& element)
             .canvas = trimmed ? Size(number("canvasWidth"), number("canvasHeight")) : area.size()};
 }
 
+std::vector<AtlasRegion> regionsOf(const Xml& description)
+{
+    std::vector<AtlasRegion> regions;
+    for (const Xml& element : description.children()) {
+        if (element.name() == "SubTexture")
+            regions.push_back(readRegion(element));
+    }
+    return regions;
+}
+
 bool isNameCharacter(unsigned char character)
 {
     return std::isalnum(character) || std::isspace(character) || character == '_' || character == '-';
@@ -288,12 +298,7 @@ std::vector<Texture> ResManager::getTextures(std::string_view atlasName, std::st
 
 void ResManager::addXml(std::string name, const Xml& description)
 {
-    std::vector<AtlasRegion> regions;
-    for (const Xml& element : description.children()) {
-        if (element.name() == "SubTexture")
-            regions.push_back(readRegion(element));
-    }
-    if (!regions.empty())
+    if (auto regions = regionsOf(description); !regions.empty())
         descriptions_[std::move(name)] = std::move(regions);
 }
 
@@ -374,15 +379,26 @@ void ResManager::loadResList(const Owner& owner, const std::vector<std::string>&
 
 void ResManager::readArchive(const std::string& url, std::string_view bytes)
 {
-    try {
-        for (const ZipEntry& entry : readZip(bytes)) {
-            if (!entry.content.empty())
-                parseData(entry.name, utf8::withoutByteOrderMark(entry.content));
+    // Kept for the process: a client started again in it, as a test or a fuzzer does, reads the same bytes,
+    // and parsing them again would be most of its start. No table is changed once parsed, so all share it.
+    static std::map<std::string, Parsed> kept;
+
+    const auto [found, isNew] = kept.try_emplace(url);
+    Parsed& parsed = found->second;
+    if (isNew || parsed.bytes != bytes || parsed.isFanti != config().isFanti) {
+        parsed = {.bytes = std::string(bytes), .isFanti = config().isFanti};
+        try {
+            for (const ZipEntry& entry : readZip(bytes)) {
+                if (!entry.content.empty())
+                    parseEntry(parsed, entry.name, utf8::withoutByteOrderMark(entry.content));
+            }
+        } catch (const FormatError& error) {
+            kept.erase(url);
+            failLoading(url, error.what());
+            return;
         }
-    } catch (const FormatError& error) {
-        failLoading(url, error.what());
-        return;
     }
+    adopt(parsed);
 
     trace("[下载完成]NAME={},URL={},TYPE=zip", parseUrl(url), url);
     inFlight_.erase(url);
@@ -412,12 +428,29 @@ void ResManager::failLoading(const std::string& url, std::string_view reason)
 
 void ResManager::parseData(std::string_view name, std::string_view text)
 {
+    Parsed parsed;
+    parseEntry(parsed, name, text);
+    adopt(parsed);
+}
+
+void ResManager::parseEntry(Parsed& parsed, std::string_view name, std::string_view text)
+{
     const std::string base = parseUrl(name);
     const std::string kind = part(name, ".", 1);
-    if (kind == "csv")
-        tables_[base] = StaticTable::parse(base, text, config().isFanti);
-    else if (kind == "xml")
-        addXml(base, Xml::parse(text));
+    if (kind == "csv") {
+        parsed.tables[base] = StaticTable::parse(base, text, config().isFanti);
+    } else if (kind == "xml") {
+        if (auto regions = regionsOf(Xml::parse(text)); !regions.empty())
+            parsed.descriptions[base] = std::move(regions);
+    }
+}
+
+void ResManager::adopt(const Parsed& parsed)
+{
+    for (const auto& [name, table] : parsed.tables)
+        tables_[name] = table;
+    for (const auto& [name, regions] : parsed.descriptions)
+        descriptions_[name] = regions;
 }
 
 std::string ResManager::parseUrl(std::string_view path)

@@ -110,6 +110,14 @@ private:
         bool made = false;
     };
 
+    /// What an archive holds, and the bytes that it was read from.
+    struct Parsed {
+        std::string bytes;
+        bool isFanti = false;
+        ByName<StaticTable> tables;
+        ByName<std::vector<AtlasRegion>> descriptions;
+    };
+
     struct Request {
         std::set<std::string> awaited;
         Handle handle;
@@ -123,6 +131,8 @@ private:
     void release(const std::string& name);
 
     void readArchive(const std::string& url, std::string_view bytes);
+    static void parseEntry(Parsed& parsed, std::string_view name, std::string_view text);
+    void adopt(const Parsed& parsed);
     void completeRequests();
     void failLoading(const std::string& url, std::string_view reason);
 
