@@ -12,6 +12,7 @@
 #include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/animation/FrameClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/controls/TextInput.h"
 #include "platform/formats/Convert.h"
@@ -30,15 +31,26 @@ using testing::ElementsAre;
 constexpr Point STORY_TAP{533, 560};
 constexpr Seconds STORY_PATIENCE = 20s;
 
-const TextInput* firstInputIn(const Node& node)
+template <class Kind>
+const Kind* firstIn(const Node& node)
 {
-    if (const auto* input = dynamic_cast<const TextInput*>(&node))
-        return input;
+    if (const auto* found = dynamic_cast<const Kind*>(&node))
+        return found;
     for (const auto& child : node.children()) {
-        if (const TextInput* found = firstInputIn(*child))
+        if (const Kind* found = firstIn<Kind>(*child))
             return found;
     }
     return nullptr;
+}
+
+/// The bounds of the pictures of that name, from left to right.
+std::vector<Rect> fromTheLeft(std::string_view name)
+{
+    std::vector<Rect> found;
+    for (const drive::Item& item : drive::Screen().named(name))
+        found.push_back(item.bounds);
+    std::ranges::sort(found, {}, &Rect::x);
+    return found;
 }
 
 class Entry : public Journey {
@@ -126,9 +138,16 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     tap("npc0063");
     sees("殷商阵营：善于吸血、物抗");
     wait(1s);
-    const TextInput* name = firstInputIn(layers().getMainUiLayer());
+    const TextInput* name = firstIn<TextInput>(layers().getMainUiLayer());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->stageBounds(), boundsOf("create_name_di"));
+    // The light stands over the chosen card, centred on the width of its picture's back.
+    const FrameClip* light = firstIn<FrameClip>(layers().getMainUiLayer());
+    ASSERT_NE(light, nullptr);
+    const Rect chosen = fromTheLeft("create_kuang").at(1);
+    EXPECT_DOUBLE_EQ(light->stageBounds().center().x,
+                     chosen.x + fromTheLeft("create_kuang_di").at(1).width / 2);
+    EXPECT_DOUBLE_EQ(light->stageBounds().y, chosen.y + 30);
     shot("entry-create-role");
     createRole("云");
     sees("名字至少需要2个字");

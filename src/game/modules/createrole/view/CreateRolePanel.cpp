@@ -171,7 +171,7 @@ void CreateRolePanel::setLightIndex(int index)
         });
     }
     const RoleCreateCell& card = *cards_[index];
-    light_->centerX(card.x() + card.di->bounds().center().x);
+    light_->centerX(card.x() + card.di->width() / 2);
     light_->setY(LIGHT_TOP);
     light_->bringToFront();
     flashLight();
