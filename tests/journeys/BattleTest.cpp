@@ -214,6 +214,21 @@ TEST_F(BattleJourney, ATapMeantForSkippingLeavesTheResultShown)
     EXPECT_FALSE(isShown("fight_win"));
 }
 
+TEST_F(BattleJourney, AFingerHeldOnSkippingUntilTheResultLeavesItShown)
+{
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    fightMonsters(4);
+    sees("跳过", WHOLE_BATTLE);
+    const Point corner = drive::Screen().named("跳过").at(0).bounds.center();
+    driver().touch(TouchPhase::Began, corner);
+    sees("btnContinue", WHOLE_BATTLE);
+    ASSERT_TRUE(drive::Screen().named("btnContinue").at(0).bounds.contains(corner));
+    wait(1s);
+    driver().touch(TouchPhase::Ended, corner);
+    wait(0.2s);
+    EXPECT_TRUE(isShown("fight_fail"));
+}
+
 TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
 {
     launch(ResultContinueHelper::TRIG_CHALLENGE);

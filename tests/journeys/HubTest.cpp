@@ -39,6 +39,26 @@ using testing::Not;
 
 constexpr Point FRONT_CARD{533, 360};
 
+/// Hears the counts that the letter button is sent.
+class LetterCounts : public Mediator {
+public:
+    explicit LetterCounts(std::shared_ptr<std::vector<int>> counts)
+        : Mediator("LetterCounts"), counts_(std::move(counts))
+    {
+    }
+    std::vector<std::string> listNotificationInterests() const override
+    {
+        return {std::string(mainui::SHOW_SYS_MESSAGE.name)};
+    }
+    void handleNotification(const Notice& notice) override
+    {
+        counts_->push_back(notice.body(mainui::SHOW_SYS_MESSAGE));
+    }
+
+private:
+    std::shared_ptr<std::vector<int>> counts_;
+};
+
 class Hub : public Journey {
 protected:
     /// A veteran, once the start-up requests have been answered.
@@ -486,6 +506,8 @@ TEST_F(Hub, NoticesTakeTurnsOnTheTickerAnEmptyOneToo)
 TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
 {
     enterAndSettle();
+    const auto counts = std::make_shared<std::vector<int>>();
+    Facade::getInstance().registerMediator(std::make_unique<LetterCounts>(counts));
     recv(protocol::EventMessages{{R"({"type":2,"a1":35,"a3":"申公豹","a4":59})", "", R"("<u>text")",
                                   R"({"type":5,"a1":40000,"a2":1,"a4":"土行孙","a5":61,"a6":1})",
                                   R"({"type":7,"a1":120})"}});
@@ -494,6 +516,10 @@ TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
     EXPECT_EQ(marksOf(*letter()), "5");
     recv(protocol::EventMessages{{R"({"type":7,"a1":99})", "{", R"({"type":7,"a1":88})"}});
     EXPECT_EQ(marksOf(*letter()), "5");
+    // An empty batch names the whole pending list, which the broken one left at six.
+    recv(protocol::EventMessages{});
+    EXPECT_THAT(*counts, ElementsAre(5, 6));
+    EXPECT_EQ(marksOf(*letter()), "6");
     tap("msg_xinjian");
     sees("【护送事件】申公豹成功劫走了你35点声望");
     sees("声望×120");
@@ -570,11 +596,13 @@ TEST_F(Hub, ChangingAccountLeadsToACleanSecondLogin)
 
     forgetTraffic();
     enter(RealmKind::New);
+    EXPECT_FALSE(isShown("战力下降")) << "the first power of a login is not compared with another's";
     wait(3s);
     EXPECT_EQ(std::ranges::count(sentCodes(), 2010), 1);
     EXPECT_THAT(sentCodes(), Not(Contains(2105)));
     rebuild();
     EXPECT_EQ(marksOf(Bottom::Friends), "");
+    EXPECT_EQ(marksOf(screen().btnChat()), "");
     sendNotification(mainui::POWER_SHOW_UPDATE, true);
     wait(0.5s);
     EXPECT_FALSE(isShown("战力下降"));

@@ -301,6 +301,23 @@ TEST_F(StagesJourney, TheOfferWaitsForTheStagesWhenAFeatureNoticeLeadsElsewhere)
     sees("声望×400");
 }
 
+TEST_F(StagesJourney, AnOfferThatComesWhenTheStagesAreClosedWaitsForThem)
+{
+    openStages();
+    tap("2.东海龙宫");
+    fight("水晶宫·三");
+    sees("现在就领取奖励吗？");
+    sendNotification(instance::HIDE_INSTANCE_PANEL, true);
+    doesNotSee("现在就领取奖励吗？");
+
+    // The same states again, now that no stage screen is open.
+    recv(received<protocol::StarRewardStates>().back());
+    wait(1s);
+    EXPECT_FALSE(isShown("现在就领取奖励吗？"));
+    sendNotification(instance::SHOW_INSTANCE_PANEL);
+    sees("现在就领取奖励吗？");
+}
+
 TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)
 {
     setLevels(90);

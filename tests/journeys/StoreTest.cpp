@@ -60,6 +60,7 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
     EXPECT_EQ(sent<protocol::CheckCarrierOrders>().size(), 1u);
     shot("store");
 
+    const std::int64_t askedBy = millis();
     tapBeside("购买", "花费:30");
     sees("正在请求购买中，请耐心等待");
     EXPECT_TRUE(MobilePayUtil::getInstance().isPurchasePending());
@@ -73,8 +74,10 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
     EXPECT_THAT(store->calls,
                 ElementsAre("purchase tessarune.vok.gold300", "finish a1", "finish a2", "close g1"));
 
-    wait(8s);
-    EXPECT_FALSE(MobilePayUtil::getInstance().isPurchasePending());
+    waitUntil([] { return !MobilePayUtil::getInstance().isPurchasePending(); }, 10s);
+    // The tap takes a few frames.
+    EXPECT_GE(millis() - askedBy, 8000);
+    EXPECT_LT(millis() - askedBy, 8500);
 
     tap("buttonBack");
     doesNotSee("box_chongzhi");

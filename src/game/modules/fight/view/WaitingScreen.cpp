@@ -55,11 +55,10 @@ void WaitingScreen::disposeFightLoading()
     dropLoading();
 }
 
-/// The next curtain makes the animation's pictures again.
+/// Only the animation holds its atlas, which thus goes with it; the next curtain makes it again.
 void WaitingScreen::dropLoading()
 {
     loading_.dispose();
-    resources().removeTextureAtlas(LOADING_ATLAS);
 }
 
 void WaitingScreen::fadeTo(double alpha, Callback callback)
