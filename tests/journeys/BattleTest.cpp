@@ -326,6 +326,19 @@ TEST_F(BattleJourney, OfAFetchedListTheFirstSoundReportPlays)
                 ElementsAre(FieldsAre(11), FieldsAre(12), FieldsAre(13)));
 }
 
+TEST_F(BattleJourney, AFetchOfReportsEndsWithItsLogin)
+{
+    recv(protocol::BattleReportList{{11, 12}});
+    driver().disconnect();
+    enter(RealmKind::Veteran);
+    forgetTraffic();
+
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    showResult("{}");
+    sees("fight_fail");
+    EXPECT_TRUE(sent<protocol::FetchBattleReport>().empty()) << "the rest of that list is not asked for";
+}
+
 TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
 {
     ResultContinueHelper helper(ResultContinueHelper::TRIG_SPEICAL);
