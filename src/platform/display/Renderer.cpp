@@ -543,26 +543,30 @@ void Renderer::copyPixels(const Layers& layers, SDL_Texture* texture, std::span<
     }
 }
 
-void Renderer::present()
+// After a swap the driver sizes its back buffer to the window as it is on the display when it is next drawn
+// into, and keeps that size until the next swap, whatever the window does meanwhile; the draw that finds it
+// of a new size is placed by the size before, and as rows count from the bottom, a new height shifts it. So a
+// whole present shows the frame as it is only where the back buffer had the frame's size, and the one before
+// it had it too: until then presents stay whole, and the window is shown again. Presents in part follow one
+// that showed the frame, and go only into a back buffer of the frame's size.
+bool Renderer::present()
 {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     const Size frame = frameSize();
     if (frame_ && !presentArea_.isWhole(frame) && presentInPart(frame)) {
         presentArea_.presented(frame);
-        return;
+        return true;
     }
-    if (frame_) {
-        // A back buffer drawn into since the last swap keeps the size that it took then until the next one.
-        // It holds only the rectangles just copied into it, so the swap that gives it the window's size shows
-        // the whole frame, as well as that size lets it, rather than what was left there.
-        if (backBuffer_ && *backBuffer_ != frame) {
-            SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-            swap();
-        }
+    if (frame_)
         SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-    }
+    // Where the driver cannot present in part, every present is whole, and none waits for another.
+    const bool isShown =
+        !windowCopy_.copy || !frame_ || (backBuffer() == frame && swappedBackBuffer_ == frame);
     swap();
     presentArea_.presented(frame);
+    if (!isShown)
+        presentArea_.showWhole();
+    return isShown;
 }
 
 void Renderer::swap()
@@ -570,16 +574,26 @@ void Renderer::swap()
     SDL_RenderPresent(renderer_.get());
     if (windowCopy_.copy) {
         presentedWindow_ = windowOnDisplay(windowCopy_.display(), windowCopy_.drawable());
+        swappedBackBuffer_ = backBuffer_.value_or(Size());
         backBuffer_.reset();
     }
 }
 
-// After a swap the driver sizes its back buffer to the window as it is on the display when it is next drawn
-// into, and keeps that size until the next swap, whatever the window does meanwhile. A rectangle copied from
-// it is placed by its rows from the bottom: from a back buffer of another size than the frame it would show
-// elsewhere, or the display would refuse it, which ends the program. The window had the size that the back
-// buffer took where it had that size both after the swap and once the back buffer was drawn into; SDL's
-// events tell of a new size only later.
+// A rectangle copied from the back buffer is placed by its rows from the bottom: from a back buffer of
+// another size than the frame it would show elsewhere, or the display would refuse it, which ends the
+// program. The window had the size that the back buffer took where it had that size both after the swap and
+// once the back buffer was drawn into; SDL's events tell of a new size only later.
+Size Renderer::backBuffer()
+{
+    SDL_RenderFlush(renderer_.get());
+    if (!backBuffer_) {
+        void* const display = windowCopy_.display();
+        const Size window = windowOnDisplay(display, display ? windowCopy_.drawable() : 0);
+        backBuffer_ = window == presentedWindow_ ? window : Size();
+    }
+    return *backBuffer_;
+}
+
 bool Renderer::presentInPart(Size frame)
 {
     void* const display = windowCopy_.copy ? windowCopy_.display() : nullptr;
@@ -591,12 +605,7 @@ bool Renderer::presentInPart(Size frame)
         const SDL_Rect pixels = wholePixels(area.intersection(whole));
         SDL_RenderCopy(renderer_.get(), frame_.get(), &pixels, &pixels);
     }
-    SDL_RenderFlush(renderer_.get());
-    if (!backBuffer_) {
-        const Size window = windowOnDisplay(display, drawable);
-        backBuffer_ = window == presentedWindow_ ? window : Size();
-    }
-    if (*backBuffer_ != frame)
+    if (backBuffer() != frame)
         return false;
     for (const Rect& area : presentArea_.areas()) {
         const SDL_Rect pixels = wholePixels(area.intersection(whole));

@@ -57,7 +57,9 @@ public:
     /// The share of the output that the last `render` drew, from 0 to 1.
     double redrawn() const { return redrawn_; }
     /// Shows the kept frame in the window: where the driver can, only what was drawn since the last present.
-    void present();
+    /// False where the window may not show the whole frame yet, as in the presents after a resize: the next
+    /// present is whole too, and should come even if nothing changes.
+    bool present();
     /// The GPU memory of the kept frame and of the layers kept under it.
     std::size_t frameBytes() const;
     /// The kept frame, good until the next call.
@@ -135,6 +137,9 @@ private:
     /// Shows what was drawn since the last present, where the window shows that one; false where it must
     /// be presented whole.
     bool presentInPart(Size frame);
+    /// Draws what is queued into the back buffer; the size that it took when it was first drawn into after
+    /// the last swap, no size where that is not known.
+    Size backBuffer();
     /// Shows the back buffer, and asks the window's size that the next one takes.
     void swap();
     /// The window's size on the display now, none where it cannot be asked.
@@ -196,6 +201,8 @@ private:
     /// The size that the driver's back buffer took when it was first drawn into after the last swap, none
     /// before that, and no size where it is not known.
     std::optional<Size> backBuffer_;
+    /// The size that the back buffer shown by the last swap had, no size where it is not known.
+    Size swappedBackBuffer_;
 };
 
 } // namespace tessarune

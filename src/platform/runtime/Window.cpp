@@ -219,8 +219,8 @@ void Window::resize(int width, int height)
 }
 
 // What moves behind a full screen, or out of a list's view, changes the stage but not the picture. A window
-// that was covered, moved or resized is shown again from the whole kept frame; otherwise only what changed
-// is.
+// that was covered, moved or resized is shown again from the whole kept frame, in each turn until it is known
+// to show it; otherwise only what changed is.
 void Window::show()
 {
     const bool hasChanged = prepare();
@@ -231,7 +231,7 @@ void Window::show()
     if (isExposed)
         renderer_->forgetWindow();
     if (isExposed || hasChanged) {
-        renderer_->present();
+        exposed_ = !renderer_->present();
         if (frameLog_)
             frameLog_->presented();
     }
