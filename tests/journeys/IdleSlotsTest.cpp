@@ -1,3 +1,5 @@
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/idle.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -67,11 +69,13 @@ TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
     wait(4s);
     tapFirstSeat();
     sees("要挑战TA吗？");
+    dataProxy().mainRoleVo->oldLv = 1;
     tap("确定");
     doesNotSee("已挂机：");
     sees("镇岳麒麟");
     sees("btnContinue", 120s);
     tap("btnContinue");
+    EXPECT_EQ(dataProxy().mainRoleVo->oldLv, 1) << "a challenge saves no levels, nor does its result";
     sees(player().name.plain() + "(LV110)");
     tapFirstSeat();
     sees("您自己");

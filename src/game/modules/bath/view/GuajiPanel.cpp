@@ -8,7 +8,6 @@
 #include "game/modules/fight/Notifications.h"
 #include "game/modules/fightend/Notifications.h"
 #include "game/modules/fightend/model/ResultContinueHelper.h"
-#include "game/modules/roleinfo/Notifications.h"
 
 namespace tessarune {
 
@@ -150,7 +149,6 @@ void GuajiPanel::askToChallenge(const BathCellVo& slot)
 
 void GuajiPanel::challenge(const std::string& uuid) const
 {
-    sendNotification(roleinfo::SAVE_OLD_EXP);
     sendNotification(fightend::SET_CONTINUE_CMD, ResultContinueHelper(ResultContinueHelper::TRIG_BATH));
     sendNotification(fight::DATA, "jingjichang");
     model().fightCellUid = uuid;

@@ -144,7 +144,7 @@ void ResultContinueHelper::goBackToScene()
 bool ResultContinueHelper::savesLevels() const
 {
     return trigType == TRIG_INSTANCE || trigType == TRIG_ABYSS || trigType == TRIG_WORLD_BOSS ||
-           trigType == TRIG_FRAGMENT || trigType == TRIG_BATH;
+           trigType == TRIG_FRAGMENT;
 }
 
 } // namespace tessarune
