@@ -92,6 +92,8 @@ TEST_F(BattleJourney, AVictoryPlaysToItsRewardsAndReturnsToTheStages)
     for (const char* shown : {"star_fight", "+200000", "shengjile", "元宝×20", "紫魂", "破军星"})
         EXPECT_TRUE(isShown(shown)) << shown;
     EXPECT_FALSE(isShown("银两×"));
+    for (const char* frame : {"panel_window", "panel_heidi"})
+        EXPECT_FALSE(isShown(frame)) << "the win has no frame: " << frame;
     // The bar stops at the experience that the main role has now.
     const auto& expBar =
         dynamic_cast<const SimpleProgressBar&>(*drive::Screen().named("exp_bar").at(0).node->parent());
@@ -245,6 +247,9 @@ TEST_F(BattleJourney, ADefeatOffersItsShortcuts)
 
     for (const char* shortcut : {"强化装备", "招募伙伴", "人物升级", "命格卡牌"}) {
         showResult("{}");
+        sees(shortcut);
+        // Nothing gained leaves the gains empty, and each shortcut is its button alone.
+        EXPECT_FALSE(isShown("无") || isShown("fail_link_") || isShown("panel_heidi"));
         tap(shortcut);
         EXPECT_FALSE(isShown("fight_fail"));
         tap("buttonBack");

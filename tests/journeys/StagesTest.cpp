@@ -4,6 +4,7 @@
 #include "game/global/utils/CommonUtil.h"
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
+#include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/task/model/TaskModel.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "protocol/tasks.h"
@@ -66,6 +67,9 @@ TEST_F(StagesJourney, AVictoryLightsTheNextStage)
     openStages();
     EXPECT_TRUE(isLit("绝龙峰·一"));
     EXPECT_EQ(countOf("绝龙峰·二"), 0u);
+    // The strip stands in a plain frame, without the battle field of its chapter.
+    EXPECT_TRUE(isShown("panel_box"));
+    EXPECT_FALSE(isShown(dataProxy().guankaModel().getGuanKaVoById(10707)->bg));
     shot("stages");
 
     tap("BTN_GUANKA_TIAO_FIGHT");

@@ -1,9 +1,8 @@
 """The pictures of the result screens."""
 from bake.declare import Atlas
 from kit.icons import icon
-from kit.ink import AZURE, GOLD, OCHRE, PLUM, RED, TEAL, at, both, glow, polygon, shape, spark
-from kit.interface import (FIRE_INK, GREEN, GREEN_INK, GREY_INK, band, button, edged, enamel, lettering,
-                           medallion, rank_star, shout)
+from kit.ink import AZURE, GOLD, RED, at, both, glow, polygon, shape, spark
+from kit.interface import FIRE_INK, GREEN_INK, GREY_INK, button, edged, enamel, lettering, rank_star, shout
 from kit.ornaments import cloud, gold_cloud, rays
 from kit.piece import centred
 
@@ -26,11 +25,5 @@ fight.add('fight_win', *banner('战斗胜利', RED, FIRE_INK, GLORY, gold_cloud(
 fight.add('fight_fail', *banner('战斗失败', '#48507c', GREY_INK, RUIN, cloud('#a8b0c8', '#505878')))
 fight.add('star_fight', *rank_star(54))
 fight.add('star_no_fight', *rank_star(54, lit=False))
-fight.add('result_heading_di', *band(420, 36))
 fight.add('shengjile', *shout('升级了', 32, GREEN_INK))
 fight.add('btnContinue', *button('继续', width=170, height=64))
-
-for name, art, ground in [('buzhen', 'pennant', TEAL), ('equip', 'war_hammer', OCHRE),
-                          ('jiuguan', 'wine', GREEN),
-                          ('role', 'rise', AZURE), ('mingge', 'cards', PLUM)]:
-    fight.add(f'fail_link_{name}', *medallion(art, colour=ground, size=68))

@@ -16,29 +16,25 @@ namespace {
 constexpr Rect WINDOW{0, 105, 820, 428};
 constexpr double TITLE_CENTER_Y = 62;
 constexpr Rect GAINS_HEADING{44, 140, 240, 34};
-constexpr Rect GAINS_WELL{40, 178, 740, 88};
 constexpr Rect GAINS_BOX{60, 178, 700, 88};
 constexpr Rect SHORTCUTS_HEADING{44, 278, 240, 34};
-constexpr Point FIRST_BUTTON{118, 328};
+constexpr Point FIRST_BUTTON{87, 328};
 constexpr Size BUTTON_PITCH{250, 110};
 constexpr int PER_ROW = 3;
-/// The middle of a shortcut's emblem, from its button's corner.
-constexpr Point EMBLEM{-34, 29};
 
 struct Shortcut {
     const char* label;
     std::string_view notification;
-    const char* emblem;
     /// The feature that must be open, if any.
     std::string_view feature = {};
 };
 
 constexpr Shortcut SHORTCUTS[] = {
-    {"战斗布阵", fightset::SHOW.name, "fail_link_buzhen"},
-    {"强化装备", equip::SHOW.name, "fail_link_equip"},
-    {"招募伙伴", jiuguan::SHOW_JIUGUAN.name, "fail_link_jiuguan"},
-    {"人物升级", roleinfo::SHOW_ROLEINFO.name, "fail_link_role"},
-    {"命格卡牌", skill::SHOW_MING_CARD_PANEL.name, "fail_link_mingge", FunLevelUtil::FUN_MINGGE},
+    {"战斗布阵", fightset::SHOW.name},
+    {"强化装备", equip::SHOW.name},
+    {"招募伙伴", jiuguan::SHOW_JIUGUAN.name},
+    {"人物升级", roleinfo::SHOW_ROLEINFO.name},
+    {"命格卡牌", skill::SHOW_MING_CARD_PANEL.name, FunLevelUtil::FUN_MINGGE},
 };
 
 std::string gainText(std::string_view name, int amount, const char* color, std::string_view gap)
@@ -55,7 +51,6 @@ ResultFailPanel::ResultFailPanel()
 
     const TextOptions heading{.size = 24, .color = 0xFFE9A8, .hAlign = HAlign::Left};
     createTf(*this, GAINS_HEADING, "战斗获得：", heading);
-    place<ScaleIcon>(GAINS_WELL.origin(), "panel_heidi", GAINS_WELL.width, GAINS_WELL.height);
     gains_ = &createTf(*this, GAINS_BOX, "", {.hAlign = HAlign::Left});
     createTf(*this, SHORTCUTS_HEADING, "提升战斗力：", heading);
     addShortcuts();
@@ -69,7 +64,6 @@ void ResultFailPanel::addShortcuts()
             continue;
         const auto [row, column] = std::div(index++, PER_ROW);
         const Point corner = FIRST_BUTTON + Point{column * BUTTON_PITCH.width, row * BUTTON_PITCH.height};
-        add<Icon>(shortcut.emblem).centerAt(corner + EMBLEM);
         makeSingleBtn(*this, corner, {.label = shortcut.label, .fontsize = 24},
                       [this, &shortcut] { emit(SELECT, shortcut.notification); });
     }
@@ -81,7 +75,7 @@ void ResultFailPanel::showGet(const FightResult& result)
                               gainText("银两×", result.silver, "#ffffff", "\n") +
                               gainText("声望×", result.reputation, "#cd5dd4", "     ") +
                               gainText("灵气×", result.lingQi, "#00ff00", "\n");
-    gains_->setText(gains.empty() ? getFont("无", 22, GameDefaultTheme::GRAY_NORMAL) : gains);
+    gains_->setText(gains);
 }
 
 } // namespace tessarune

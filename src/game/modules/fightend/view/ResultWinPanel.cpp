@@ -12,11 +12,13 @@ namespace tessarune {
 namespace {
 
 constexpr double MIDDLE = SCREEN.width / 2;
-constexpr Rect WINDOW{153, 128, 760, 428};
+/// Where the panel's lines stand.
+constexpr Rect AREA{153, 128, 760, 428};
 constexpr double TITLE_CENTER_Y = 84;
 constexpr double STARS_CENTER_Y = 164;
 constexpr double STAR_PITCH = 55;
 constexpr int STARS = 3;
+constexpr Size HEADING_SIZE{420, 36};
 constexpr double GAINS_HEADING_Y = 198;
 constexpr Rect NAME_BOX{273, 244, 290, 34};
 constexpr Point EXP_PICTURE{580, 243};
@@ -25,7 +27,7 @@ constexpr Rect LEVEL_BOX{273, 290, 140, 34};
 constexpr Point EXP_BAR{420, 295};
 constexpr double LEVEL_UP_X = 730;
 constexpr double REWARDS_HEADING_Y = 346;
-constexpr Rect STRIP{WINDOW.x + 24, 392, WINDOW.width - 48, 140};
+constexpr Rect STRIP{AREA.x + 24, 392, AREA.width - 48, 140};
 constexpr int BAR_STEPS = 15;
 
 Point starPlace(int index)
@@ -35,9 +37,8 @@ Point starPlace(int index)
 
 void addHeading(Node& panel, double y, std::string words)
 {
-    Icon& band = panel.place<Icon>({0, y}, "result_heading_di");
-    band.centerX(MIDDLE);
-    createTf(panel, band.bounds(), std::move(words), {.size = 24, .color = 0xFFE9A8, .isFilter = true});
+    createTf(panel, {MIDDLE - HEADING_SIZE.width / 2, y, HEADING_SIZE.width, HEADING_SIZE.height},
+             std::move(words), {.size = 24, .color = 0xFFE9A8, .isFilter = true});
 }
 
 } // namespace
@@ -45,7 +46,6 @@ void addHeading(Node& panel, double y, std::string words)
 ResultWinPanel::ResultWinPanel()
 {
     resources().hold(*this, "newFunction");
-    place<ScaleIcon>(WINDOW.origin(), "panel_window", WINDOW.width, WINDOW.height);
     add<Icon>("fight_win").centerAt({MIDDLE, TITLE_CENTER_Y});
 
     addHeading(*this, GAINS_HEADING_Y, "主人获得");
@@ -59,7 +59,6 @@ ResultWinPanel::ResultWinPanel()
     expBar_->updateValue(0, 1);
 
     addHeading(*this, REWARDS_HEADING_Y, "获得奖励");
-    place<ScaleIcon>(STRIP.origin(), "panel_heidi", STRIP.width, STRIP.height);
 }
 
 void ResultWinPanel::show(FightResult result, bool isHasStar, int levelBefore)

@@ -1,7 +1,6 @@
 #include "game/modules/instance/view/GuankaPanel.h"
 
 #include "game/global/Kit.h"
-#include "game/global/ui/SceneWindow.h"
 #include "game/modules/guide/model/BaseGuide.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/view/GuankaChapterList.h"
@@ -12,7 +11,9 @@ namespace tessarune {
 
 namespace {
 
+/// The frame behind the strip.
 constexpr Rect WINDOW{304, 80, 752, 468};
+constexpr Rect PANEL_BOX_GRID{8, 23, 22, 26};
 constexpr Point STRIP{310, 88};
 constexpr Point TABS{800, 32};
 constexpr int NORMAL_TAB = 0;
@@ -62,7 +63,7 @@ void GuankaPanel::initUi()
     tabs_->reset({"普通", "精英"});
     tabs_->on(TabButtonBar::CHANGE, *this, [this](int position) { onTabChanged(position); });
 
-    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.25);
+    place<ScaleIcon>(WINDOW.origin(), "panel_box", PANEL_BOX_GRID, WINDOW.width, WINDOW.height);
     tiaoPanel = &place<GuankaTiaoPanel>(STRIP);
     registerGuideTarget("BTN_BACK_GUANKA", *btnBack);
 }
@@ -122,9 +123,6 @@ void GuankaPanel::showChapter(int chapter, bool slide)
 {
     if (std::exchange(currentChapter_, chapter) == chapter)
         return;
-    const GuankaList stages = dataProxy().guankaModel().getChapterAllFuben(chapter, isCurrentElite());
-    if (!stages.empty())
-        window_->show(stages.front()->bg);
     tiaoPanel->update(chapter, isCurrentElite(), slide);
 }
 

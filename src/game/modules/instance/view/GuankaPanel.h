@@ -6,7 +6,6 @@ namespace tessarune {
 
 class GuankaChapterList;
 class GuankaTiaoPanel;
-class SceneWindow;
 class StaminaLine;
 class TabButtonBar;
 
@@ -38,7 +37,6 @@ private:
     void showChapter(int chapter, bool slide);
 
     StaminaLine* stamina_ = nullptr;
-    SceneWindow* window_ = nullptr;
     TabButtonBar* tabs_ = nullptr;
     GuankaChapterList* chapterList_ = nullptr;
     int currentChapter_ = -1;
