@@ -385,6 +385,18 @@ TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
     sees("btn_chuangguan");
     EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
     EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+
+    // Nor does a way back outlive its login.
+    launch(ResultContinueHelper::TRIG_INSTANCE);
+    driver().disconnect();
+    wait(40s);
+    enter(RealmKind::Veteran);
+    forgetTraffic();
+    showResult(R"({"re": 1})");
+    tap("btnContinue");
+    sees("btn_chuangguan");
+    EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
+    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
 }
 
 TEST_F(BattleJourney, AReportThatComesDuringTheCurtainOrTheReplayTakesItsPlace)

@@ -1,3 +1,6 @@
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/roleinfo/Notifications.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/formation.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
@@ -80,6 +83,14 @@ TEST_F(FormationJourney, TheTutorialPointsAtNoHiddenPlace)
     tap("BUZHEN_HEAD_EMPTY");
 
     EXPECT_EQ(boundsOf("kuangguangdi_2").center(), Point(334, 305));
+}
+
+TEST_F(FormationJourney, TheHerosPowerFollowsItsRecord)
+{
+    const auto hero = dataProxy().mainRoleVo;
+    hero->power = 123456;
+    sendNotification(roleinfo::HERO_INOF_UPDATE, hero->uid);
+    sees("战力：123456");
 }
 
 TEST_F(FormationJourney, EquipmentAndTheHeroScreensAreOneTapAway)

@@ -140,6 +140,24 @@ TEST_F(StagesJourney, ALogOutLeavesTheEliteTab)
     EXPECT_FALSE(isShown("珊瑚礁·一"));
 }
 
+TEST_F(StagesJourney, ALogOutForgetsTheStageLastLaunched)
+{
+    openStages();
+    arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 0; });
+    globals().tili = 100;
+    tap("1.陈塘关");
+    tapBeside("btn_fight_gk", "野猪林·二");
+    wait(1s);
+    ASSERT_THAT(sent<protocol::FightStage>(), SizeIs(1));
+    driver().disconnect();
+    wait(5s);
+
+    enter(RealmKind::Veteran);
+    openStages();
+    sees("绝龙峰·一");
+    EXPECT_FALSE(isShown("野猪林·二"));
+}
+
 TEST_F(StagesJourney, TheEliteTabOpensAtLevelForty)
 {
     setLevels(39);
@@ -249,6 +267,10 @@ TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
     tap("全三星通关奖励");
     sees("(本章所有关卡3星过关)");
     wait(1s);
+    // The preview behind the last tile is shown whole, up to the strip's right edge.
+    constexpr double STRIP_RIGHT = 310 + 740;
+    for (const auto& frame : drive::Screen().named("guanka_cell_di"))
+        EXPECT_LE(frame.node->stageBounds().right(), STRIP_RIGHT);
     shot("star-reward-preview");
 
     tap("btn_get_gk");
