@@ -373,30 +373,27 @@ TEST_F(BattleJourney, TheReturnRunsOnceAndHandsInAFinishedTask)
 
 TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
 {
+    const auto winWithoutAWayBack = [this] {
+        forgetTraffic();
+        showResult(R"({"re": 1})");
+        tap("btnContinue");
+        sees("btn_chuangguan");
+        EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
+        EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+    };
     launch(ResultContinueHelper::TRIG_INSTANCE);
     showResult("{}");
     tap("btnContinue");
     tap("BTN_BACK_GUANKA");
-    forgetTraffic();
-
     // As the beast's battles do.
-    showResult(R"({"re": 1})");
-    tap("btnContinue");
-    sees("btn_chuangguan");
-    EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
-    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+    winWithoutAWayBack();
 
     // Nor does a way back outlive its login.
     launch(ResultContinueHelper::TRIG_INSTANCE);
     driver().disconnect();
     wait(40s);
     enter(RealmKind::Veteran);
-    forgetTraffic();
-    showResult(R"({"re": 1})");
-    tap("btnContinue");
-    sees("btn_chuangguan");
-    EXPECT_FALSE(isShown("BTN_BACK_GUANKA"));
-    EXPECT_EQ(timesSent(ClientToServerMsg::SEND_GUANKA_STAR_REQ), 0);
+    winWithoutAWayBack();
 }
 
 TEST_F(BattleJourney, AReportThatComesDuringTheCurtainOrTheReplayTakesItsPlace)

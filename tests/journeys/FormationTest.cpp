@@ -1,7 +1,7 @@
+#include "protocol/formation.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
-#include "protocol/formation.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
