@@ -23,7 +23,9 @@ LINK_TYPE = 2
 NUMERALS = "一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五 十六".split()
 
 ATTACK, HIT_POINTS, SPEED = 27, 12, 16
-ORDINARY = {ATTACK: (200, "攻击增加"), HIT_POINTS: (600, "生命增加"), SPEED: (10, "速度增加")}
+ORDINARY = {ATTACK: 200, HIT_POINTS: 600, SPEED: 10}
+# A point's description is stored, not shown: one for the first tier of costs, one for the rest.
+FIRST_TIER, LATER_TIERS = "生命增加", "物防增加"
 # Every fifth point of a page is dearer and raises a rating, which "xianluHeroAtt" chooses for each model.
 RATINGS = {5: 31, 10: 32, 15: 33}
 SPEED_POINT = 8
@@ -33,12 +35,12 @@ POINTS_PER_TIER = 52
 def point_award(page, number, index):
     """Key, amount, lingqi, reputation and description of a page's point, counted from 1."""
     tier = index // POINTS_PER_TIER + 1
+    description = FIRST_TIER if tier == 1 else LATER_TIERS
     if number in RATINGS:
-        return RATINGS[number], 2, 30, 1800, "天赋增加"
+        return RATINGS[number], 2, 30, 1800, description
     alternating = (HIT_POINTS, ATTACK) if page % 3 == 1 else (ATTACK, HIT_POINTS)
     key = SPEED if number == SPEED_POINT else alternating[number % 2]
-    amount, description = ORDINARY[key]
-    return key, amount * tier, 8 * tier, 500 * tier * tier, description
+    return key, ORDINARY[key] * tier, 8 * tier, 500 * tier * tier, description
 
 
 def rows():

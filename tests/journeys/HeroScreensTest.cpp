@@ -385,12 +385,20 @@ TEST_F(HeroScreens, TheListHoldsAHundredSoulsOfWhichFifteenCanBeChosen)
 {
     openNezha();
     setSouls({2'000'000'000, 5, 0, 0});
+    const std::size_t backgrounds = countOf("panel_base_di");
     tap("升级");
     EXPECT_EQ(countOf("hun_green"), 100u);
+    EXPECT_EQ(countOf("line_gold"), 0u) << "the souls' box holds its caption and the list alone";
+    EXPECT_EQ(countOf("panel_base_di"), backgrounds + 1)
+        << "the screen stands on the base panel's background";
     for (int index = 0; index < 16; ++index)
-        tapAt({480 + index % 6 * 100, 166 + index / 6 * 104});
+        tapAt({480 + index % 6 * 100, 166 + index / 6 * 150});
     sees("一次最多选择15个魂魄");
     sees("(+7500)");
+    // New counts list the souls anew, unselected.
+    setSouls({2'000'000'000, 6, 0, 0});
+    doesNotSee("(+7500)");
+    sees("等级：30");
 }
 
 TEST_F(HeroScreens, TheAutomaticChoiceTakesSoulsUntilTheyExceedWhatIsMissing)
@@ -433,12 +441,41 @@ TEST_F(HeroScreens, AQueueEndsAtTheMainRolesLevelAndSpentSoulsLeaveTheList)
     doesNotSee("自动升级");
 }
 
+TEST_F(HeroScreens, TheStarTrackHoldsItsNamedPoints)
+{
+    openNezha();
+    const struct {
+        int index;
+        const char* name;
+        int awardKey, award, lingQi, reputation, level;
+        const char* description;
+    } cases[] = {{1, "第1关", 0, 0, 0, 0, 0, "起关"},
+                 {2, "天狼一", 27, 200, 8, 500, 20, "生命增加"},
+                 {6, "天狼五", 31, 2, 30, 1800, 20, "生命增加"},
+                 {18, "青龙一", 12, 600, 8, 500, 20, "生命增加"},
+                 {52, "麒麟三", 27, 400, 16, 2000, 20, "物防增加"}};
+    for (const auto& [index, name, awardKey, award, lingQi, reputation, level, description] : cases) {
+        const XianluPointVo* point = dataProxy().xiuxianModel().getPositionObj(index);
+        ASSERT_NE(point, nullptr) << index;
+        EXPECT_EQ(point->secondName, name);
+        EXPECT_EQ(point->postionAwardType, awardKey) << name;
+        EXPECT_EQ(point->postionAwardValue, award) << name;
+        EXPECT_EQ(point->expendLingqi, lingQi) << name;
+        EXPECT_EQ(point->expendReputaion, reputation) << name;
+        EXPECT_EQ(point->levelLimit, level) << name;
+        EXPECT_EQ(point->des, description) << name;
+    }
+}
+
 TEST_F(HeroScreens, ActivatingLightsTheNextStar)
 {
     openNezha(30, 10);
     const int attack = record()->physicalAttack;
     tap("星图");
     sees("暂无");
+    // The totals box is the one strip; the counters and the next point's column stand on the frame.
+    const std::array pictures{countOf("panel_text_di"), countOf("line_gold"), countOf("zi_shengwang")};
+    EXPECT_THAT(pictures, ElementsAre(1, 0, 0));
     sees("物攻+200");
     EXPECT_THAT(sent<protocol::AskStarMap>(), SizeIs(2));
 
@@ -454,6 +491,22 @@ TEST_F(HeroScreens, ActivatingLightsTheNextStar)
     }
     sees("青龙七");
     quietShot("star_map");
+
+    // Leafed back to the first page, the strip turns to the second again to light its point there.
+    const Rect strip{136, 166, 473, 270};
+    drag(strip.center(), strip.center() + Point{300, 0});
+    wait(1s);
+    tap("激活");
+    const auto lighting = [] {
+        for (const drive::Item& item : drive::Screen().visible()) {
+            if (item.name.starts_with("gather"))
+                return std::optional{item.bounds.center()};
+        }
+        return std::optional<Point>{};
+    };
+    waitUntil([&] { return lighting().has_value(); });
+    EXPECT_TRUE(strip.contains(*lighting()));
+    sees("青龙八");
 
     setAmount(Currency::Reputation, 0);
     tap("激活");

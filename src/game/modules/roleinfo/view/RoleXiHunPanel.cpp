@@ -22,7 +22,8 @@ constexpr Rect SOUL_BOX{420, 66, 626, 472};
 constexpr Rect CAPTION{SOUL_BOX.x, SOUL_BOX.y + 8, SOUL_BOX.width, 36};
 constexpr Rect LIST{SOUL_BOX.x + 21, SOUL_BOX.y + 60, SOUL_BOX.width - 36, SOUL_BOX.height - 70};
 constexpr int COLUMNS = 6;
-constexpr Point SOUL_PITCH{100, 104};
+// Six columns 125 apart would run 689 points wide, past the screen's edge beside the hero column.
+constexpr Point SOUL_PITCH{100, 150};
 constexpr Point FIRST_BUTTON{458, 546};
 constexpr Point BUTTON_PITCH{200, 0};
 
@@ -43,12 +44,10 @@ void RoleXiHunPanel::initUi()
 {
     resources().hold(*this, {"icon_hun", "ui_xihun", Constants::EFFECT_EQUIP_UP, "level_up"});
     BasePanel::initUi();
-    bg->reset("bg_xihun");
     infoPanel_ = &place<RoleXihunPanelInfo>(HERO_COLUMN);
     place<ScaleIcon>(SOUL_BOX.origin(), "panel_heidi", SOUL_BOX.width, SOUL_BOX.height);
     createTf(*this, CAPTION, "吞噬魂魄获取经验（显示限制：只显示前100颗）",
              {.color = GameDefaultTheme::COLOR_GRADE});
-    add<Icon>("line_gold").centerAt({CAPTION.center().x, CAPTION.bottom() + 4});
     list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
 
     makePanelBtn(*this, FIRST_BUTTON, "购买魂魄", [] { sendNotification(roleinfo::SHOW_SO_HUN); });

@@ -14,7 +14,7 @@ namespace {
 constexpr Rect FRAME{116, 104, 834, 482};
 constexpr Point REPUTATION{FRAME.right() - 460, 62};
 constexpr Point LING_QI{FRAME.right() - 220, 62};
-constexpr double COUNTER_WIDTH = 220;
+constexpr Size COUNTER{220, 34};
 
 constexpr Point NAME{136, 114};
 constexpr Rect STRIP{{136, 166}, StarPicture::SIZE};
@@ -81,13 +81,9 @@ void StarPicturePanel::onDispose()
 
 void StarPicturePanel::addCounters()
 {
-    const auto addCounter = [this](Point corner, std::string_view icon) {
-        TextTiao& counter = place<TextTiao>(corner, COUNTER_WIDTH, "", TextTiaoOptions{.fontsize = 22});
-        counter.place<Icon>({0, -1}, icon);
-        return &counter;
-    };
-    reputation_ = addCounter(REPUTATION, "zi_shengwang");
-    lingQi_ = addCounter(LING_QI, "small_ico_lingqi");
+    reputation_ = &createTf(*this, {REPUTATION, COUNTER}, {});
+    place<Icon>(LING_QI, "small_ico_lingqi");
+    lingQi_ = &createTf(*this, {LING_QI, COUNTER}, {});
     updateLingQiHaveShow();
 }
 
@@ -112,10 +108,8 @@ void StarPicturePanel::addNextPoint()
         field.setLeading(LEADING);
         return &field;
     };
-    place<ScaleIcon>(COLUMN.origin(), "panel_text_di", COLUMN.width, COLUMN.height);
     pointName_ =
         &createTf(*this, POINT_NAME, "天狼一", {.size = 32, .color = GameDefaultTheme::YELLOW_NORMAL});
-    add<Icon>("line_gold").fitInto({COLUMN.x + 12, POINT_NAME.bottom(), COLUMN.width - 24, 12});
     createTf(*this, AWARD_CAPTION, "激活获得：", CAPTION);
     award_ = addLines(AWARD, "物攻+1000<br>物防+800", GameDefaultTheme::YELLOW_NORMAL);
     needCaption_ = &createTf(*this, NEED_CAPTION, "激活需要：", CAPTION);

@@ -12,7 +12,6 @@ class RoleVo;
 class ScrollPanel;
 class StarPicture;
 class TextField;
-class TextTiao;
 struct XianluPointVo;
 
 /// The star map (xingtu) of one character: the pages lit so far, their totals, and the next point's award
@@ -64,8 +63,8 @@ private:
     TextField* needCaption_ = nullptr;
     TextField* costs_ = nullptr;
     SingleButton* button_ = nullptr;
-    TextTiao* reputation_ = nullptr;
-    TextTiao* lingQi_ = nullptr;
+    TextField* reputation_ = nullptr;
+    TextField* lingQi_ = nullptr;
     /// Swallows touches while a point is being lit.
     Node* touchLock_ = nullptr;
 };

@@ -27,6 +27,7 @@ constexpr Rect HINT{700, 549, 342, 36};
 
 constexpr std::int64_t PRESS_GUARD_MILLIS = 200;
 constexpr double PULSE_STEP = 0.02;
+constexpr double EFFECT_FPS = 12;
 
 struct Element {
     int equipType;
@@ -207,14 +208,33 @@ void WuxingzPanel::showUpgraded(const std::string& itemId)
     if (!role_ || !role_->itemBag || !role_->itemBag->containsKey(itemId))
         return;
     select(selected_);
-
-    effect_.dispose();
-    FrameClip& effect = add<FrameClip>(resources().getTextures(Constants::EFFECT_EQUIP_UP, "a00"), 12);
-    effect.centerAt(RING + ELEMENTS[selected_].offset + ELEMENTS[selected_].effectOffset);
-    effect.setTouchable(false);
-    effect.playOnceAndDispose();
-    effect_ = effect;
+    playUpgradeEffect();
     resources().playEffectSound(Constants::SOUND_STRENTH);
+}
+
+void WuxingzPanel::playUpgradeEffect()
+{
+    if (!effect_) {
+        effect_ = makeNode<FrameClip>(resources().getTextures(Constants::EFFECT_EQUIP_UP, "a00"), EFFECT_FPS);
+        effect_->setLoop(false);
+        effect_->setTouchable(false);
+        effect_->on(events::COMPLETE, *this, [this] {
+            effect_->setVisible(false);
+            effect_->removeFromParent();
+        });
+    }
+    effect_->setCurrentFrame(0);
+    effect_->setVisible(true);
+    addChild(*effect_);
+    effect_->centerAt(RING + ELEMENTS[selected_].offset + ELEMENTS[selected_].effectOffset);
+    effect_->play();
+}
+
+void WuxingzPanel::onDispose()
+{
+    if (effect_)
+        effect_->dispose();
+    BasePanel::onDispose();
 }
 
 } // namespace tessarune

@@ -6,6 +6,7 @@
 
 namespace tessarune {
 
+class FrameClip;
 class RoleVo;
 class TextField;
 struct ItemVo;
@@ -29,6 +30,7 @@ public:
 protected:
     std::string titleTextureStr() const override { return "zi_wuxing"; }
     void initUi() override;
+    void onDispose() override;
 
 private:
     static constexpr int ELEMENT_COUNT = 5;
@@ -40,6 +42,8 @@ private:
     void select(int element);
     void showNextLevel();
     void upgrade();
+    /// One clip, made at the first upgrade and started again at each one after.
+    void playUpgradeEffect();
 
     std::shared_ptr<RoleVo> role_;
     int selected_ = 0;
@@ -52,7 +56,7 @@ private:
     Icon* highlight_ = nullptr;
     std::array<LvFlag*, ELEMENT_COUNT> flags_{};
     std::array<TextField*, 7> lines_{};
-    Ref<Node> effect_;
+    std::shared_ptr<FrameClip> effect_;
 };
 
 } // namespace tessarune
