@@ -23,6 +23,8 @@
 #include "tests/support/ServerTest.h"
 #include "tools/drive/Screen.h"
 
+#include <set>
+
 namespace tessarune {
 namespace {
 
@@ -41,6 +43,17 @@ const Kind* firstIn(const Node& node)
             return found;
     }
     return nullptr;
+}
+
+/// The names of the pictures on screen, each once.
+std::set<std::string> picturesShown()
+{
+    std::set<std::string> names;
+    for (const drive::Item& item : drive::Screen().visible()) {
+        if (item.kind == drive::Item::Kind::Picture)
+            names.insert(item.name);
+    }
+    return names;
 }
 
 /// The bounds of the pictures of that name, from left to right.
@@ -164,6 +177,8 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     tapAt(STORY_TAP);
     sees("点触屏幕继续", STORY_PATIENCE);
     EXPECT_EQ(music(), "guanka");
+    // The narration is its background, its lines and the hint: nothing stands between the sky and the words.
+    EXPECT_THAT(picturesShown(), ElementsAre("bg_jiangbian", "xiaosanjiao"));
     shot("entry-narration");
     tapAt(STORY_TAP);
     sees("朝歌城外·女娲宫", 2.5s);
@@ -173,6 +188,11 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_FALSE(globals().isGaming);
     finishStory();
     EXPECT_EQ(signIns(), 1);
+    // The loading screen is its portrait, its frame and its bar, with nothing behind the portrait.
+    std::set<std::string> loading = picturesShown();
+    EXPECT_EQ(loading.erase("loading_main_di") + loading.erase("loading_main_bar"), 2u);
+    ASSERT_EQ(loading.size(), 1u);
+    EXPECT_THAT(*loading.begin(), testing::StartsWith("npc00"));
 
     sees("小提示：");
     wait(1.5s);

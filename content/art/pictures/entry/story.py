@@ -1,7 +1,7 @@
 """The pictures of the intro story."""
 from bake.declare import picture
 from kit.buildings import balustrade, brazier, palace, stone_lamp
-from kit.ink import GOLD, PINK, at, box, flat, glow, linear
+from kit.ink import GOLD, PINK, at, glow
 from kit.nature import blossom_tree
 from kit.scenery import MOONLIT, dais, landscape, paving
 
@@ -21,9 +21,3 @@ def temple():
                   + at(brazier(), middle + way * 236, level + 50, .9))
     return landscape(WIDTH, HEIGHT, MOONLIT, hall, court, paving, .56, seed=2)
 
-
-@picture('story_shade', 1066, 560, density=.5)
-def shade():
-    """Dusk behind the narration, so that white words can be read against the sky."""
-    dusk = '#1c0c28'
-    return flat(box(0, 0, 1066, 560), linear((0, dusk, 0), (.28, dusk, .6), (.72, dusk, .6), (1, dusk, 0)))

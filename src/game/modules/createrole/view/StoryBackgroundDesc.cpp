@@ -36,7 +36,6 @@ constexpr int FONT_SIZE = 24;
 constexpr Rect FIRST_LINE{133, 150, 800, 32};
 constexpr double LINE_STEP = 50;
 constexpr double LINE_RISE = 10;
-constexpr Point SHADE_CENTER{SCREEN.center().x, 291};
 constexpr Point ARROW_CENTER{SCREEN.width - 256, SCREEN.height - 100};
 constexpr Rect HINT{ARROW_CENTER.x + 20, ARROW_CENTER.y - 16, 180, 32};
 constexpr Seconds LINE_INTERVAL = 2s;
@@ -49,9 +48,8 @@ void StoryBackgroundDesc::play()
     layers().getSceneLayer().addChild(*this);
     atEnd([this] { waitingToGoOn_.reset(); });
 
-    Node& background = add();
-    background.add<Icon>("bg_jiangbian").centerAt(SCREEN.center());
-    background.add<Icon>("story_shade").centerAt(SHADE_CENTER);
+    auto& background = add<Icon>("bg_jiangbian");
+    background.centerAt(SCREEN.center());
     background.setAlpha(0);
     tween(background, 1.2s).fadeTo(1).onComplete([this] {
         showLine(0);

@@ -65,7 +65,6 @@ void MainLoading::build()
     screen_ = screen;
     resources().hold(screen, "ui_loading");
     screen.add<Quad>(SCREEN.width, SCREEN.height);
-    screen.add<Icon>("loading_halo").centerAt(PORTRAIT_CENTER);
 
     auto& portrait = screen.add<Icon>(runtime().random().pick(PORTRAITS));
     portrait.setScale(PORTRAIT_SCALE);
