@@ -8,6 +8,7 @@
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/view/CardViewArea.h"
 #include "game/modules/mainui/view/HeroCard.h"
+#include "game/modules/mainui/view/InfoBar.h"
 #include "game/modules/mainui/view/MainScreen.h"
 #include "game/modules/recharge/Notifications.h"
 #include "game/modules/recharge/model/RechargeModel.h"
@@ -204,11 +205,18 @@ TEST_F(Hub, TheInfoBarExplainsItself)
     });
     for (const char* text : {"15万", "123456", "150/100"})
         sees(text);
+    // Besides its texts, the bar holds the experience bar and the two buttons, and no other picture.
+    EXPECT_THAT(picturesBeside("mian_up"), ElementsAre("mian_up", "tiao_exp", "button_chong", "button_shop"));
 
     tapAt({500, 50});
     sees("元宝：123456\n银两：150000");
     tapAt({350, 60});
     sees(fmt::format("等级：60\n经验：340/{}", CommonUtil::getLevelMaxExp(60)));
+
+    // A stamina that the server has not told yet shows as none, not as its marker.
+    globals().tili = Globals::UNKNOWN;
+    screen().infoBar().updateTili();
+    sees("0/100");
 }
 
 TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)

@@ -3,7 +3,7 @@ from bake.declare import Atlas, picture
 from kit.icons import icon
 from kit.ink import CORAL, GOLD, PLUM, RED, TEAL, at, both, box, each, gem, linear, title
 from kit.interface import (GREEN, INDIGO, arrow, band, button, corners, edged, fill, lacquer, medallion,
-                           plaque, slot_frame, slot_ground, trough, well)
+                           plaque, trough, well)
 from kit.ornaments import bagua, fret, gold_cloud
 from kit.piece import centred, piece
 
@@ -41,7 +41,6 @@ hub.add('button_chong', *button('充值', RED, 86, 48))
 hub.add('button_shop', *button('商城', GREEN, 86, 48))
 hub.add('buttom_arrow', *arrow(30))
 hub.add('tiao_exp', *fill(130, 18))
-hub.add('main_head_kuang', *slot_frame(5, 56))
 hub.add('main_buttom', *piece(WIDTH, 49, edged(box(-9, 3, WIDTH + 18, 60), lacquer(), 3)
                               + fret(0, 11, WIDTH, opacity=.25)))
 
@@ -57,7 +56,6 @@ def info_bar():
     beam = (edged('M62,-6H1004V10Q1002,25 984,27H82Q64,25 62,10Z', linear('#701824', '#40101c'), 2)
             + fret(96, 8, 874, opacity=.2) + each(lambda x: gem(x, 12, 4.5, '#3fb08a'), (80, 986)))
     return (at(both(at(gold_cloud(), 452, 58, .5)), WIDTH / 2, 0) + board + beam
-            + slot_ground(4, 52).at(140, 58)
             + title('等级', 315, 51, 17) + at(trough(130, 18).draw(), 295, 61)
             + counter('ingot', 446, 31, 110) + counter('silver', 446, 59, 110)
             + counter('peach', 600, 31, 135) + counter('swords', 600, 59, 135))

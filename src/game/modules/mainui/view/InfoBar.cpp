@@ -8,7 +8,6 @@
 namespace tessarune {
 namespace {
 
-constexpr Rect HEAD{116, 34, 48, 48};
 constexpr Rect NAME{174, 41, 118, 32};
 constexpr Rect LEVEL{340, 30, 84, 28};
 constexpr Point EXP_BAR{295, 61};
@@ -48,8 +47,6 @@ std::string moneyTip(const RoleVo& role)
 InfoBar::InfoBar() : board_(add<Icon>("mian_up"))
 {
     board_.on(events::TOUCH, *this, [this](const Touch& touch) { onBoardTouch(touch); });
-    head_ = &add<Icon>();
-    add<Icon>("main_head_kuang").centerAt(HEAD.center());
     exp_ = &place<SimpleProgressBar>(EXP_BAR, "tiao_exp");
     exp_->setTouchable(false);
     addTexts();
@@ -87,8 +84,6 @@ void InfoBar::updateMyInfo()
     const auto role = dataProxy().mainRoleVo;
     if (!role)
         return;
-    head_->reset(role->smallHeadIcon());
-    head_->fitInto(HEAD);
     name_->setText(globals().masterName.plain());
     gold_->setText(std::to_string(role->getGold()));
     silver_->setText(CommonUtil::moneyFormat(role->getSilver()));

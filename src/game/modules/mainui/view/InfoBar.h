@@ -30,7 +30,6 @@ private:
     void onBoardTouch(const Touch& touch);
 
     Icon& board_;
-    Icon* head_ = nullptr;
     TextField* name_ = nullptr;
     TextField* level_ = nullptr;
     TextField* gold_ = nullptr;
