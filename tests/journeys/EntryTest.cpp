@@ -18,6 +18,7 @@
 #include "platform/formats/Convert.h"
 #include "platform/formats/Files.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/text/TextField.h"
 #include "protocol/login.h"
 #include "tests/support/Journey.h"
 #include "tests/support/ServerTest.h"
@@ -54,6 +55,12 @@ std::set<std::string> picturesShown()
             names.insert(item.name);
     }
     return names;
+}
+
+/// The first text on screen that holds `part`.
+const TextField& textHolding(std::string_view part)
+{
+    return dynamic_cast<const TextField&>(*drive::Screen().containing(part).at(0).node);
 }
 
 /// The bounds of the pictures of that name, from left to right.
@@ -179,6 +186,9 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_EQ(music(), "guanka");
     // The narration is its background, its lines and the hint: nothing stands between the sky and the words.
     EXPECT_THAT(picturesShown(), ElementsAre("bg_jiangbian", "xiaosanjiao"));
+    // The lines carry a shadow; the hint is plain.
+    EXPECT_NE(textHolding("成汤").filter(), TextFilter());
+    EXPECT_EQ(textHolding("点触屏幕继续").filter(), TextFilter());
     shot("entry-narration");
     tapAt(STORY_TAP);
     sees("朝歌城外·女娲宫", 2.5s);

@@ -76,9 +76,8 @@ void StoryBackgroundDesc::showContinueHint()
     auto& arrow = place<Icon>(ARROW_CENTER, "xiaosanjiao");
     arrow.centerPivot();
     arrow.setRotation(std::numbers::pi);
-    TextFieldUtil::createTf(
-        *this, HINT, "点触屏幕继续",
-        {.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left, .isFilter = true});
+    TextFieldUtil::createTf(*this, HINT, "点触屏幕继续",
+                            {.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left});
 
     delayCall(waitingToGoOn_, 3s, [this] { fadeOut(); });
     on(events::TOUCH, waitingToGoOn_, [this](const Touch& touch) {
