@@ -133,20 +133,20 @@ protected:
         return drawn;
     }
 
-    /// A change to the stage, and the layers kept or set aside once it is drawn, each as large as the frame.
+    /// A change to the stage, and the layers kept once it is drawn, each as large as the frame.
     struct LayersStep {
         const char* change;
         std::function<void()> make;
         std::size_t layers;
     };
 
-    /// Makes each change in turn, and checks the layers that it leaves and its frame against a whole one.
-    void expectLayersSteps(Window& window, Window& whole, std::span<const LayersStep> steps,
-                           std::size_t frameBytes)
+    /// Makes each change in turn, and checks the layer that it leaves and its frame against a whole one.
+    void expectLayersSteps(Window& window, Window& whole, std::span<const LayersStep> steps)
     {
         for (const LayersStep& step : steps) {
             step.make();
             expectDrawnAsWhole(window, whole, step.change);
+            const std::size_t frameBytes = window.readBack().pixels.size();
             EXPECT_EQ(window.frameBytes(), (1 + step.layers) * frameBytes) << step.change;
         }
     }
@@ -652,171 +652,72 @@ TEST_F(DisplayTest, APassClearsWhatTheOpaqueQuadsLeaveBetweenThem)
     expectDrawnInPartAsWhole(window, changes);
 }
 
-// Where only quads over a still stack change, frame after frame, the stack is kept drawn alone and a place
-// drawn again starts from it. What it holds must be the stack's own pixels, even where a quad above it hid
-// them when it was kept, and it must go as soon as a quad in it changes, leaving the quads under that change,
-// which have stayed the same all along, kept at once; with a change at the bottom, none are kept until the
-// quads have stayed the same again.
-TEST_F(DisplayTest, TheStillLayersUnderAChangeAreKeptOnlyWhileTheyStayTheSame)
+// A battle's field declares itself a layer: the renderer keeps it drawn alone, and a place drawn again
+// starts from it and draws only what lies above. The layer holds its own pixels, even where a quad above hid
+// them when it was drawn, follows a change in it and a new size, and goes with its declaration.
+TEST_F(DisplayTest, ADeclaredLayerIsKeptUnderWhatChangesAboveIt)
 {
     Window window(runtime());
     Window whole(runtime());
-    Quad& bottom = stage().add<Quad>(1066, 640, RED);
-    stage().add<Quad>(1066, 640, GREEN, 0.5);
-    Quad& middle = stage().place<Quad>({50, 50}, 200, 200, BLUE, 0.5);
-    stage().add<Quad>(1066, 640, WHITE, 0.3);
-    // Hidden under the lid when the layers are first kept.
-    stage().place<Quad>({240, 250}, 40, 40, BLUE);
-    stage().add<Quad>(1066, 640, BLUE, 0.2);
+    Node& field = stage().add();
+    addVeiledBackground(field);
+    Quad& flag = field.place<Quad>({600, 40}, 60, 60, BLUE, 0.5);
+    field.setLayer(true);
     Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN);
     Quad& glow = stage().place<Quad>({400, 300}, 100, 100, WHITE, 0.5);
     window.capture();
-    const std::size_t frameBytes = window.frameBytes();
+    EXPECT_EQ(window.frameBytes(), 2 * std::size_t{1066} * 640 * 4) << "the frame and the layer";
 
-    int frame = 0;
-    const auto moveLid = [&](double x) {
-        lid.setX(x);
-        glow.setColor(++frame % 2 ? RED : WHITE);
-    };
+    const auto moveLid = [&](double x) { lid.setX(x), glow.setColor(glow.color() == RED ? WHITE : RED); };
     const LayersStep steps[] = {
-        {"the lid moves", [&] { moveLid(210); }, 0},
-        {"again", [&] { moveLid(220); }, 0},
-        {"a third time, and the layers under it are kept", [&] { moveLid(230); }, 1},
-        {"showing what it hid", [&] { moveLid(400); }, 1},
-        {"and on", [&] { moveLid(410); }, 1},
-        {"with a change among the layers, which go for those under it",
-         [&] { middle.setColor(RED), moveLid(420); }, 1},
-        {"and on without the others", [&] { moveLid(430); }, 1},
+        {"the lid moves over the layer", [&] { moveLid(210); }, 1},
+        {"showing what it hid when the layer was drawn", [&] { moveLid(400); }, 1},
+        {"a quad of the layer changes", [&] { flag.setColor(RED), moveLid(410); }, 1},
+        {"the field moves by part of a pixel", [&] { field.setY(0.5), moveLid(420); }, 1},
+        {"the window grows", [&] { window.resize(1920, 1080), whole.resize(1920, 1080), moveLid(430); }, 1},
         {"and on", [&] { moveLid(440); }, 1},
-        {"the layers are kept again over those under the change", [&] { moveLid(450); }, 2},
-        {"a change under the lid's new place", [&] { middle.setX(500), moveLid(460); }, 1},
-        {"with a change at the bottom, which sets them aside", [&] { bottom.setColor(BLUE), moveLid(470); },
-         1},
-        {"and on without them", [&] { moveLid(480); }, 1},
-        {"and on", [&] { moveLid(490); }, 1},
-        {"the layers are kept again", [&] { moveLid(500); }, 1},
+        {"the declaration goes", [&] { field.setLayer(false), moveLid(450); }, 0},
+        {"and comes back", [&] { field.setLayer(true), moveLid(460); }, 1},
     };
-    expectLayersSteps(window, whole, steps, frameBytes);
-    window.forgetFrame();
-    EXPECT_EQ(window.frameBytes(), frameBytes) << "a frame drawn whole keeps no layers";
-    // The quads that stayed the same over a frame drawn whole have lasted that much longer, unless it changed
-    // them.
-    const LayersStep afterWhole[] = {
-        {"nor does the frame drawn whole", [&] { moveLid(510); }, 0},
-        {"the next keeps them at once", [&] { moveLid(520); }, 1},
-        {"drawn whole with a change at the bottom",
-         [&] { window.forgetFrame(), bottom.setColor(RED), moveLid(530); }, 0},
-        {"the next keeps none", [&] { moveLid(540); }, 0},
-    };
-    expectLayersSteps(window, whole, afterWhole, frameBytes);
+    expectLayersSteps(window, whole, steps);
 }
 
-// A result springs open over a still veil, and then the veil fades: the layers first kept under a change take
-// in the quads that have stayed the same since, and those under the veil, which reaches over all that
-// changes, stay kept apart for when it fades.
-TEST_F(DisplayTest, TheStillLayersGrowAndGiveWayToThoseUnderTheVeil)
+// A page that the layer shows is rewritten in place, as the glyphs' pages are: where it shows, the frame
+// must not start from the layer's old copy of it.
+TEST_F(DisplayTest, ALayerShowsAPageRewrittenUnderIt)
 {
     Window window(runtime());
-    Window whole(runtime());
-    addVeiledBackground(stage());
-    Quad& card = stage().place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
-    stage().add<Quad>(1066, 640, GREEN, 0.2);
-    Quad& under = stage().add<Quad>(1066, 640, WHITE, 0.2);
-    Quad& veil = stage().add<Quad>(1066, 640, BLACK, 0.5);
-    Quad& result = stage().place<Quad>({200, 100}, 700, 500, WHITE, 0.5);
+    Node& field = stage().add();
+    addVeiledBackground(field);
+    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
+    field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
+    field.setLayer(true);
+    Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN);
     window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-
-    double x = 200;
-    const auto spring = [&] { result.setX(x += 10); };
-    double alpha = 0.5;
-    const auto fade = [&] { spring(), veil.setAlpha(alpha -= 0.1); };
-    const LayersStep steps[] = {
-        {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
-        {"again", [&] { spring(), card.setColor(GREEN); }, 0},
-        {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
-        {"the card stays", spring, 1},
-        {"and stays", spring, 1},
-        {"a third time, and the layers grow over the veil, with those under it kept apart", spring, 2},
-        {"and on", spring, 2},
-        {"the veil fades, and the layers under it are taken back", fade, 1},
-        {"and fades on", fade, 1},
-        {"a change under the veil, and those go too for the quads under it",
-         [&] { fade(), under.setAlpha(0.1); }, 1},
-    };
-    expectLayersSteps(window, whole, steps, frameBytes);
+    page->write(0, 0, Bitmap(8, 8, GREEN));
+    lid.setX(210);
+    window.capture();
+    ASSERT_LT(window.redrawn(), 1);
+    const Bitmap kept = window.readBack();
+    EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels);
 }
 
-// A quad that changes where an opaque one above it hides it, as a button that glows under a map, leaves the
-// layers over the map kept. Layers that hold the changing quad but not what hides it must go all the same, or
-// they would show its old pixels once the map moves away.
-TEST_F(DisplayTest, TheStillLayersReachOverAChangeThatAnOpaqueQuadHides)
+// What is painted after a layer never joins its batches, even where nothing between them overlaps: those
+// batches hold the layer alone. A screen that covers all that was drawn drops the layer with it.
+TEST_F(DisplayTest, NothingDrawnAboveALayerJoinsItsBatches)
 {
-    Window window(runtime());
-    Window whole(runtime());
-    addVeiledBackground(stage());
-    Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
-    Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
-    Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
-    for (const Rgb veil : {RED, WHITE, BLUE, RED, WHITE, BLUE})
-        stage().place<Quad>({200, 100}, 700, 500, veil, 0.2);
-    // Over the map alone, so that layers under the glow would save nothing.
-    Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-
-    const auto glowUnderTheLid = [&] {
-        glow.setColor(glow.color() == RED ? WHITE : RED);
-        lid.setX(lid.x() + 1);
-    };
-    const auto peekOut = [&] { peek.setColor(peek.color() == GREEN ? BLUE : GREEN); };
-    const LayersStep steps[] = {
-        {"the glow changes under the map as the lid moves", glowUnderTheLid, 0},
-        {"again", glowUnderTheLid, 0},
-        {"a third time, and the layers over the map are kept", glowUnderTheLid, 1},
-        {"and on", glowUnderTheLid, 1},
-        {"what peeks out from under the map changes, and those under it, with the glow, are kept", peekOut,
-         1},
-        {"the glow changes under the map, and they are set aside", glowUnderTheLid, 1},
-        {"the map moves off the glow", [&] { map.setX(450); }, 1},
-    };
-    expectLayersSteps(window, whole, steps, frameBytes);
-}
-
-// The layers kept under grown ones hold a quad that changes under an opaque one above both: they go with
-// those over them, or they would show its old pixels once what hides it moves away.
-TEST_F(DisplayTest, TheLayersUnderGrownOnesGoOverAChangeThatAnOpaqueQuadHidesAboveThem)
-{
-    Window window(runtime());
-    Window whole(runtime());
-    addVeiledBackground(stage());
-    Quad& glow = stage().place<Quad>({300, 200}, 100, 100, WHITE, 0.5);
-    Quad& peek = stage().place<Quad>({0, 0}, 600, 500, BLUE, 0.5);
-    for (const Rgb veil : {RED, WHITE, BLUE, RED})
-        stage().place<Quad>({0, 0}, 190, 640, veil, 0.2);
-    // Beside the map, over what peeks out from under it.
-    Quad& panel = stage().place<Quad>({0, 0}, 190, 640, WHITE, 0.5);
-    Quad& map = stage().place<Quad>({200, 100}, 700, 500, GREEN);
-    Quad& lid = stage().place<Quad>({205, 105}, 680, 490, WHITE, 0.5);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-    const auto drawn = [&](const char* change) { expectDrawnAsWhole(window, whole, change); };
-
-    for (int frame = 0; frame < 20 && window.frameBytes() < 2 * frameBytes; ++frame) {
-        peek.setColor(peek.color() == GREEN ? BLUE : GREEN);
-        drawn("what peeks out changes");
-    }
-    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers under what peeks out, with the glow";
-    for (int frame = 0; frame < 20 && window.frameBytes() < 3 * frameBytes; ++frame) {
-        panel.setColor(panel.color() == RED ? WHITE : RED);
-        drawn("the panel changes");
-    }
-    ASSERT_EQ(window.frameBytes(), 3 * frameBytes) << "layers grown under the panel, over those kept";
-    glow.setColor(RED);
-    lid.setX(lid.x() + 1);
-    drawn("the glow changes under the map as the lid moves");
-    map.setX(450);
-    drawn("the map moves off the glow");
+    Node& field = stage().add();
+    field.add<Quad>(500, 640, RED);
+    field.setLayer(true);
+    stage().place<Quad>({600, 0}, 100, 100, GREEN);
+    Painter painter;
+    painter.begin({1066, 640});
+    runtime().paint(painter);
+    EXPECT_EQ(painter.layer(), 1U);
+    EXPECT_EQ(painter.batches().size(), 2U);
+    painter.cover({0, 0, 1066, 640});
+    EXPECT_EQ(painter.layer(), 0U);
+    EXPECT_TRUE(painter.batches().empty());
 }
 
 // A light stretched over half the frame, filtered and blended: a frame drawn in part must equal a whole one
@@ -919,253 +820,7 @@ TEST_F(DisplayTest, AFilteredPictureMovedByWholePixelsKeepsItsColours)
     EXPECT_EQ(differing, 0);
 }
 
-// A road scrolls under still quads: its quads, opaque and blended, move by whole pixels in each frame, within
-// a clip that stays. Each frame takes the pixels of the layers that hold them from as far behind as they
-// moved, and draws what the moves uncovered, within the clip and at the edge of the output, from the quads;
-// once that grows too wide, the layers move with them, by a copy. Whatever lies above is drawn as before.
-TEST_F(DisplayTest, LayersMoveWithTheirQuadsByWholePixels)
-{
-    Window window(runtime());
-    Window whole(runtime());
-    Node& band = stage().add();
-    band.setClip(Rect(40, 30, 900, 560));
-    Node& road = band.add();
-    road.add<Quad>(600, 700, RED);
-    road.place<Quad>({600, 0}, 600, 700, GREEN);
-    road.place<Quad>({100, 50}, 300, 200, BLUE, 0.5);
-    road.place<Quad>({-50, 400}, 1300, 60, WHITE, 0.3);
-    Quad& figure = stage().place<Quad>({500, 300}, 80, 80, WHITE, 0.5);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-
-    const auto scroll = [&](double x, double y) {
-        return [&, x, y] { road.setPosition(road.x() + x, road.y() + y); };
-    };
-    const LayersStep steps[] = {
-        {"the road scrolls", scroll(-2, 0), 0},
-        {"again", scroll(-3, 0), 0},
-        {"a third time, and its layers are kept", scroll(-2, 0), 1},
-        {"they lie behind it", scroll(-3, 0), 1},
-        {"further", scroll(-2, 0), 1},
-        {"with a change above", [&] { scroll(-2, 0)(), figure.setColor(RED), figure.setX(520); }, 1},
-        {"down", scroll(0, 3), 1},
-        {"up and to the right", scroll(5, -7), 1},
-        {"so far that they move with it, into a second texture", scroll(-40, 0), 2},
-        {"and lie behind it from there", scroll(-3, 0), 2},
-        {"so far again that they move back into the first", scroll(-40, 0), 2},
-        {"so far that a quad leaves the clip, which sets them aside", scroll(-700, 0), 1},
-        {"and on without them", scroll(-2, 0), 1},
-        {"and on", scroll(-3, 0), 1},
-        {"they are kept again", scroll(-2, 0), 1},
-        {"and lie behind it", scroll(-2, 0), 1},
-        {"a change among them sets them aside", [&] { scroll(-2, 0)(), road.setAlpha(0.9); }, 1},
-        {"as they were, they are kept again, still behind it", [&] { scroll(2, 0)(), road.setAlpha(1); }, 1},
-        {"and on behind it", scroll(-3, 0), 1},
-    };
-    expectLayersSteps(window, whole, steps, frameBytes);
-}
-
-// A picture moves by whole pixels with the quad over it, in a clip, and their layers move with them. They do
-// not where, in the same frame, it shows other texels of its page, or the same texels of another page, or
-// its clip grows, or shrinks over the picture, or the quad stays, and they move right however far they go.
-// The texture that they moved from goes with the frame that is forgotten.
-TEST_F(DisplayTest, LayersMoveOnlyWithQuadsThatShowWhatTheyShowed)
-{
-    Window window(runtime());
-    const auto page = std::make_shared<TexturePage>(Bitmap(200, 100, RED));
-    page->write(100, 0, Bitmap(100, 100, GREEN));
-    const Texture left(page, "left", Rect(0, 0, 100, 100), {}, {100, 100});
-    const Texture right(page, "right", Rect(100, 0, 100, 100), {}, {100, 100});
-    const Texture other(std::make_shared<TexturePage>(Bitmap(200, 100, BLUE)), "other",
-                        Rect(100, 0, 100, 100), {}, {100, 100});
-    Node& band = stage().add();
-    band.setClip(Rect(40, 30, 900, 560));
-    Node& road = band.add();
-    Image& picture = road.place<Image>({60, 200}, left);
-    Quad& square = road.place<Quad>({120, 250}, 300, 300, WHITE);
-    stage().place<Quad>({50, 220}, 40, 40, BLACK, 0.5);
-    // The other page is on the GPU already.
-    stage().place<Image>({980, 580}, other);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-
-    const auto move = [&] { road.setX(road.x() - 2); };
-    // A few pixels a frame, the layers lie behind their quads; a move as far as the last one here takes them
-    // into a second texture.
-    const auto moveOn = [&](const char* before, int last = -2) {
-        for (int frame = 0; frame < 4; ++frame) {
-            move();
-            window.capture();
-        }
-        road.setX(road.x() + last);
-        window.capture();
-        ASSERT_EQ(window.frameBytes(), (last == -2 ? 2 : 3) * frameBytes)
-            << "the layers follow, before " << before;
-    };
-    moveOn("the frame is forgotten", 40);
-    window.forgetFrame();
-    EXPECT_EQ(window.frameBytes(), frameBytes);
-    window.capture();
-
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"other texels of its page", [&] { picture.setTexture(right); }},
-        {"the same texels of another page", [&] { picture.setTexture(other); }},
-        {"a clip that grows", [&] { band.setClip(Rect(30, 20, 950, 600)); }},
-        {"a clip that shrinks over them", [&] { band.setClip(Rect(80, 20, 950, 600)); }},
-        {"a quad among them that stays", [&] { square.setX(square.x() + 2); }},
-        {"a move farther than the output is wide", [&] { road.setPosition(road.x() - 1200, road.y() + 3); }},
-    };
-    for (const auto& [change, make] : changes) {
-        moveOn(change);
-        move();
-        make();
-        // Pages go with the window that uploaded them, so the frame is drawn whole in the same one.
-        const Bitmap kept = window.capture();
-        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << change;
-    }
-}
-
-// A picture scaled by 9/8 moves by whole pixels under a still quad. Where the edges between its texels fall
-// between the pixels' centres, its layers are kept and followed; where a pixel's centre lies on such an edge,
-// which the rasteriser filters from either side as it happens, its pixels moved are not those drawn anew, and
-// it is drawn anew. Either way the frame is what a whole one draws.
-TEST_F(DisplayTest, APictureMovedByWholePixelsMovesItsLayersOnlyClearOfItsTexelEdges)
-{
-    for (const double phase : {0.4375, 0.0}) {
-        Window window(runtime());
-        Image& picture = stage().place<Image>({300 + phase, 50 + phase}, noise(400, 200, 7));
-        picture.setScale(1.125);
-        Quad& figure = stage().place<Quad>({300, 200}, 40, 40, WHITE, 0.5);
-        window.capture();
-        const std::size_t frameBytes = window.frameBytes();
-        for (int frame = 0; frame < 6; ++frame) {
-            picture.setPosition(picture.x() - (frame % 2 ? 3 : 4), picture.y() + (frame % 3 == 0 ? 1 : 0));
-            window.capture();
-        }
-        EXPECT_EQ(window.frameBytes(), (phase > 0 ? 2 : 1) * frameBytes) << phase;
-        const Bitmap kept = window.readBack();
-        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << phase;
-        picture.dispose();
-        figure.dispose();
-    }
-}
-
-// A battle's field shakes: everything on it moves for a few frames, and comes back to where it was. The
-// layers that the first of those frames drops, and those kept under them, are set aside, and kept again in
-// the frame whose quads are theirs again, as deep as they are.
-TEST_F(DisplayTest, LayersThatAShakeDropsAreKeptAgainWhenTheirQuadsComeBack)
-{
-    Window window(runtime());
-    Window whole(runtime());
-    Node& field = stage().add();
-    addVeiledBackground(field);
-    Quad& card = field.place<Quad>({20, 540}, 80, 80, BLUE, 0.5);
-    field.add<Quad>(1066, 640, GREEN, 0.2);
-    Quad& veil = field.add<Quad>(1066, 640, BLACK, 0.5);
-    Quad& result = field.place<Quad>({200, 100}, 600, 400, WHITE, 0.5);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-
-    double x = 200;
-    const auto spring = [&] { result.setX(x += 5); };
-    // By parts of a pixel, as at 1920x1080, so that the layers cannot move with it.
-    const auto shake = [&](double y) { return [&, y] { field.setY(y), spring(); }; };
-    const LayersStep steps[] = {
-        {"the result springs while the card changes", [&] { spring(), card.setColor(RED); }, 0},
-        {"again", [&] { spring(), card.setColor(GREEN); }, 0},
-        {"a third time, and the layers under the card are kept", [&] { spring(), card.setColor(RED); }, 1},
-        {"the card stays", spring, 1},
-        {"and stays", spring, 1},
-        {"the layers grow over the veil, with those under it kept apart", spring, 2},
-        {"the field shakes, and both are set aside", shake(10.5), 2},
-        {"and shakes", shake(-9.5), 2},
-        {"it comes back to rest, and they are kept again", shake(0), 2},
-        {"and on", spring, 2},
-        {"it shakes again", shake(8.5), 2},
-        {"and comes back with the veil fading: only those under it are kept",
-         [&] { shake(0)(), veil.setAlpha(0.4); }, 1},
-        {"and on", spring, 1},
-    };
-    expectLayersSteps(window, whole, steps, frameBytes);
-    // A shake that goes on for longer than the second of frames looked back on gives them up.
-    for (int frame = 1; frame <= 50; ++frame) {
-        field.setY(frame * 1.5);
-        window.capture();
-    }
-    EXPECT_EQ(window.frameBytes(), frameBytes);
-}
-
-// A frame of another size starts anew, even one whose scale and letterbox stay: layers set aside before are
-// given up with the rest, rather than counted at the new size or drawn into as layers of it.
-TEST_F(DisplayTest, LayersSetAsideGoWhenTheWindowIsResized)
-{
-    for (const Size size : {Size{800, 600}, Size{1067, 640}}) {
-        Window window(runtime());
-        Node& field = stage().add();
-        addVeiledBackground(field);
-        Quad& lid = field.place<Quad>({200, 100}, 600, 400, GREEN);
-        double x = 200;
-        const auto keepLayers = [&] {
-            for (int frame = 0; frame < 4; ++frame) {
-                lid.setX(x += 10);
-                window.capture();
-            }
-        };
-        keepLayers();
-        const std::size_t before = window.frameBytes();
-        ASSERT_EQ(before, 2 * std::size_t{1066} * 640 * 4) << "the layers are kept";
-        field.setY(10.5);
-        window.capture();
-        ASSERT_EQ(window.frameBytes(), before) << "the layers are set aside";
-
-        window.resize(static_cast<int>(size.width), static_cast<int>(size.height));
-        window.capture();
-        const std::size_t frameBytes = window.frameBytes();
-        EXPECT_EQ(frameBytes, static_cast<std::size_t>(size.width * size.height) * 4) << size.width;
-        keepLayers();
-        EXPECT_EQ(window.frameBytes(), 2 * frameBytes) << "new layers are kept, at " << size.width;
-        const Bitmap kept = window.readBack();
-        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << size.width;
-        field.dispose();
-    }
-}
-
-// Layers set aside hold a page as it was: rewritten in the frame that sets them aside, while they are, or in
-// the frame whose quads are theirs again, it must not be taken from them when the quads that show it come
-// back.
-TEST_F(DisplayTest, LayersSetAsideAreNotKeptAgainOverAPageRewrittenMeanwhile)
-{
-    for (const int rewrittenAt : {0, 1, 2}) {
-        Window window(runtime());
-        Node& field = stage().add();
-        field.add<Quad>(1066, 640, RED);
-        const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
-        field.place<Image>({20, 20}, Texture(page, "page")).setScale(5);
-        for (const Rgb veil : {GREEN, WHITE, BLUE})
-            field.add<Quad>(1066, 640, veil, 0.2);
-        Quad& lid = field.place<Quad>({200, 100}, 700, 500, GREEN);
-        window.capture();
-        const std::size_t frameBytes = window.frameBytes();
-        for (const double x : {210, 220, 230}) {
-            lid.setX(x);
-            window.capture();
-        }
-        ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
-        // By parts of a pixel, so that the layers are set aside rather than moved.
-        const double shake[] = {10.5, -9.5, 0};
-        for (int frame = 0; frame < 3; ++frame) {
-            if (frame == rewrittenAt)
-                page->write(0, 0, Bitmap(8, 8, GREEN));
-            field.setY(shake[frame]);
-            window.capture();
-        }
-        const Bitmap kept = window.readBack();
-        EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels) << "rewritten in frame " << rewrittenAt;
-        field.removeFromParent();
-    }
-}
-
-// A long walk of changes of every kind that the layers keep, move, set aside or give up, made at random
+// A long walk of changes of every kind, over a layer that a node declares or none, made at random
 // but the same in every run, in stretches as screens make them: a road that scrolls under figures, a battle's
 // field that shakes and whose veil fades, a quiet screen whose countdown ticks, and anything at all. Frame
 // after frame drawn in part must be what a whole frame of the same screen draws. The screen is built twice,
@@ -1295,8 +950,16 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
                 each([&](Screen& screen) { screen.veil->setAlpha(alpha); });
                 return fmt::format("veil {}", alpha);
             };
+            const auto declare = [&](int which) {
+                each([&](Screen& screen) {
+                    Node* const layers[] = {screen.band, screen.field, screen.panel};
+                    for (int node = 0; node < 3; ++node)
+                        layers[node]->setLayer(node == which);
+                });
+                return fmt::format("layer {}", which);
+            };
             const auto other = [&]() -> std::string {
-                constexpr int KINDS = 11;
+                constexpr int KINDS = 12;
                 const int roll = dice.roll(1100);
                 const int more = roll / KINDS;
                 switch (roll % KINDS) {
@@ -1360,6 +1023,9 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
                     each([&](Screen& screen) { screen.road->setAlpha(alpha); });
                     return fmt::format("road's alpha {}", alpha);
                 }
+                case 10:
+                    // None, the road's band, the field, or the window declares the layer.
+                    return declare(more % 4 - 1);
                 case 9:
                     if (more % 4 == 0) {
                         // The player drags the window's border, to another scale or to one that letterboxes
@@ -1407,6 +1073,7 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
                         if (step == 0) {
                             each([](Screen& screen) { screen.field->sendToBack(); });
                             made.push_back(fade(0.2));
+                            made.push_back(declare(1));
                         } else if (step < 4) {
                             // First under the veil, so that the layers kept under that grow over it.
                             const double alpha = step % 2 ? 0.25 : 0.2;
@@ -1455,32 +1122,6 @@ TEST_F(DisplayTest, FramesDrawnInPartThroughAWalkOfRandomChangesAreWholeOnes)
             shownWhole.root->dispose();
         }
     }
-}
-
-// A page that a quad among the kept layers shows is rewritten in place, as the glyphs' pages are: where it
-// shows, the frame must not start from the layers' old copy of it.
-TEST_F(DisplayTest, TheStillLayersGoWhenAPageTheyShowIsRewritten)
-{
-    Window window(runtime());
-    stage().add<Quad>(1066, 640, RED);
-    const auto page = std::make_shared<TexturePage>(Bitmap(8, 8, WHITE));
-    stage().place<Image>({20, 20}, Texture(page, "page")).setScale(5);
-    // Veils enough that keeping the layers pays.
-    for (const Rgb veil : {GREEN, WHITE, BLUE})
-        stage().add<Quad>(1066, 640, veil, 0.2);
-    Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN);
-    window.capture();
-    const std::size_t frameBytes = window.frameBytes();
-    for (const double x : {210, 220, 230}) {
-        lid.setX(x);
-        window.capture();
-    }
-    ASSERT_EQ(window.frameBytes(), 2 * frameBytes) << "the layers are kept";
-    page->write(0, 0, Bitmap(8, 8, GREEN));
-    lid.setX(240);
-    window.capture();
-    const Bitmap kept = window.readBack();
-    EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels);
 }
 
 // Each pass draws again every batch that it touches. Changes that share many batches are drawn in one pass
@@ -1620,19 +1261,21 @@ TEST_F(DisplayTest, AfterTheRenderTargetsAreLostNothingIsDrawnFromWhatTheyHeld)
 {
     Window window(runtime());
     window.resize(1920, 1080);
-    addVeiledBackground(stage());
+    Node& field = stage().add();
+    addVeiledBackground(field);
+    field.setLayer(true);
     const auto page = std::make_shared<TexturePage>(Bitmap(32, 32, GREEN));
     page->write(0, 8, Bitmap(8, 4));
     Quad& lid = stage().place<Quad>({200, 100}, 600, 400, WHITE, 0.5);
     stage().place<Image>({100.3, 0.3}, Texture(page, "light")).setScale(19.5);
     window.capture();
-    // Drawn in part, over layers that have lasted: only the loss draws the next frame whole.
+    // Drawn in part, over a layer: only the loss draws the next frame whole.
     for (int step = 1; step <= 4; ++step) {
         lid.setX(200 + step * 10);
         window.capture();
     }
     ASSERT_LT(window.redrawn(), 1);
-    ASSERT_GE(window.frameBytes(), std::size_t{2} * 1920 * 1080 * 4) << "the layers are kept";
+    ASSERT_EQ(window.frameBytes(), std::size_t{2} * 1920 * 1080 * 4) << "the layer is kept";
     const Bitmap before = window.readBack();
 
     Scope listening;

@@ -104,6 +104,15 @@ void cutOut(const Rect& area, const Rect& hole, std::vector<Rect>& pieces)
     }
 }
 
+std::size_t hashOf(const std::array<Painter::Vertex, 4>& corners, const TexturePage* page, const Rect& clip)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(corners.data()), sizeof(corners));
+    std::size_t hash = combined(std::hash<std::string_view>{}(bytes), std::hash<const void*>{}(page));
+    for (const double edge : {clip.x, clip.y, clip.width, clip.height})
+        hash = combined(hash, std::hash<double>{}(edge));
+    return hash;
+}
+
 Rect texelsUnder(const std::array<Painter::Vertex, 4>& corners, const TexturePage& page)
 {
     const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::u);
@@ -115,27 +124,20 @@ Rect texelsUnder(const std::array<Painter::Vertex, 4>& corners, const TexturePag
 
 } // namespace
 
-void Damage::compare(std::span<const Painter::Batch> batches, Size output)
+void Damage::compare(std::span<const Painter::Batch> batches, Size output, Point moved)
 {
     output_ = output;
     takeQuads(batches);
     areas_.clear();
-    sameQuads_ = 0;
-    movedQuads_ = 0;
-    move_ = {};
-    hiddenChanges_.clear();
     const Rect whole({}, output);
     if (isWhole_ || output != drawnOutput_) {
-        remembered_.clear();
         if (!whole.empty())
             areas_.push_back(whole);
-        // Drawn whole as the last picture was, only because its pixels were lost, a picture still has the
-        // first quads that stayed the same.
-        if (output == drawnOutput_)
-            sameQuads_ = countSameQuads();
         return;
     }
 
+    if (moved != Point())
+        moveDrawn(moved);
     drawnPaired_.assign(drawn_.size(), false);
     nextPaired_.assign(next_.size(), false);
     pairQuads({0, 0}, {drawn_.size(), next_.size()}, 0);
@@ -147,74 +149,40 @@ void Damage::compare(std::span<const Painter::Batch> batches, Size output)
         if (!nextPaired_[index] || showsChangedTexels(next_[index]))
             markShown(next_, nextCovers_, index);
     }
-    sameQuads_ = countSameQuads();
-    countMovedQuads();
     joinPasses();
 }
 
-bool Damage::isSameQuad(std::size_t quad) const
+// The picture last drawn is taken to lie where its pixels now do, every quad moved, but a quad whose texels'
+// edges a pixel's centre lies on, which the rasteriser filters from either side as it happens and so not
+// the same wherever it lies: that one pairs with nothing. Clips stay where they were, so what the move takes
+// across the edge of a clip, or brings in from beyond the output, shows what it did not before.
+void Damage::moveDrawn(Point moved)
 {
-    return drawn_[quad] == next_[quad] && !showsChangedTexels(next_[quad]);
-}
-
-// A quad that differs counts as the same where it shows nothing in either picture: what it touches in each,
-// a later quad that both pictures share covers opaquely, so that the first quads up to that one leave the
-// same pixels, as a button that glows under an opaque map does. Fewer of the first quads than reach its cover
-// do not.
-std::size_t Damage::countSameQuads()
-{
-    hiddenChanges_.clear();
-    const std::size_t shared = std::min(drawn_.size(), next_.size());
-    std::size_t same = 0;
-    std::size_t covered = 0;
-    for (std::size_t quad = 0; quad < shared; ++quad) {
-        if (isSameQuad(quad)) {
-            if (quad + 1 >= covered)
-                same = quad + 1;
-            continue;
+    const Rect whole({}, output_);
+    std::vector<Rect> scissors{whole};
+    for (Quad& quad : drawn_) {
+        for (Painter::Vertex& corner : quad.corners) {
+            corner.x = static_cast<float>(corner.x + moved.x);
+            corner.y = static_cast<float>(corner.y + moved.y);
         }
-        const std::optional<std::size_t> cover = sharedCoverOf(quad);
-        if (!cover)
-            break;
-        hiddenChanges_.push_back({quad, *cover});
-        covered = std::max(covered, *cover + 1);
+        const Rect scissor = cutToPixels(quad.clip.intersection(whole));
+        quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
+        if (quad.isOpaque)
+            quad.cover = pixelsCovered(quad.corners).intersection(scissor);
+        quad.hash = hashOf(quad.corners, quad.page, quad.clip);
+        if (!isClearOfTexelEdges(quad))
+            quad.hash = ~quad.hash;
+        if (std::ranges::find(scissors, scissor) == scissors.end())
+            scissors.push_back(scissor);
     }
-    return same;
-}
-
-// The rasteriser places a picture's pixels by where it lies against them, so a quad moved by whole pixels,
-// whose corners all move by exactly as much, shows the same pixels moved, but where the centre of a pixel
-// lies on the edge between two texels: there it filters from either side as it happens. The corners are
-// compared as the rasteriser is given them, with nothing allowed for rounding.
-void Damage::countMovedQuads()
-{
-    const std::size_t shared = std::min(drawn_.size(), next_.size());
-    const auto isWhole = [](double value) { return value == std::round(value); };
-    for (std::size_t quad = 0; quad < shared; ++quad) {
-        const Quad& before = drawn_[quad];
-        const Quad& after = next_[quad];
-        if (before.page != after.page || before.clip != after.clip || showsChangedTexels(after))
-            return;
-        const Point move{static_cast<double>(after.corners[0].x) - before.corners[0].x,
-                         static_cast<double>(after.corners[0].y) - before.corners[0].y};
-        if (quad == 0 && (!isWhole(move.x) || !isWhole(move.y) || (move.x == 0 && move.y == 0)))
-            return;
-        if (quad == 0)
-            move_ = move;
-        for (std::size_t corner = 0; corner < after.corners.size(); ++corner) {
-            Painter::Vertex moved = before.corners[corner];
-            if (static_cast<double>(after.corners[corner].x) - moved.x != move_.x ||
-                static_cast<double>(after.corners[corner].y) - moved.y != move_.y)
-                return;
-            moved.x = after.corners[corner].x;
-            moved.y = after.corners[corner].y;
-            if (!(moved == after.corners[corner]))
-                return;
-        }
-        if (!isClearOfTexelEdges(after))
-            return;
-        movedQuads_ = quad + 1;
+    std::vector<Rect> strips;
+    for (const Rect& scissor : scissors) {
+        const Rect shifted(scissor.x + moved.x, scissor.y + moved.y, scissor.width, scissor.height);
+        cutOut(scissor, shifted, strips);
+        cutOut(shifted.intersection(whole), scissor, strips);
     }
+    for (const Rect& strip : strips)
+        mark(strip);
 }
 
 // Across an upright quad, where a pixel's centre falls among the texels grows evenly with the pixel, and so
@@ -227,7 +195,6 @@ bool Damage::isClearOfTexelEdges(const Quad& quad) const
     if (topLeft.y != topRight.y || topLeft.x != bottomLeft.x || topLeft.v != topRight.v ||
         topLeft.u != bottomLeft.u || topRight.x == topLeft.x || bottomLeft.y == topLeft.y)
         return false;
-    const Rect shown = quad.bounds.intersection(Rect({}, output_));
     const auto isClear = [](double start, double end, double corner, double texel, double perPixel) {
         for (double pixel = start; pixel < end; ++pixel) {
             const double at = texel + (pixel + 0.5 - corner) * perPixel;
@@ -238,86 +205,14 @@ bool Damage::isClearOfTexelEdges(const Quad& quad) const
     };
     const double wide = quad.page->width();
     const double high = quad.page->height();
-    return isClear(shown.x, shown.right(), topLeft.x, topLeft.u * wide,
+    return isClear(quad.bounds.x, quad.bounds.right(), topLeft.x, topLeft.u * wide,
                    (topRight.u - topLeft.u) * wide / (topRight.x - topLeft.x)) &&
-           isClear(shown.y, shown.bottom(), topLeft.y, topLeft.v * high,
+           isClear(quad.bounds.y, quad.bounds.bottom(), topLeft.y, topLeft.v * high,
                    (bottomLeft.v - topLeft.v) * high / (bottomLeft.y - topLeft.y));
-}
-
-// A pixel of the moved quads shows what the pixel that it moved from showed, unless one of them lets it
-// through its clip and not the other, or it moved from beyond the output.
-void Damage::movedStrips(std::size_t quads, Point move, std::vector<Rect>& strips) const
-{
-    const Rect whole({}, output_);
-    const auto addMoved = [&](const Rect& clip) {
-        const Rect moved(clip.x + move.x, clip.y + move.y, clip.width, clip.height);
-        cutOut(clip, moved, strips);
-        if (const Rect into = moved.intersection(whole); !into.empty())
-            cutOut(into, clip, strips);
-    };
-    addMoved(whole);
-    for (std::size_t batch = 0; batch < batchScissors_.size() && batchStarts_[batch] < quads; ++batch) {
-        const Rect& clip = batchScissors_[batch];
-        const auto before = std::span(batchScissors_).first(batch);
-        if (!clip.empty() && clip != whole && std::ranges::find(before, clip) == before.end())
-            addMoved(clip);
-    }
-    std::erase_if(strips, [](const Rect& strip) { return strip.empty(); });
-}
-
-// Pages rewritten for the compared picture changed after the last one was drawn: its quads that show them
-// showed what the pages were then.
-void Damage::rememberDrawn(std::size_t count)
-{
-    const auto first = drawn_.begin();
-    const auto end = std::find_if(first, first + static_cast<std::ptrdiff_t>(std::min(count, drawn_.size())),
-                                  [this](const Quad& quad) { return showsChangedTexels(quad); });
-    remembered_.assign(first, end);
-}
-
-std::size_t Damage::sameAsRemembered() const
-{
-    std::size_t same = 0;
-    while (same < remembered_.size() && same < next_.size() && remembered_[same] == next_[same] &&
-           !showsChangedTexels(next_[same]))
-        ++same;
-    return same;
-}
-
-std::size_t Damage::sameQuadsWithin(std::size_t quads) const
-{
-    std::size_t same = std::min(quads, sameQuads_);
-    // By reverse iterators: Clang 14 cannot reverse a const vector as a view with libstdc++ 12.
-    for (auto change = hiddenChanges_.rbegin(); change != hiddenChanges_.rend(); ++change) {
-        if (change->quad < same && change->cover >= same)
-            same = change->quad;
-    }
-    return same;
-}
-
-std::optional<std::size_t> Damage::sharedCoverOf(std::size_t quad) const
-{
-    const Rect& before = drawn_[quad].bounds;
-    const Rect& after = next_[quad].bounds;
-    if (before.empty() && after.empty())
-        return quad;
-    const std::size_t shared = std::min(drawn_.size(), next_.size());
-    for (auto cover = std::ranges::upper_bound(nextCovers_, quad);
-         cover != nextCovers_.end() && *cover < shared; ++cover) {
-        const bool hides = (before.empty() || drawn_[*cover].cover.intersection(before) == before) &&
-                           (after.empty() || next_[*cover].cover.intersection(after) == after);
-        if (hides && isSameQuad(*cover))
-            return *cover;
-    }
-    return std::nullopt;
 }
 
 void Damage::changePage(const TexturePage& page, const std::optional<Rect>& texels)
 {
-    const auto isChanged = [&](const Quad& quad) {
-        return quad.page == &page && (!texels || texelsUnder(quad.corners, page).intersects(*texels));
-    };
-    remembered_.erase(std::ranges::find_if(remembered_, isChanged), remembered_.end());
     const auto [change, isFirst] = changedPages_.try_emplace(&page, texels);
     if (!isFirst && change->second)
         change->second = texels ? std::optional(change->second->united(*texels)) : std::nullopt;
@@ -342,10 +237,9 @@ double Damage::share() const
     return whole > 0 ? covered / whole : 0;
 }
 
-std::optional<std::size_t> Damage::coverOf(const Rect& area, std::size_t before) const
+std::optional<std::size_t> Damage::coverOf(const Rect& area) const
 {
-    for (auto cover = std::ranges::lower_bound(nextCovers_, before); cover != nextCovers_.begin();) {
-        --cover;
+    for (auto cover = nextCovers_.rbegin(); cover != nextCovers_.rend(); ++cover) {
         if (next_[*cover].cover.intersection(area) == area)
             return *cover;
     }
@@ -353,14 +247,14 @@ std::optional<std::size_t> Damage::coverOf(const Rect& area, std::size_t before)
 }
 
 // Past a few pieces, the rest is left whole: it is only cleared in vain.
-void Damage::uncovered(const Rect& area, std::size_t before, std::vector<Rect>& pieces) const
+void Damage::uncovered(const Rect& area, std::vector<Rect>& pieces) const
 {
     std::vector<Rect> left{area};
     std::vector<Rect> cut;
-    for (auto cover = nextCovers_.begin(); cover != std::ranges::lower_bound(nextCovers_, before); ++cover) {
+    for (const std::size_t cover : nextCovers_) {
         if (left.empty() || left.size() > MOST_PIECES)
             break;
-        const Rect& hole = next_[*cover].cover;
+        const Rect& hole = next_[cover].cover;
         if (std::ranges::none_of(left, [&](const Rect& piece) { return piece.intersects(hole); }))
             continue;
         cut.clear();
@@ -371,24 +265,20 @@ void Damage::uncovered(const Rect& area, std::size_t before, std::vector<Rect>& 
     pieces.insert(pieces.end(), left.begin(), left.end());
 }
 
-bool Damage::isHidden(std::size_t quad, const Rect& pixels, std::size_t before) const
+bool Damage::isHidden(std::size_t quad, const Rect& pixels) const
 {
-    return std::any_of(std::ranges::upper_bound(nextCovers_, quad),
-                       std::ranges::lower_bound(nextCovers_, before),
+    return std::any_of(std::ranges::upper_bound(nextCovers_, quad), nextCovers_.end(),
                        [&](std::size_t cover) { return next_[cover].cover.intersection(pixels) == pixels; });
 }
 
-bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::size_t to,
-                     std::vector<int>& indices) const
+bool Damage::quadsIn(std::size_t batch, const Rect& area, std::size_t from, std::vector<int>& indices) const
 {
     indices.clear();
     if (!batchBounds_[batch].intersects(area))
         return false;
     const std::size_t first = batchStarts_[batch];
-    const std::size_t end = std::min(to, batchStarts_[batch + 1]);
-    for (std::size_t index = std::max(first, from); index < end; ++index) {
-        if (!next_[index].bounds.intersects(area) ||
-            isHidden(index, next_[index].bounds.intersection(area), to))
+    for (std::size_t index = std::max(first, from); index < batchStarts_[batch + 1]; ++index) {
+        if (!next_[index].bounds.intersects(area) || isHidden(index, next_[index].bounds.intersection(area)))
             continue;
         const int corner = static_cast<int>(index - first) * 4;
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -413,12 +303,7 @@ void Damage::takeQuads(std::span<const Painter::Batch> batches)
             Quad& quad = next_.emplace_back(Quad{batch.page.get(), batch.clip, {}, 0, {}, false, {}});
             std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
             quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
-            const std::string_view corners(reinterpret_cast<const char*>(quad.corners.data()),
-                                           sizeof(quad.corners));
-            quad.hash = std::hash<std::string_view>{}(corners);
-            quad.hash = combined(quad.hash, std::hash<const void*>{}(quad.page));
-            for (const double edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
-                quad.hash = combined(quad.hash, std::hash<double>{}(edge));
+            quad.hash = hashOf(quad.corners, quad.page, quad.clip);
             quad.isOpaque = isOpaqueQuad(quad);
             if (quad.isOpaque)
                 quad.cover = pixelsCovered(quad.corners).intersection(scissor);
@@ -626,27 +511,6 @@ double Damage::passCost(const Rect& area) const
         draws += std::ranges::any_of(quads, [&](const Quad& quad) { return quad.bounds.intersects(area); });
     }
     return areaOf(area) + PIXELS_PER_DRAW * static_cast<double>(1 + draws);
-}
-
-double Damage::drawingCost(const Rect& area, std::size_t from, std::size_t to) const
-{
-    double pixels = 0;
-    std::size_t draws = 0;
-    for (std::size_t batch = 0; batch < batchBounds_.size(); ++batch) {
-        if (!batchBounds_[batch].intersects(area))
-            continue;
-        bool isDrawn = false;
-        for (std::size_t index = std::max(batchStarts_[batch], from);
-             index < std::min(to, batchStarts_[batch + 1]); ++index) {
-            Rect shown = next_[index].bounds.intersection(area);
-            if (!shown.empty() && isHidden(index, shown, to))
-                shown = {};
-            pixels += areaOf(shown);
-            isDrawn = isDrawn || !shown.empty();
-        }
-        draws += isDrawn;
-    }
-    return pixels + PIXELS_PER_DRAW * static_cast<double>(draws);
 }
 
 // Two passes become one where that costs less, counting the passes that the one around both overlaps and

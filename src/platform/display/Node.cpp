@@ -359,6 +359,8 @@ void Node::paintTree(Painter& painter)
         paint(painter);
         for (const auto& child : children_)
             child->paintTree(painter);
+        if (isLayer_)
+            painter.endLayer(painter.state().transform.apply(Point()));
     }
     painter.restore(outer);
 }

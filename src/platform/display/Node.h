@@ -133,6 +133,13 @@ public:
     /// On a stage, with itself and every parent visible.
     bool isShown() const;
 
+    /// Whether all that is drawn up to and with it, its children included, is a layer that stays while what
+    /// is drawn above it changes, as a battle's field does under its fighters: the renderer keeps that drawn
+    /// alone, and draws again from it only what changes above, and moves it by a copy where it moves by
+    /// whole pixels of the output with the node. Worth it where the layer stays for many frames; the last
+    /// such node drawn in a picture holds.
+    bool isLayer() const { return isLayer_; }
+    void setLayer(bool isLayer) { isLayer_ = isLayer; }
     /// Drawing and touches are limited to this rectangle of its own space.
     const std::optional<Rect>& clip() const { return clip_; }
     void setClip(std::optional<Rect> clip);
@@ -207,6 +214,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;
+    bool isLayer_ = false;
 };
 
 /// Makes a display object that has no parent yet. Dropping the last pointer to it disposes it.

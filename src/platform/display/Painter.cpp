@@ -69,8 +69,15 @@ bool Painter::darken(const Rect& area)
     return true;
 }
 
+void Painter::endLayer(Point at)
+{
+    layer_ = used_;
+    layerAt_ = at;
+}
+
 void Painter::dropBatches()
 {
+    layer_ = 0;
     for (Batch& batch : batches_) {
         batch.page.reset();
         batch.vertices.clear();
@@ -152,7 +159,7 @@ Painter::Batch& Painter::batchFor(const std::shared_ptr<TexturePage>& page, cons
 {
     const Rect seen = bounds.intersection(state_.clip);
     const bool isUncut = encloses(state_.clip, bounds);
-    for (std::size_t back = 1; back <= used_ && back <= BATCHES_LOOKED_BACK; ++back) {
+    for (std::size_t back = 1; back <= used_ - layer_ && back <= BATCHES_LOOKED_BACK; ++back) {
         Batch& batch = batches_[used_ - back];
         if (batch.page == page && (batch.clip == state_.clip || (isUncut && encloses(batch.clip, bounds)))) {
             batch.bounds = batch.bounds.united(seen);

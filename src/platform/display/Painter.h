@@ -41,6 +41,10 @@ public:
     /// Starts a picture; `deviceToOutput` maps the device screen onto the output's pixels.
     void begin(Size output, const Transform& deviceToOutput = {});
     std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+    /// How many of the first batches hold the layer that the picture declared, none where it did not.
+    std::size_t layer() const { return layer_; }
+    /// Where the declared layer lies, in output pixels.
+    Point layerAt() const { return layerAt_; }
 
     const State& state() const { return state_; }
     /// Steps into a child's space. False when its clip leaves nothing to see.
@@ -54,6 +58,12 @@ public:
 
     /// Announces something opaque over `area`. If that hides all that has been drawn, it is dropped.
     void cover(const Rect& area);
+    /// Declares what has been drawn so far a layer that stays while what is drawn above it changes, as a
+    /// battle's field does under its fighters: the renderer keeps it drawn alone. `at` is where it lies, in
+    /// output pixels: a layer that lies elsewhere by whole pixels than in the last picture, as a scrolling
+    /// road does, has moved there whole. Nothing drawn later joins its batches. The last declared in a
+    /// picture holds.
+    void endLayer(Point at);
     /// Announces black over `area`, at the present alpha. If that lies over all that has been drawn, which
     /// is then darkened as blending the black over it would, it need not be drawn: true.
     bool darken(const Rect& area);
@@ -75,6 +85,8 @@ private:
     /// Batches beyond `used_` only keep their memory for the next picture.
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
+    std::size_t layer_ = 0;
+    Point layerAt_;
 };
 
 } // namespace tessarune

@@ -33,6 +33,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class Uploader;
     friend class Damage;
     friend class PictureDecoder;
 

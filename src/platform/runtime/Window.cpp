@@ -178,7 +178,7 @@ bool Window::prepare()
     painter_.begin(renderer_->outputSize(), deviceToOutput());
     runtime_.paint(painter_);
     renderer_->uploadPages(painter_.batches());
-    prepared_ = renderer_->takeChange(painter_.batches());
+    prepared_ = renderer_->takeChange(painter_.batches(), painter_.layer(), painter_.layerAt());
     // The batches must not keep the pages of a closed screen alive.
     if (!prepared_)
         painter_.begin({});

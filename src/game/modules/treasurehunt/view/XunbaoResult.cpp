@@ -114,7 +114,9 @@ void XunbaoResult::reveal(const TreasurehuntResultVo& outcome)
         return;
     }
 
+    // The screen under the veil stays while the light turns over it.
     dimmer_ = add<Veil>(0.9);
+    dimmer_->setLayer(true);
     special_ = add();
     special_->add<Icon>("xunbao_guang").centerAt(SCREEN.center());
     Node& object = special_->addChild(reward->object);

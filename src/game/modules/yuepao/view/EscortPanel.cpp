@@ -92,10 +92,13 @@ protected:
         return copies_[0]->bounds().united(copies_[1]->bounds());
     }
 
+    // The road is the layer under all that moves on it, and moves by whole pixels.
     void paint(Painter& painter) override
     {
         painter.cover(localBounds());
-        paintAround(painter, ROAD_REACH, hidden_(), [&] { drawCopies(painter); });
+        Point at;
+        paintAround(painter, ROAD_REACH, hidden_(), [&] { at = drawCopies(painter); });
+        painter.endLayer(at);
     }
 
 private:
@@ -103,8 +106,8 @@ private:
     // first copy's texels start at the same part of a pixel, and both are as wide as a whole number of the
     // rasteriser's steps, so that its corners stay numbers that the rasteriser is given exactly. The road
     // then moves by whole pixels, each frame's pixels are the last frame's moved, and the renderer can move
-    // them.
-    void drawCopies(Painter& painter) const
+    // them. Gives where the first copy's texels start, in output pixels.
+    Point drawCopies(Painter& painter) const
     {
         const Transform& toOutput = painter.state().transform;
         const Texture& texture = copies_[0]->texture();
@@ -134,6 +137,7 @@ private:
                 painter.draw(texture, Rect({}, texture.size()));
             painter.restore(outer);
         }
+        return shown.apply(texture.trimmed().origin());
     }
 
     /// Near `scale` pixels a texel, a whole number of eighths of a pixel a texel or of a texel a pixel, so
