@@ -104,6 +104,24 @@ TEST_F(DamageTest, APictureMovedByWholePixelsMarksOnlyWhatTheMoveUncovered)
         << "moved otherwise than said";
 }
 
+// At 9/8 of a pixel a texel, a picture whose texels' edges fall on the pixels' centres is filtered there from
+// either side as it happens, and so is not the same moved: it is marked. Placed clear of them, it is not.
+TEST_F(DamageTest, APictureMovedWithItsTexelsEdgesOnThePixelsCentresIsMarked)
+{
+    const auto page = std::make_shared<TexturePage>(Bitmap(64, 64, RED));
+    for (const double phase : {0.4375, 0.0}) {
+        double x = 100 + phase;
+        const auto paint = [&](Painter& painter) {
+            painter.drawPixels(page, {0, 0, 64, 64}, {x, 100 + phase, 72, 72});
+        };
+        damage_.changeAll();
+        compare(paint);
+        x -= 3;
+        const std::vector<Rect> areas = compare(paint, {-3, 0});
+        EXPECT_EQ(areas == std::vector{Rect(797, 0, 3, 600)}, phase > 0) << phase;
+    }
+}
+
 // Texels rewritten on the GPU mark the quads that show them until the next picture is drawn, and only those.
 TEST_F(DamageTest, TexelsChangedMarkTheQuadsThatShowThem)
 {
