@@ -24,6 +24,8 @@ bool standsBehind(const std::shared_ptr<Node>& first, const std::shared_ptr<Node
 
 LandscapeScene::LandscapeScene(bool canDarken) : background_(add<Image>())
 {
+    // The background stays while the fighters move over it.
+    background_.setLayer(true);
     if (canDarken) {
         darkness_ = &add<Quad>(BG_WIDTH, BG_HEIGHT);
         darkness_->setVisible(false);

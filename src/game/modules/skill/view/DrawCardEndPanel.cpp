@@ -29,6 +29,8 @@ constexpr double BUTTON_Y_UNDER_SEVERAL = SCREEN.height - 140;
 
 DrawCardEndPanel::DrawCardEndPanel() : quadBalck(add<Veil>(0.9)), guangSpecial(add<Icon>("xunbao_guang"))
 {
+    // The screen under the veil stays while the light turns over it.
+    quadBalck.setLayer(true);
     guangSpecial.centerAt(SCREEN.center());
     guangSpecial.setAlpha(0);
     btnOk = ButtonUtils::makeSingleBtn(*this, {0, BUTTON_Y_AT_FIRST}, {.label = "确定"}, [this] {
