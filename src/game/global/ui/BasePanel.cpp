@@ -68,6 +68,8 @@ void BasePanel::initUi()
     resources().hold(*this, ATLAS);
     bg = &add<PanelBackground>("panel_base_di");
     bg->sendToBack();
+    // It stays while what the panel shows changes over it.
+    bg->setLayer(true);
     resetTitle();
     btnBack = &ButtonUtils::makeBackBtn(*this, [this] { onBtnBackTrig(); });
 }

@@ -54,8 +54,9 @@ void BreakCardResultShow::pop(const protocol::DecomposeYield& yield)
     setAlpha(1);
     layers().getTipsLayer().addChild(*this);
 
-    // The screen under the veil stays while the window springs open over it.
-    add<Veil>(0.8).setLayer(true);
+    // The screen under the veil stays while the window springs open over it and all fades.
+    add().setLayer(true);
+    add<Veil>(0.8);
     Node& window = place<Node>(WINDOW_CENTER);
     addFrame(window, WINDOW, "tip_pop_di");
     addCentered(window, {0, WINDOW.y}, "tip_pop_title");

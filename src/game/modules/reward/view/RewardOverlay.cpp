@@ -30,6 +30,8 @@ Tween& grow(Node& node, Seconds duration)
 
 RewardOverlay::RewardOverlay() : ok_(makeNode<SingleButton>("buttonNormal", "确定"))
 {
+    // The screen under the overlay stays while its veil fades in and out and its light turns.
+    add().setLayer(true);
     add<Veil>(0.9);
     light_ = &add<Icon>("xunbao_guang");
     light_->centerAt(SCREEN.center());

@@ -27,10 +27,11 @@ constexpr double BUTTON_Y_UNDER_SEVERAL = SCREEN.height - 140;
 
 } // namespace
 
-DrawCardEndPanel::DrawCardEndPanel() : quadBalck(add<Veil>(0.9)), guangSpecial(add<Icon>("xunbao_guang"))
+DrawCardEndPanel::DrawCardEndPanel()
+    : under(add()), quadBalck(add<Veil>(0.9)), guangSpecial(add<Icon>("xunbao_guang"))
 {
-    // The screen under the veil stays while the light turns over it.
-    quadBalck.setLayer(true);
+    // The screen under the veil stays while the veil fades and the light turns.
+    under.setLayer(true);
     guangSpecial.centerAt(SCREEN.center());
     guangSpecial.setAlpha(0);
     btnOk = ButtonUtils::makeSingleBtn(*this, {0, BUTTON_Y_AT_FIRST}, {.label = "确定"}, [this] {

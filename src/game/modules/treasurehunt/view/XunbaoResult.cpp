@@ -114,9 +114,9 @@ void XunbaoResult::reveal(const TreasurehuntResultVo& outcome)
         return;
     }
 
-    // The screen under the veil stays while the light turns over it.
+    // The screen under the veil stays while the veil fades and the light turns.
+    add().setLayer(true);
     dimmer_ = add<Veil>(0.9);
-    dimmer_->setLayer(true);
     special_ = add();
     special_->add<Icon>("xunbao_guang").centerAt(SCREEN.center());
     Node& object = special_->addChild(reward->object);
