@@ -62,6 +62,19 @@ class PictureTest(BakeTestCase):
             for across, down in itertools.product((-1, 16), repeat=2):
                 self.assertEqual(self.pixel("ui", region["x"] + across, region["y"] + down), colour, name)
 
+    def test_a_region_tells_where_it_is_wholly_opaque_when_that_is_large(self):
+        framed = """lambda: '<rect width="100%" height="100%" fill="#ff000080"/>'
+                    '<rect x="5" y="5" width="{0}" height="{0}" fill="red"/>'"""
+        self.write_module(
+            "art/pictures/windows.py",
+            f'Atlas("ui").add("window", 150, 150, {framed.format(140)})\n'
+            f'Atlas("ui").add("badge", 150, 150, {framed.format(100)})',
+        )
+        self.bake()
+        opaque = dict(opaqueX=10, opaqueY=10, opaqueWidth=280, opaqueHeight=280)
+        self.assertEqual(self.regions("ui")["window"], self.regions("ui")["window"] | opaque)
+        self.assertNotIn("opaqueX", self.regions("ui")["badge"])
+
     def test_a_png_replaces_a_drawing_and_keeps_its_size(self):
         self.write_module("art/pictures/things.py", f'picture("flag", 10, 10, {ALL_RED})')
         self.write("art/pictures/flag.png", Bitmap(40, 40, bytes(BLUE) * 1600).png())

@@ -125,69 +125,20 @@ TEST_F(EscortJourney, AGuardedEscortBeatsTheRobberWithoutARequest)
     EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
 }
 
-// The road is left out under a window of the scene only while nothing of it could show through.
-TEST_F(EscortJourney, OnlyAWindowFullyShownHidesTheRoad)
+// The windows' picture tells where it is wholly opaque, which hides the escorts walking behind a window: at
+// least the body within its frame.
+TEST_F(EscortJourney, TheWindowsPictureTellsItsOpaqueBody)
 {
-    constexpr Rect BODY{128, 109, 810, 440};
+    constexpr Rect BODY{26, 34, 790, 420};
     tap("btn_hs");
     sees("开始护送");
-    const std::vector<drive::Item> pictures = drive::Screen().named("hs_pop_panel");
-    ASSERT_EQ(pictures.size(), 1u);
-    EscortPopup* window = nullptr;
-    for (Node* node = pictures.front().node.get(); node && !window; node = node->parent())
-        window = dynamic_cast<EscortPopup*>(node);
-    ASSERT_NE(window, nullptr);
-    wait(0.5s);
-    EXPECT_EQ(window->hiddenArea(), BODY);
-
-    window->hide();
-    wait(0.1s);
-    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "fading out";
-    wait(0.5s);
-    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "gone";
-    window->show();
-    wait(0.1s);
-    EXPECT_EQ(window->hiddenArea(), std::nullopt) << "fading in";
-    wait(0.5s);
-    EXPECT_EQ(window->hiddenArea(), BODY);
-}
-
-// The windows' picture is drawn as its opaque body and the strips around it, which together cover all of it
-// once: none is missing, and none overlaps another.
-TEST_F(EscortJourney, TheWindowsPictureIsDrawnInPartsThatCoverItOnce)
-{
-    tap("btn_hs");
-    sees("开始护送");
-    wait(0.5s);
     const std::vector<drive::Item> pictures = drive::Screen().named("hs_pop_panel");
     ASSERT_EQ(pictures.size(), 1u);
     const Texture& texture = dynamic_cast<const Image&>(*pictures.front().node).texture();
-    const Rect& texels = texture.region();
-    Painter painter;
-    painter.begin({1066, 640});
-    runtime().paint(painter);
-    std::vector<Rect> parts;
-    for (const Painter::Batch& batch : painter.batches()) {
-        if (batch.page != texture.page())
-            continue;
-        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
-            const Painter::Vertex& topLeft = batch.vertices[first];
-            const Painter::Vertex& bottomRight = batch.vertices[first + 2];
-            const Point texel(topLeft.u * texture.page()->width(), topLeft.v * texture.page()->height());
-            if (texels.contains(texel + Point(0.5, 0.5)))
-                parts.emplace_back(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
-                                   bottomRight.y - topLeft.y);
-        }
-    }
-    ASSERT_EQ(parts.size(), 5u);
-    Rect around = parts.front();
-    double covered = 0;
-    for (const Rect& part : parts) {
-        around = around.united(part);
-        covered += part.width * part.height;
-    }
-    EXPECT_EQ(around, pictures.front().bounds);
-    EXPECT_NEAR(covered, around.width * around.height, 0.01) << "the parts overlap or leave a gap";
+    const double density = texture.page()->density();
+    const Rect body(texture.region().origin() + BODY.origin() * density,
+                    {BODY.width * density, BODY.height * density});
+    EXPECT_EQ(texture.opaque().intersection(body), body);
 }
 
 TEST_F(EscortJourney, TheRobQuestionClosesWhenItsEscortEnds)

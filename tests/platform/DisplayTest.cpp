@@ -720,6 +720,38 @@ TEST_F(DisplayTest, NothingDrawnAboveALayerJoinsItsBatches)
     EXPECT_TRUE(painter.batches().empty());
 }
 
+// A window whose frame is translucent is drawn as one quad, which is not opaque wherever it is drawn; the
+// opaque part that its picture tells still hides what lies under it, but not under the frame, nor once the
+// window fades or turns.
+TEST_F(DisplayTest, TheOpaquePartThatAPictureTellsHidesWhatLiesUnderIt)
+{
+    Bitmap pixels(100, 80, RED);
+    for (std::size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
+        pixels.pixels[alpha] = 128;
+    const auto page = std::make_shared<TexturePage>(std::move(pixels));
+    page->write(10, 10, Bitmap(80, 60, GREEN));
+    const Texture told(page, "told", {0, 0, 100, 80}, {}, {100, 80}, {10, 10, 80, 60});
+    const Texture untold(page, "untold");
+    for (const Texture* texture : {&told, &untold}) {
+        Window window(runtime());
+        stage().add<Quad>(1066, 640, BLUE);
+        Quad& under = stage().place<Quad>({250, 130}, 20, 20, WHITE);
+        Image& picture = stage().place<Image>({200, 100}, *texture);
+        window.capture();
+        under.setColor(RED);
+        EXPECT_EQ(window.prepare(), texture == &untold) << "under its body, " << texture->name();
+        window.render();
+        const Change changes[] = {
+            {"under its frame", [&] { under.setX(202), under.setColor(GREEN); }},
+            {"faded", [&] { under.setX(250), picture.setAlpha(0.9); }},
+            {"under it faded", [&] { under.setColor(WHITE); }},
+            {"turned", [&] { picture.setAlpha(1), picture.setRotation(0.1); }},
+        };
+        expectDrawnInPartAsWhole(window, changes);
+        stage().disposeChildren();
+    }
+}
+
 // A light stretched over half the frame, filtered and blended: a frame drawn in part must equal a whole one
 // as it fades, moves by part of a pixel, has its texels rewritten and grows past the frame.
 TEST_F(DisplayTest, AStretchedPictureDrawnInPartEqualsAWholeFrameAsItChanges)

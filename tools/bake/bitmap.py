@@ -37,6 +37,42 @@ class Bitmap:
         left = self.width - max(len(row.lstrip(b"\0")) for row in rows)
         return left, top, max(len(row.rstrip(b"\0")) for row in rows), bottom
 
+    def opaque_box(self):
+        """Left, top, right and bottom of a rectangle of wholly opaque pixels about the middle, as large as
+        shrinking the middle row's and column's opaque runs until each row and column within is opaque gives;
+        None where the middle pixel is not opaque."""
+        alpha = self.pixels[3::PIXEL]
+        width, height = self.width, self.height
+        middle_x, middle_y = width // 2, height // 2
+        if not width or not height or alpha[middle_y * width + middle_x] != 255:
+            return None
+
+        def run(line, at):
+            start = at
+            while start > 0 and line[start - 1] == 255:
+                start -= 1
+            end = at + 1
+            while end < len(line) and line[end] == 255:
+                end += 1
+            return start, end
+
+        left, right = run(alpha[middle_y * width : (middle_y + 1) * width], middle_x)
+        top, bottom = run(alpha[middle_x::width], middle_y)
+        changed = True
+        while changed and left < right and top < bottom:
+            changed = False
+            for y in range(top, bottom):
+                if min(alpha[y * width + left : y * width + right]) < 255:
+                    top, bottom = (y + 1, bottom) if y < middle_y else (top, y)
+                    changed = True
+                    break
+            for x in range(left, right):
+                if min(alpha[top * width + x : bottom * width : width]) < 255:
+                    left, right = (x + 1, right) if x < middle_x else (left, x)
+                    changed = True
+                    break
+        return (left, top, right, bottom) if left < right and top < bottom else None
+
     def cropped(self, left, top, right, bottom):
         rows = (row[left * PIXEL : right * PIXEL] for row in self.rows()[top:bottom])
         return Bitmap(right - left, bottom - top, b"".join(rows))

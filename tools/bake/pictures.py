@@ -13,6 +13,9 @@ from bake.packing import MAX_SIDE, pack
 from bake.workshop import BakeError
 
 EXTRUSION = 2
+# An opaque part smaller than this many pixels a side, as an icon's or a button's, hides too little behind it to
+# be worth telling: it would only cut what changes behind it into more pieces than a frame keeps apart.
+LEAST_OPAQUE_SIDE = 256
 RASTER_VERSION = code_version("rsvg")
 FILE_VERSION = code_version("rsvg", "pictures", "bitmap", "packing")
 RASTER_HEADER = struct.Struct("<6I")
@@ -148,5 +151,16 @@ def _describe_region(name, raster, left, top):
         f'  <SubTexture name="{escape(name)}" x="{left + EXTRUSION}" y="{top + EXTRUSION}" '
         f'width="{raster.bitmap.width}" height="{raster.bitmap.height}" '
         f'offsetX="{raster.left}" offsetY="{raster.top}" '
-        f'canvasWidth="{raster.canvas_width}" canvasHeight="{raster.canvas_height}"/>'
+        f'canvasWidth="{raster.canvas_width}" canvasHeight="{raster.canvas_height}"'
+        f"{_describe_opaque(raster)}/>"
     )
+
+
+def _describe_opaque(raster):
+    """Where the region is wholly opaque, in its own pixels, so that the game can leave out what it hides."""
+    box = raster.bitmap.opaque_box()
+    if box is None or min(box[2] - box[0], box[3] - box[1]) < LEAST_OPAQUE_SIDE:
+        return ""
+    left, top, right, bottom = box
+    return f' opaqueX="{left}" opaqueY="{top}" opaqueWidth="{right - left}" opaqueHeight="{bottom - top}"'
+

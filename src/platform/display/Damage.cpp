@@ -66,6 +66,14 @@ Rect pixelsUnder(const std::array<Painter::Vertex, 4>& corners)
     return {x, y, std::ceil(right.x) - x, std::ceil(bottom.y) - y};
 }
 
+/// The whole pixels whose centres lie inside these edges.
+Rect pixelsInside(double left, double top, double right, double bottom)
+{
+    const double x = std::ceil(left - 0.5 + INSIDE);
+    const double y = std::ceil(top - 0.5 + INSIDE);
+    return {x, y, std::floor(right - 0.5 - INSIDE) + 1 - x, std::floor(bottom - 0.5 - INSIDE) + 1 - y};
+}
+
 /// The whole pixels whose centres lie inside an upright quad, none for another.
 Rect pixelsCovered(const std::array<Painter::Vertex, 4>& corners)
 {
@@ -75,9 +83,7 @@ Rect pixelsCovered(const std::array<Painter::Vertex, 4>& corners)
         return {};
     const auto [left, right] = std::minmax(topLeft.x, topRight.x);
     const auto [top, bottom] = std::minmax(topLeft.y, bottomLeft.y);
-    const double x = std::ceil(left - 0.5 + INSIDE);
-    const double y = std::ceil(top - 0.5 + INSIDE);
-    return {x, y, std::floor(right - 0.5 - INSIDE) + 1 - x, std::floor(bottom - 0.5 - INSIDE) + 1 - y};
+    return pixelsInside(left, top, right, bottom);
 }
 
 /// As the renderer's clip takes them: the corner and the extent each cut to whole pixels.
@@ -299,14 +305,19 @@ void Damage::takeQuads(std::span<const Painter::Batch> batches)
         const Rect scissor = cutToPixels(batch.clip.intersection(whole));
         batchScissors_.push_back(scissor);
         Rect shown;
-        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        for (std::size_t first = 0, index = 0; first + 4 <= batch.vertices.size(); first += 4, ++index) {
             Quad& quad = next_.emplace_back(Quad{batch.page.get(), batch.clip, {}, 0, {}, false, {}});
             std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
             quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
             quad.hash = hashOf(quad.corners, quad.page, quad.clip);
             quad.isOpaque = isOpaqueQuad(quad);
+            // A quad that is not opaque wherever it is drawn still covers what the opaque part of its picture
+            // does, once that is on the GPU.
+            const Rect told = index < batch.covers.size() ? batch.covers[index] : Rect();
             if (quad.isOpaque)
                 quad.cover = pixelsCovered(quad.corners).intersection(scissor);
+            else if (!told.empty() && quad.page && quad.page->uploaded_)
+                quad.cover = pixelsInside(told.x, told.y, told.right(), told.bottom()).intersection(scissor);
             if (!quad.cover.empty())
                 nextCovers_.push_back(next_.size() - 1);
             shown = unitedOrEither(shown, quad.bounds);

@@ -10,6 +10,7 @@ namespace tessarune {
 namespace {
 
 constexpr std::size_t BATCHES_LOOKED_BACK = 16;
+constexpr double FILTERED_TEXELS = 1;
 
 Rect snapped(const Rect& rect)
 {
@@ -81,6 +82,7 @@ void Painter::dropBatches()
     for (Batch& batch : batches_) {
         batch.page.reset();
         batch.vertices.clear();
+        batch.covers.clear();
     }
     used_ = 0;
 }
@@ -125,11 +127,11 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
     drawPixels(texture.page(), pixels,
                {area.x + (seen.x - part.x) * stretchX, area.y + (seen.y - part.y) * stretchY,
                 seen.width * stretchX, seen.height * stretchY},
-               tint);
+               tint, 1, texture.opaque());
 }
 
 void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area,
-                         Rgb tint, double alpha)
+                         Rgb tint, double alpha, const Rect& opaque)
 {
     const Rect bounds = state_.transform.apply(area);
     if (area.empty() || !state_.clip.intersects(bounds))
@@ -140,7 +142,9 @@ void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& p
     const double perRow = page ? 1.0 / page->height() : 0;
     const Vertex tinted{.color = {scaled(tint >> 16, alpha), scaled(tint >> 8, alpha), scaled(tint, alpha),
                                   scaled(0xff, alpha)}};
-    std::vector<Vertex>& vertices = batchFor(page, bounds).vertices;
+    Batch& batch = batchFor(page, bounds);
+    batch.covers.push_back(coverOf(pixels, area, opaque, tinted.color[3]));
+    std::vector<Vertex>& vertices = batch.vertices;
     const auto addCorner = [&](Point corner, Point pixel) {
         const Point at = state_.transform.apply(corner);
         Vertex& vertex = vertices.emplace_back(tinted);
@@ -153,6 +157,21 @@ void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& p
     addCorner({area.right(), area.y}, {pixels.right(), pixels.y});
     addCorner({area.right(), area.bottom()}, {pixels.right(), pixels.bottom()});
     addCorner({area.x, area.bottom()}, {pixels.x, pixels.bottom()});
+}
+
+// Filtering reads a texel beyond the edge of what a quad shows, so the opaque part covers a texel less than
+// it holds on each side.
+Rect Painter::coverOf(const Rect& pixels, const Rect& area, const Rect& opaque, std::uint8_t alpha) const
+{
+    const bool isTurned = state_.transform.b != 0 || state_.transform.c != 0;
+    const Rect inner = pixels.intersection(opaque.inflated(-FILTERED_TEXELS));
+    if (inner.empty() || isTurned || alpha != 0xff || pixels.width <= 0 || pixels.height <= 0)
+        return {};
+    const double across = area.width / pixels.width;
+    const double down = area.height / pixels.height;
+    const Rect covered(area.x + (inner.x - pixels.x) * across, area.y + (inner.y - pixels.y) * down,
+                       inner.width * across, inner.height * down);
+    return state_.transform.apply(covered).intersection(state_.clip);
 }
 
 Painter::Batch& Painter::batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds)

@@ -29,6 +29,9 @@ public:
         Rect bounds;
         /// Four for each quad, clockwise from its top left.
         std::vector<Vertex> vertices;
+        /// For each quad, the output pixels, not yet rounded, that the opaque part of its picture covers,
+        /// where the picture tells one and the quad is upright and at full strength; else none.
+        std::vector<Rect> covers;
     };
 
     struct State {
@@ -73,12 +76,14 @@ public:
     void draw(const Texture& texture, const Rect& area, Rgb tint = WHITE);
     /// Stretches `part` of the texture's canvas, in points, over `area`.
     void drawPart(const Texture& texture, const Rect& part, const Rect& area, Rgb tint = WHITE);
-    /// Stretches `pixels` of a page over `area`.
+    /// Stretches `pixels` of a page over `area`; `opaque` are those of the page that are wholly opaque, where
+    /// that is known.
     void drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area,
-                    Rgb tint = WHITE, double alpha = 1);
+                    Rgb tint = WHITE, double alpha = 1, const Rect& opaque = {});
 
 private:
     void dropBatches();
+    Rect coverOf(const Rect& pixels, const Rect& area, const Rect& opaque, std::uint8_t alpha) const;
     Batch& batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds);
 
     State state_;

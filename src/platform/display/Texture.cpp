@@ -8,12 +8,16 @@ namespace tessarune {
 const Texture::Data Texture::NONE;
 
 Texture::Texture(std::shared_ptr<TexturePage> page, std::string name, const Rect& region, Point offset,
-                 Size canvas)
+                 Size canvas, const Rect& opaque)
 {
     const double points = 1 / page->density();
     const Rect trimmed(offset * points, {region.width * points, region.height * points});
-    data_ = std::make_shared<const Data>(Data{
-        std::move(page), std::move(name), region, trimmed, {canvas.width * points, canvas.height * points}});
+    data_ = std::make_shared<const Data>(Data{std::move(page),
+                                              std::move(name),
+                                              region,
+                                              trimmed,
+                                              {canvas.width * points, canvas.height * points},
+                                              opaque});
 }
 
 Texture::Texture(const std::shared_ptr<TexturePage>& page, std::string name)

@@ -16,9 +16,10 @@ struct Bitmap;
 class Texture {
 public:
     Texture() = default;
-    /// `region` in pixels; it lies at `offset` on a transparent canvas of `canvas`, in pixels too.
+    /// `region` in pixels; it lies at `offset` on a transparent canvas of `canvas`, in pixels too. `opaque`
+    /// is the part of the page within it that is wholly opaque, where that is known.
     Texture(std::shared_ptr<TexturePage> page, std::string name, const Rect& region, Point offset,
-            Size canvas);
+            Size canvas, const Rect& opaque = {});
     Texture(const std::shared_ptr<TexturePage>& page, std::string name);
 
     /// None when the file is missing or is not a PNG or JPEG picture.
@@ -39,6 +40,9 @@ public:
     const std::shared_ptr<TexturePage>& page() const { return data().page; }
     /// Where the pixels lie on the page, in pixels.
     const Rect& region() const { return data().region; }
+    /// The pixels of the page within the region that are wholly opaque, as its picture tells; none where it
+    /// does not.
+    const Rect& opaque() const { return data().opaque; }
 
 private:
     struct Data {
@@ -47,6 +51,7 @@ private:
         Rect region;
         Rect trimmed;
         Size canvas;
+        Rect opaque;
     };
 
     const Data& data() const { return data_ ? *data_ : NONE; }

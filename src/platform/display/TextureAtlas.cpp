@@ -8,7 +8,9 @@ TextureAtlas::TextureAtlas(const Texture& picture, const std::vector<AtlasRegion
         return;
     for (const AtlasRegion& region : regions) {
         const Size canvas = region.canvas == Size{} ? region.area.size() : region.canvas;
-        textures_[region.name] = Texture(picture.page(), region.name, region.area, region.offset, canvas);
+        const Rect opaque(region.area.origin() + region.opaque.origin(), region.opaque.size());
+        textures_[region.name] =
+            Texture(picture.page(), region.name, region.area, region.offset, canvas, opaque);
     }
 }
 

@@ -14,6 +14,8 @@ struct AtlasRegion {
     Rect area;
     Point offset;
     Size canvas;
+    /// Where it is wholly opaque, in its own pixels; none where that is not told.
+    Rect opaque;
 };
 
 /// Many named textures cut from one page. The textures outlive the atlas.

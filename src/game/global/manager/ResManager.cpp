@@ -46,10 +46,14 @@ AtlasRegion readRegion(const Xml& element)
     const auto number = [&element](std::string_view name) { return element.numberAttribute(name); };
     const Rect area{number("x"), number("y"), number("width"), number("height")};
     const bool trimmed = element.hasAttribute("canvasWidth");
+    const bool isTold = element.hasAttribute("opaqueWidth");
     return {.name = element.attribute("name"),
             .area = area,
             .offset = {number("offsetX"), number("offsetY")},
-            .canvas = trimmed ? Size(number("canvasWidth"), number("canvasHeight")) : area.size()};
+            .canvas = trimmed ? Size(number("canvasWidth"), number("canvasHeight")) : area.size(),
+            .opaque = isTold ? Rect(number("opaqueX"), number("opaqueY"), number("opaqueWidth"),
+                                    number("opaqueHeight"))
+                             : Rect()};
 }
 
 std::vector<AtlasRegion> regionsOf(const Xml& description)

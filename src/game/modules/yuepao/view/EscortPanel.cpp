@@ -2,7 +2,6 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
-#include "game/global/ui/Occlusion.h"
 #include "game/modules/yuepao/view/EscortRobPanel.h"
 #include "game/modules/yuepao/view/EscortRole.h"
 #include "game/modules/yuepao/view/EscortStartPanel.h"
@@ -20,8 +19,6 @@ constexpr Point MY_PLACE{611, 385};
 constexpr Point PLACES[] = {{390, 466},  {419, 230}, {746, 234}, {992, 235}, {150, 420},
                             {1007, 414}, {839, 487}, {170, 236}, MY_PLACE};
 constexpr double ROAD_STEP = 2;
-/// How far the bands that the road is drawn in reach: beyond anything that it covers while it scrolls.
-constexpr Rect ROAD_REACH{-SCREEN.width, -SCREEN.height, 3 * SCREEN.width, 3 * SCREEN.height};
 
 constexpr Point REPUTATION{10, 10};
 constexpr Rect REPUTATION_TEXT{62, 14, 180, 40};
@@ -55,11 +52,10 @@ std::string reportLine(const protocol::EscortRobbed& report)
 } // namespace
 
 /// The two copies of the road, which between them always fill the screen with an opaque picture, and so
-/// spare drawing the screens behind it. Where a window of the scene hides part of the road wholly, the road
-/// is drawn around that part only, so that its scrolling leaves the pixels under the window alone.
+/// spare drawing the screens behind it. They are the layer under all that walks on them.
 class EscortPanel::Road : public Node {
 public:
-    explicit Road(std::function<std::optional<Rect>()> hidden) : hidden_(std::move(hidden))
+    Road()
     {
         for (Image*& copy : copies_) {
             copy = &add<Icon>("yuepaobg");
@@ -96,9 +92,7 @@ protected:
     void paint(Painter& painter) override
     {
         painter.cover(localBounds());
-        Point at;
-        paintAround(painter, ROAD_REACH, hidden_(), [&] { at = drawCopies(painter); });
-        painter.endLayer(at);
+        painter.endLayer(drawCopies(painter));
     }
 
 private:
@@ -192,7 +186,6 @@ private:
     static constexpr int PHASES = 32;
     static constexpr int PIXELS_WEIGHED = 512;
 
-    std::function<std::optional<Rect>()> hidden_;
     std::array<Image*, 2> copies_{};
     /// Across and down, for the scale last drawn at.
     mutable std::array<Phase, 2> phases_{};
@@ -201,7 +194,7 @@ private:
 EscortPanel::EscortPanel()
 {
     resources().hold(*this, {"yuepaobg", "ui_escort"});
-    road_ = &add<Road>([this] { return roadHidden(); });
+    road_ = &add<Road>();
     figureLayer_ = &add();
     addCounters();
     addControls();
@@ -357,16 +350,6 @@ void EscortPanel::advance()
         if (figure->secondsLeft() == 0 && !std::exchange(figure->isCheckIng, true))
             connection().send(protocol::CheckEscortEnd{figure->data()->uuid});
     }
-}
-
-std::optional<Rect> EscortPanel::roadHidden() const
-{
-    for (const EscortPopup* window :
-         {static_cast<EscortPopup*>(startPanel.get()), static_cast<EscortPopup*>(robPanel_.get())}) {
-        if (const std::optional<Rect> hidden = window ? window->hiddenArea() : std::nullopt)
-            return road_->transformToStage().inverted().apply(*hidden);
-    }
-    return std::nullopt;
 }
 
 void EscortPanel::showOwnTime()

@@ -52,8 +52,6 @@ private:
     void onFiguresChanged();
 
     void advance();
-    /// What one of the scene's windows hides of the road, in the road's space.
-    std::optional<Rect> roadHidden() const;
     void showOwnTime();
     void onTouch(const Touch& touch);
     void onStartTapped();

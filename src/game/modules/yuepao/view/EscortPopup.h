@@ -10,8 +10,6 @@ public:
     void show();
     /// From now on it takes no more presses.
     void hide();
-    /// The part of the stage that its window hides wholly, in stage points; none while it fades or is away.
-    std::optional<Rect> hiddenArea() const;
 
 protected:
     EscortPopup();
