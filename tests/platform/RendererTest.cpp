@@ -30,7 +30,7 @@ struct Display {
 Display display;
 
 /// A display whose driver can copy part of the back buffer into the window, as under X.
-Renderer::WindowCopy displayCopy()
+Presenter::WindowCopy displayCopy()
 {
     constexpr int WIDTH_OF = 0x801D;
     return {

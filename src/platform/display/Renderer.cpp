@@ -20,30 +20,9 @@ namespace {
 constexpr unsigned GL_RGBA_FORMAT = 0x1908;
 constexpr unsigned GL_BYTES = 0x1401;
 constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
-/// What GLX calls the screen of a context, and the size of a drawable.
-constexpr int GLX_SCREEN_OF = 0x800C;
-constexpr int GLX_WIDTH_OF = 0x801D;
-constexpr int GLX_HEIGHT_OF = 0x801E;
 /// A layer that lies elsewhere by this near a whole number of pixels has moved by that number: where it lies
 /// is added up from numbers of a double's precision.
 constexpr double WHOLE_PIXEL = 1e-6;
-
-template <class Call>
-Call glCall(const char* name)
-{
-    return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
-}
-
-bool hasWord(std::string_view words, std::string_view word)
-{
-    while (!words.empty()) {
-        const std::size_t end = std::min(words.find(' '), words.size());
-        if (words.substr(0, end) == word)
-            return true;
-        words.remove_prefix(std::min(end + 1, words.size()));
-    }
-    return false;
-}
 
 std::shared_ptr<SDL_Renderer> makeRenderer(SDL_Window* window)
 {
@@ -56,7 +35,7 @@ std::shared_ptr<SDL_Renderer> makeRenderer(SDL_Window* window)
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
-    : renderer_(makeRenderer(window)),
+    : renderer_(makeRenderer(window)), presenter_(renderer_),
       uploader_(renderer_, [this](const TexturePage& page, const std::optional<Rect>& texels) {
           damage_.changePage(page, texels);
           layer_.damage.changePage(page, texels);
@@ -75,40 +54,8 @@ Renderer::Renderer(SDL_Window* window)
         // Drawing the layer as a picture costs the rasteriser what drawing any picture over the frame does;
         // copying its texels is a copy of memory.
         copyTexels_ = reinterpret_cast<decltype(copyTexels_)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
-        if (std::string_view(info.name) == "opengl")
-            findWindowCopy();
     }
     forgetUploads();
-}
-
-// Mesa's GLX copies a rectangle of the back buffer into the window and leaves the back buffer as it was; it
-// offers no buffer age, so a swap cannot be told what changed. SDL's desktop OpenGL under X is GLX unless it
-// is made to use EGL, whose calls these are not. Asking GLX for a call gives one whatever the name, so the
-// extension must be listed for the context's screen.
-void Renderer::findWindowCopy()
-{
-    const char* const driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) != "x11" ||
-        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
-        return;
-    const auto currentDisplay = glCall<void* (*)()>("glXGetCurrentDisplay");
-    const auto currentContext = glCall<void* (*)()>("glXGetCurrentContext");
-    const auto queryContext = glCall<int (*)(void*, void*, int, int*)>("glXQueryContext");
-    const auto extensions = glCall<const char* (*)(void*, int)>("glXQueryExtensionsString");
-    void* const display = currentDisplay ? currentDisplay() : nullptr;
-    void* const context = currentContext ? currentContext() : nullptr;
-    int screen = 0;
-    if (!display || !context || !queryContext || !extensions ||
-        queryContext(display, context, GLX_SCREEN_OF, &screen) != 0)
-        return;
-    const char* const listed = extensions(display, screen);
-    if (!listed || !hasWord(listed, "GLX_MESA_copy_sub_buffer"))
-        return;
-    WindowCopy copy{currentDisplay, glCall<decltype(copy.drawable)>("glXGetCurrentDrawable"),
-                    glCall<decltype(copy.copy)>("glXCopySubBufferMESA"),
-                    glCall<decltype(copy.query)>("glXQueryDrawable")};
-    if (copy.drawable && copy.copy && copy.query)
-        windowCopy_ = copy;
 }
 
 void Renderer::forgetUploads()
@@ -182,7 +129,7 @@ void Renderer::render(std::span<const Painter::Batch> batches)
     drawAreas(batches, damage_, starts_);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     redrawn_ = damage_.share();
-    presentArea_.drawn(damage_.areas());
+    presenter_.drawn(damage_.areas());
     damage_.drawn();
 }
 
@@ -299,88 +246,9 @@ void Renderer::copyPixels(SDL_Texture* from, SDL_Texture* to, std::span<const Re
     }
 }
 
-// After a swap the driver sizes its back buffer to the window as it is on the display when it is next drawn
-// into, and keeps that size until the next swap, whatever the window does meanwhile; the draw that finds it
-// of a new size is placed by the size before, and as rows count from the bottom, a new height shifts it. So a
-// whole present shows the frame as it is only where the back buffer had the frame's size, and the one before
-// it had it too: until then presents stay whole, and the window is shown again. Presents in part follow one
-// that showed the frame, and go only into a back buffer of the frame's size.
 bool Renderer::present()
 {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    const Size frame = frameSize();
-    if (frame_ && !presentArea_.isWhole(frame) && presentInPart(frame)) {
-        presentArea_.presented(frame);
-        return true;
-    }
-    if (frame_)
-        SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-    // Where the driver cannot present in part, every present is whole, and none waits for another.
-    const bool isShown =
-        !windowCopy_.copy || !frame_ || (backBuffer() == frame && swappedBackBuffer_ == frame);
-    swap();
-    presentArea_.presented(frame);
-    if (!isShown)
-        presentArea_.showWhole();
-    return isShown;
-}
-
-void Renderer::swap()
-{
-    SDL_RenderPresent(renderer_.get());
-    if (windowCopy_.copy) {
-        presentedWindow_ = windowOnDisplay(windowCopy_.display(), windowCopy_.drawable());
-        swappedBackBuffer_ = backBuffer_.value_or(Size());
-        backBuffer_.reset();
-    }
-}
-
-// A rectangle copied from the back buffer is placed by its rows from the bottom: from a back buffer of
-// another size than the frame it would show elsewhere, or the display would refuse it, which ends the
-// program. The window had the size that the back buffer took where it had that size both after the swap and
-// once the back buffer was drawn into; SDL's events tell of a new size only later.
-Size Renderer::backBuffer()
-{
-    SDL_RenderFlush(renderer_.get());
-    if (!backBuffer_) {
-        void* const display = windowCopy_.display();
-        const Size window = windowOnDisplay(display, display ? windowCopy_.drawable() : 0);
-        backBuffer_ = window == presentedWindow_ ? window : Size();
-    }
-    return *backBuffer_;
-}
-
-bool Renderer::presentInPart(Size frame)
-{
-    void* const display = windowCopy_.copy ? windowCopy_.display() : nullptr;
-    const unsigned long drawable = display ? windowCopy_.drawable() : 0;
-    if (!drawable)
-        return false;
-    const Rect whole({}, frame);
-    for (const Rect& area : presentArea_.areas()) {
-        const SDL_Rect pixels = wholePixels(area.intersection(whole));
-        SDL_RenderCopy(renderer_.get(), frame_.get(), &pixels, &pixels);
-    }
-    if (backBuffer() != frame)
-        return false;
-    for (const Rect& area : presentArea_.areas()) {
-        const SDL_Rect pixels = wholePixels(area.intersection(whole));
-        if (pixels.w > 0 && pixels.h > 0)
-            windowCopy_.copy(display, drawable, pixels.x,
-                             static_cast<int>(frame.height) - pixels.y - pixels.h, pixels.w, pixels.h);
-    }
-    return true;
-}
-
-Size Renderer::windowOnDisplay(void* display, unsigned long drawable) const
-{
-    unsigned width = 0;
-    unsigned height = 0;
-    if (display && drawable) {
-        windowCopy_.query(display, drawable, GLX_WIDTH_OF, &width);
-        windowCopy_.query(display, drawable, GLX_HEIGHT_OF, &height);
-    }
-    return {width, height};
+    return presenter_.present(frame_.get(), frameSize());
 }
 
 Size Renderer::frameSize() const

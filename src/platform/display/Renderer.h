@@ -4,7 +4,7 @@
 #include "platform/display/Damage.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Painter.h"
-#include "platform/display/PresentArea.h"
+#include "platform/display/Presenter.h"
 #include "platform/display/Uploader.h"
 
 struct SDL_Renderer;
@@ -22,19 +22,10 @@ namespace tessarune {
 /// draws only the quads above.
 class Renderer {
 public:
-    /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
-    /// rest of what it showed, the calls for it, through X's display and window.
-    struct WindowCopy {
-        void* (*display)() = nullptr;
-        unsigned long (*drawable)() = nullptr;
-        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
-        void (*query)(void* display, unsigned long drawable, int attribute, unsigned* value) = nullptr;
-    };
-
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
     explicit Renderer(SDL_Window* window);
     /// Presents in part through these calls, as a test does to stand for a display.
-    void presentThrough(const WindowCopy& calls) { windowCopy_ = calls; }
+    void presentThrough(const Presenter::WindowCopy& calls) { presenter_.presentThrough(calls); }
 
     Size outputSize() const;
     /// Decodes and uploads the pages that the GPU lacks; `takeChange` must follow.
@@ -60,7 +51,7 @@ public:
     /// The next frame is drawn whole.
     void forgetFrame();
     /// The window's pixels may have gone or moved: the next present shows the whole kept frame.
-    void forgetWindow() { presentArea_.showWhole(); }
+    void forgetWindow() { presenter_.showWhole(); }
     /// After the driver lost what the textures drawn into held: the next frame is drawn whole.
     void forgetTargets();
     /// After a lost context: every page is uploaded again when it is next drawn, and the frame is drawn
@@ -104,19 +95,8 @@ private:
     void draw(const Damage& damage, const Painter::Batch& batch, std::size_t index, const Rect& area);
     /// Puts the pixels of `from` in these areas of `to`, moved there by `move`.
     void copyPixels(SDL_Texture* from, SDL_Texture* to, std::span<const Rect> areas, Point move = {});
-    void findWindowCopy();
-    /// Shows what was drawn since the last present, where the window shows that one; false where it must
-    /// be presented whole.
-    bool presentInPart(Size frame);
-    /// Draws what is queued into the back buffer; the size that it took when it was first drawn into after
-    /// the last swap, no size where that is not known.
-    Size backBuffer();
-    /// Shows the back buffer, and asks the window's size that the next one takes.
-    void swap();
-    /// The window's size on the display now, none where it cannot be asked.
-    Size windowOnDisplay(void* display, unsigned long drawable) const;
-
     std::shared_ptr<SDL_Renderer> renderer_;
+    Presenter presenter_;
     Damage damage_;
     Uploader uploader_;
     /// The last frame drawn, as large as the output.
@@ -139,16 +119,6 @@ private:
     /// call.
     void (*copyTexels_)(unsigned target, int level, int toX, int toY, int x, int y, int width,
                         int height) = nullptr;
-    PresentArea presentArea_;
-    /// Null where the driver offers no such copy.
-    WindowCopy windowCopy_;
-    /// The window's size on the display after the last swap.
-    Size presentedWindow_;
-    /// The size that the driver's back buffer took when it was first drawn into after the last swap, none
-    /// before that, and no size where it is not known.
-    std::optional<Size> backBuffer_;
-    /// The size that the back buffer shown by the last swap had, no size where it is not known.
-    Size swappedBackBuffer_;
 };
 
 } // namespace tessarune
