@@ -5,6 +5,7 @@
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
 #include "game/modules/instance/model/GuanKaModel.h"
+#include "game/modules/instance/model/GuankaVo.h"
 #include "game/modules/task/model/TaskModel.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "protocol/tasks.h"
@@ -223,6 +224,9 @@ TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
     sees("第2次战斗失败了。");
     EXPECT_LT(boundsOf("声望×7").right(), boundsOf("阵营橙将宝箱").x)
         << "a name never runs under its neighbour";
+    // Silver stands first, and every later drop 10 points to the right of the one before.
+    EXPECT_NEAR(boundsOf("icon_jinyuanbao").x - boundsOf("银两×2500").right(), 10, 1);
+    EXPECT_NEAR(boundsOf("icon_shengwang").x - boundsOf("icon_jinyuanbao").right(), 10, 1);
     EXPECT_EQ(countOf("元宝"), 1u);
     EXPECT_FALSE(isShown("主人获得"));
     shot("sweep-drops");
@@ -242,6 +246,17 @@ TEST_F(StagesJourney, TheSweepResultDoesNotOutliveTheLogin)
 
     EXPECT_FALSE(isShown("扫荡结果"));
     EXPECT_FALSE(isShown("挂机中..."));
+}
+
+TEST_F(StagesJourney, ATileShowsItsNameItsEarnedStarsAndItsButtonAlone)
+{
+    openStages();
+    const auto stages = dataProxy().guankaModel().getChapterAllFuben(globals().chapterArrived());
+    ASSERT_THAT(stages, Not(IsEmpty()));
+    sees("全三星通关奖励");
+    for (const auto& stage : stages)
+        EXPECT_FALSE(isShown(stage->monsterIcon)) << stage->monsterIcon;
+    EXPECT_FALSE(isShown("star_guanka_di"));
 }
 
 TEST_F(StagesJourney, WithoutStaminaNothingIsSentAndTwoPressesSendOnce)
@@ -361,11 +376,22 @@ TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)
     EXPECT_EQ(dataProxy().taskModel().currentMainTaskId, task + 3);
     EXPECT_TRUE(isLit("轩辕坟·一"));
     shot("stages-new-chapter");
+}
 
-    forgetTraffic();
-    recv(protocol::TaskStateUpdate{task + 3, task + 3, 2});
-    wait(1s);
-    EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
+TEST_F(StagesJourney, AReportThatATaskIsDoneOrDeliveredHandsItInAFifthOfASecondLater)
+{
+    const int task = dataProxy().taskModel().currentMainTaskId;
+    for (const auto& [state, handedIn] : {std::pair{TaskUtil::STATE_UNCOMPLETE, false},
+                                          {TaskUtil::STATE_COMPLETE, true},
+                                          {TaskUtil::STATE_DELIVERED, true}}) {
+        SCOPED_TRACE(state);
+        forgetTraffic();
+        recv(protocol::TaskStateUpdate{task, task, state});
+        wait(150ms);
+        EXPECT_THAT(sent<protocol::HandInTask>(), IsEmpty());
+        wait(100ms);
+        EXPECT_THAT(sent<protocol::HandInTask>(), SizeIs(handedIn ? 1 : 0));
+    }
 }
 
 TEST_F(StagesJourney, ATaskDeliveredDuringABattleIsNotHandedInAgain)

@@ -12,9 +12,6 @@ namespace {
 constexpr Rect NAME_COLUMN{56, 14, 32, 256};
 constexpr Point FIRST_STAR{10, 16};
 constexpr double STAR_STEP = 36;
-constexpr double TILE_RIM = 6;
-constexpr double FIGURE_FOOT = 353;
-constexpr double ENEMY_SCALE = 0.5;
 constexpr double BUTTON_ABOVE_BOTTOM = 10;
 constexpr double PRESSED_ALPHA = 0.45;
 
@@ -27,17 +24,9 @@ GuankaTiao::GuankaTiao(std::string_view buttonSkin)
     setPressedOverlay(add<ScaleIcon>("guanka_cell_di", face.width, face.height));
     children().back()->setAlpha(PRESSED_ALPHA);
 
-    Node& inside = add();
-    inside.setClip(face.inflated(-TILE_RIM));
-    inside.setTouchable(false);
-    figure_ = &inside.add<Icon>();
-
     tfName = &createTf(*this, NAME_COLUMN, {}, {.size = 26, .vAlign = VAlign::Top, .isFilter = true});
-    for (int index = 0; index < GuankaVo::FULL_STARS; ++index) {
-        const Point at = FIRST_STAR + Point(0, STAR_STEP * index);
-        place<Icon>(at, "star_guanka_di");
-        starArr_.push_back(&place<Icon>(at, "star_guanka"));
-    }
+    for (int index = 0; index < GuankaVo::FULL_STARS; ++index)
+        starArr_.push_back(&place<Icon>(FIRST_STAR + Point(0, STAR_STEP * index), "star_guanka"));
 
     btn = &makeIconBtn(*this, {}, buttonSkin, [this] { onButton(); });
     btn->setPosition((face.width - btn->width()) / 2, face.height - BUTTON_ABOVE_BOTTOM - btn->height());
@@ -48,15 +37,7 @@ void GuankaTiao::reset(const std::shared_ptr<GuankaVo>& vo)
     guankaVo = vo;
     di->reset(vo->defaultIcon != 1 ? "guanka_di_2" : vo->isElite ? "guanka_di_3" : "guanka_di_1");
     tfName->setText(vo->getGuankaName());
-    showFigure(vo->monsterIcon, ENEMY_SCALE);
     updateStar();
-}
-
-void GuankaTiao::showFigure(std::string_view picture, double scale)
-{
-    figure_->reset(picture);
-    figure_->setScale(scale);
-    figure_->setPosition((di->width() - figure_->width()) / 2, FIGURE_FOOT - figure_->height());
 }
 
 void GuankaTiao::updateStar()

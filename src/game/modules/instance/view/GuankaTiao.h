@@ -9,7 +9,7 @@ class Icon;
 class SingleButton;
 class TextField;
 
-/// One stage on the strip (tiao): its name, its stars, its chief enemy and the fight button. A tap
+/// One stage on the strip (tiao): its name, its stars and the fight button. A tap
 /// anywhere else on it emits `events::TRIGGERED`.
 class GuankaTiao : public PressableTile {
 public:
@@ -31,8 +31,6 @@ protected:
     explicit GuankaTiao(std::string_view buttonSkin);
 
     virtual void onButton();
-    /// Stands a picture on the tile's hilltop.
-    void showFigure(std::string_view picture, double scale);
     void onTapped() override { emit(events::TRIGGERED); }
     bool isOnControl(Point point) const override;
 
@@ -42,7 +40,6 @@ protected:
 private:
     void updateStar();
 
-    Icon* figure_ = nullptr;
     std::vector<Icon*> starArr_;
 };
 

@@ -23,6 +23,12 @@ constexpr double MARGIN = 20;
 constexpr double DROPS_LEFT = 40;
 constexpr double DROPS_HEIGHT = 140;
 constexpr double CARD_SCALE = 0.9;
+/// Between one drop and the next; a card's face, a fragment's card face and a hero's head stand further off,
+/// and a card drawn as an icon with its name stands at the last one's side.
+constexpr double DROP_GAP = 10;
+constexpr double CARD_FACE_GAP = DROP_GAP + 35;
+constexpr double CHIP_FACE_GAP = DROP_GAP + 25;
+constexpr double HEAD_GAP = DROP_GAP + 20;
 
 struct CurrencyDrop {
     const char* field;
@@ -62,8 +68,10 @@ std::vector<std::string> growthLines(const Json& gains)
 void appendCard(RewardRow& row, int id, bool isChip)
 {
     const auto card = SkillUtil::makeCardDisplayObject(id, isChip, true, 0, 22);
-    if (dynamic_cast<const SkillCard*>(card.get()))
+    const bool isFace = dynamic_cast<const SkillCard*>(card.get()) != nullptr;
+    if (isFace)
         card->setScale(CARD_SCALE);
+    row.space(!isFace ? 0 : isChip ? CHIP_FACE_GAP : CARD_FACE_GAP);
     row.append(card);
 }
 
@@ -76,6 +84,7 @@ void appendFragment(RewardRow& row, int chipId)
         const auto head = makeNode<HeroHeadIcon>();
         head->showRole(*hero);
         head->isChip(true);
+        row.space(HEAD_GAP);
         row.append(head, hero->name() + "*碎片", GameDefaultTheme::SKILL_QUAILTY_COLOR2(hero->quality()));
     }
 }
@@ -83,8 +92,11 @@ void appendFragment(RewardRow& row, int chipId)
 void fillDrops(RewardRow& row, const Json& result)
 {
     for (const CurrencyDrop& drop : CURRENCY_DROPS) {
-        if (const int amount = result[drop.field].integer(); amount != 0)
+        if (const int amount = result[drop.field].integer(); amount != 0) {
+            // Silver, the first, stands at the row's start.
+            row.space(&drop == CURRENCY_DROPS ? 0 : DROP_GAP);
             row.append(makeNode<Icon>(drop.icon), drop.name, drop.color, amount);
+        }
     }
     if (const int card = result["sk"].integer(); card != 0)
         appendCard(row, card, false);
@@ -105,9 +117,7 @@ double fillBox(Node& box, int number, const Json& result)
         write(line, 28);
     top += 10;
     write("掉落获得：", 33);
-    fillDrops(box.place<RewardRow>({DROPS_LEFT, top}, 20), result);
-
-    box.add<ScaleIcon>("panel_row", LIST.width, top + DROPS_HEIGHT).sendToBack();
+    fillDrops(box.place<RewardRow>({DROPS_LEFT, top}, 0), result);
     return top + DROPS_HEIGHT;
 }
 

@@ -14,6 +14,8 @@ public:
     void append(const std::shared_ptr<Node>& picture);
     /// The name is followed by "×" and the amount when that is above 1.
     void append(const std::shared_ptr<Node>& picture, const std::string& name, Rgb color, int amount = 1);
+    /// Moves the next item further right than the gap alone.
+    void space(double points) { edge_ += points; }
 
 private:
     double gap_;

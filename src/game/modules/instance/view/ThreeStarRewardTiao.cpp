@@ -40,7 +40,6 @@ void ThreeStarRewardTiao::updateBtnState()
     setLit(claimable);
     btnTip_->setVisible(!claimable);
     btnTip_->setText(claimed ? "已领取" : fmt::format("{}/{}", perfect, all));
-    showFigure(claimed ? "guanka_chest_open" : "guanka_chest", 1);
 }
 
 void ThreeStarRewardTiao::onButton()
