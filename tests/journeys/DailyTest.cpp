@@ -110,10 +110,16 @@ TEST_F(DailyJourney, TheBountyTabAsksForTheOfferEachTimeItIsChosen)
 
 TEST_F(DailyJourney, TheTabsDescribeTheirActivitiesAndRespectTheLevel)
 {
+    // A tab is its texts and its button in the panel's frame, with no battle field or figure behind them.
+    const auto showsOnlyItsTexts = [this] {
+        for (const char* picture : {"worldbossfightbg", "90001", "90003", "90009", "npc0019", "npc0063"})
+            EXPECT_FALSE(isShown(picture)) << picture;
+    };
     arrange([](server::Turn& turn) { turn.player.main().level = 24; });
     forgetTraffic();
     tap("btn_richang");
     sees("状态：还未开始");
+    showsOnlyItsTexts();
     shot("daily-boss");
     tap("进入");
     sees("世界BOSS还没有开始");
@@ -124,9 +130,11 @@ TEST_F(DailyJourney, TheTabsDescribeTheirActivitiesAndRespectTheLevel)
     wait(4s);
     tap("btnsub_husong");
     sees("开始护送");
+    showsOnlyItsTexts();
     shot("daily-escort");
     tap("btnsub_baoxiang");
     sees("宝箱争夺战");
+    showsOnlyItsTexts();
     shot("daily-boxes");
     tap("buttonBack");
     sees("btn_richang");

@@ -32,7 +32,6 @@ daily.add('btnsub_husong', *medallion('cart', '护送', TEAL, TAB_SIZE))
 daily.add('btnsub_xuan', *medallion('scroll', '悬赏令', AZURE, TAB_SIZE))
 daily.add('btnsub_boss', *medallion('demon', '战纣王', RED, TAB_SIZE))
 daily.add('btnsub_baoxiang', *medallion('chest', '夺宝箱', PLUM, TAB_SIZE))
-daily.add('daily_treasure', *centred(300, 340, sunburst(270).at(0, 34) + icon('open_chest', 0, 44, 160)))
 
 bounty.add('bounty_cell_di_1', *order_card('#a82c28', lit=True))
 bounty.add('bounty_cell_di_2', *order_card('#284878'))

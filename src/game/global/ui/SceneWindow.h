@@ -6,7 +6,7 @@ namespace tessarune {
 
 class Icon;
 
-/// A gilt frame with a view onto a battle field, behind the content of a screen.
+/// A gilt frame behind the content of a screen, with a view onto a battle field once one is shown.
 class SceneWindow : public Node {
 public:
     /// `shade` darkens the view, from 0 to 1.

@@ -11,12 +11,11 @@ namespace {
 
 constexpr double LEFT = 54;
 constexpr Rect DESCRIPTION{LEFT, 278, 820, 180};
-constexpr Point FIGURE{764, 200};
 constexpr Point BUTTON{670, 474};
 constexpr Rgb HIGHLIGHT = 0xF6F289;
 constexpr TextOptions LABEL{.size = 24, .hAlign = HAlign::Left, .isFilter = true};
-/// The text keeps clear of the figure, which overlaps the bar's right end.
-constexpr Rect DESCRIPTION_TEXT{LEFT + 20, 294, 690, 150};
+constexpr Rect DESCRIPTION_TEXT{DESCRIPTION.x + 20, DESCRIPTION.y + 16, DESCRIPTION.width - 40,
+                                DESCRIPTION.height - 32};
 
 constexpr char BOSS_HOURS[] = "每天13:00-13:30，20:00-20:30";
 constexpr int BOSS_IDLE = 0;
@@ -30,8 +29,7 @@ std::string withHours(std::string_view hours, std::string_view description)
 
 } // namespace
 
-DailyDesc::DailyDesc(std::string name, std::string description, std::string_view figure,
-                     std::string buttonLabel)
+DailyDesc::DailyDesc(std::string name, std::string description, std::string buttonLabel)
 {
     createTf(*this, {LEFT, 104, 200, 36}, "活动名称：", LABEL);
     place<TextTiao>({LEFT, 144}, 340, std::move(name),
@@ -43,12 +41,6 @@ DailyDesc::DailyDesc(std::string name, std::string description, std::string_view
              {.size = 24, .hAlign = HAlign::Left, .vAlign = VAlign::Top})
         .setLeading(8);
 
-    // Mirrored, so that it faces the text.
-    Icon& picture = place<Icon>(FIGURE, figure);
-    picture.setX(FIGURE.x + picture.width());
-    picture.setScaleX(-1);
-    picture.setTouchable(false);
-
     button = &makePanelBtn(*this, BUTTON, std::move(buttonLabel), [this] { enter(); });
 }
 
@@ -56,7 +48,7 @@ DailyYunbiaoDesc::DailyYunbiaoDesc()
     : DailyDesc("护送封神令",
                 "帮助姜子牙将封神令护送到西岐封神台，完成护送可以大量声望奖励；"
                 "每日可以护送三次，也可以打劫其他玩家的护送三次。",
-                "npc0019", "开始护送")
+                "开始护送")
 {
 }
 
@@ -70,7 +62,7 @@ DailyWorldbossDesc::DailyWorldbossDesc()
                 withHours(BOSS_HOURS,
                           "天下纷乱，众仙四起，将士们速速出战吧。"
                           "挑战世界BOSS，获得伤害奖励，伤害越高奖励越高；击杀BOSS，还有丰富的击杀奖励！"),
-                "npc0063", "进入")
+                "进入")
 {
     status_ = &createTf(*this, {BUTTON.x - 420, BUTTON.y, 400, button->height()}, {},
                         {.size = 24, .hAlign = HAlign::Right, .isFilter = true});
@@ -119,7 +111,7 @@ DailyBoxFightDesc::DailyBoxFightDesc()
                 withHours("每天世界BOSS结束后（13:30，20:30）",
                           "纣王被消灭后所遗留的宝箱，里面藏着很多的奇珍异宝。"
                           "英雄们，将凭借自己的实力来开启这些宝箱，并获得里面的宝贝。"),
-                "daily_treasure", "进入")
+                "进入")
 {
 }
 

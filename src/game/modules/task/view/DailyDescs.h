@@ -10,8 +10,8 @@ class TextField;
 /// A tab of the daily panel that describes an activity and leads to it.
 class DailyDesc : public Node {
 protected:
-    /// The description is markup; `figure` is the picture that stands beside it.
-    DailyDesc(std::string name, std::string description, std::string_view figure, std::string buttonLabel);
+    /// The description is markup.
+    DailyDesc(std::string name, std::string description, std::string buttonLabel);
 
     virtual void enter() = 0;
 

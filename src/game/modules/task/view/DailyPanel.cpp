@@ -19,16 +19,14 @@ constexpr int ESCORTS_A_DAY = 3;
 
 struct TabLook {
     const char* button;
-    /// The battle field behind its content.
-    const char* scene;
     /// The key of its level gate, if it has one.
     const char* gate;
 };
 
-constexpr TabLook TABS[] = {{"btnsub_husong", "90001", FunLevelUtil::FUN_YUNBIAO},
-                            {"btnsub_xuan", "90003", FunLevelUtil::FUN_XUANSHANGLING},
-                            {"btnsub_boss", "worldbossfightbg", nullptr},
-                            {"btnsub_baoxiang", "90009", nullptr}};
+constexpr TabLook TABS[] = {{"btnsub_husong", FunLevelUtil::FUN_YUNBIAO},
+                            {"btnsub_xuan", FunLevelUtil::FUN_XUANSHANGLING},
+                            {"btnsub_boss", nullptr},
+                            {"btnsub_baoxiang", nullptr}};
 
 void showBadge(SingleButton& button, int count)
 {
@@ -44,7 +42,7 @@ void DailyPanel::initUi()
 {
     resources().hold(*this, "ui_daily");
     BasePanel::initUi();
-    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.25);
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 1);
     contentArea_ = &add();
     glow_ = &add<Icon>("btnsub_guang");
     glow_->setTouchable(false);
@@ -70,7 +68,6 @@ void DailyPanel::select(Tab tab)
 
     glow_->setVisible(true);
     glow_->centerAt(buttons_[tab]->bounds().center());
-    window_->show(TABS[tab].scene);
     if (!contents_[tab])
         contents_[tab] = makeContent(tab);
     contentArea_->addChild(contents_[tab]);

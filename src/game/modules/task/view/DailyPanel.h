@@ -8,7 +8,6 @@ namespace tessarune {
 
 class BountyPanel;
 class DailyWorldbossDesc;
-class SceneWindow;
 
 /// The screen of the recurring activities, with a tab for each.
 class DailyPanel : public BasePanel {
@@ -31,7 +30,6 @@ protected:
 private:
     std::shared_ptr<Node> makeContent(Tab tab);
 
-    SceneWindow* window_ = nullptr;
     Node* contentArea_ = nullptr;
     Node* glow_ = nullptr;
     std::array<SingleButton*, TAB_COUNT> buttons_{};
