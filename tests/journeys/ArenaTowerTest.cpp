@@ -6,6 +6,7 @@
 #include "protocol/tower.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -22,10 +23,22 @@ protected:
         waitUntil([this] { return countOf("jj_kuang_gold") == 1; });
     }
 
-    /// The rank line of the leftmost cell, which is the best rival on show, and of the player's own.
-    std::string rivalsRank() { return fmt::format("第{}名", standing().nearby.front().rank); }
-    std::string ownRank() { return fmt::format("第{}名", standing().rank); }
+    /// The leftmost cell holds the best rival on show.
+    const protocol::Ranker& rival() { return standing().nearby.front(); }
+    std::string rivalsName() { return rival().name.plain(); }
     protocol::ArenaInfo standing() { return received<protocol::ArenaInfo>().back(); }
+
+    /// Where a cell writes a rank under its head; the rank line above the strip may show the same number.
+    Rect rankInStrip(int rank)
+    {
+        constexpr double STRIP_TOP = 116;
+        for (const drive::Item& item : drive::Screen().named(std::to_string(rank))) {
+            if (item.bounds.y > STRIP_TOP)
+                return item.bounds;
+        }
+        ADD_FAILURE() << "no cell shows rank " << rank;
+        return {};
+    }
 
     /// The server counts these fights, but the client is spared their replays.
     void useUpFreeFights()
@@ -61,12 +74,14 @@ TEST_F(ArenaJourney, AVictoryTakesTheRivalsRank)
     sees("挑战了你");
     shot("arena");
 
-    const std::string wanted = rivalsRank();
-    tapBeside("挑战", wanted);
+    EXPECT_FALSE(isShown("jingjichang")) << "the cells stand in the plain frame, before no battle field";
+    const int wanted = rival().rank;
+    EXPECT_EQ(countOf(fmt::format("第{}名", wanted)), 0u) << "a cell writes its rank alone";
+    tapBeside("挑战", rivalsName());
     finishBattle();
     sees("14/15");
-    EXPECT_EQ(ownRank(), wanted);
-    EXPECT_NEAR(boundsOf("自己").center().x, boundsOf(wanted).center().x, 2);
+    EXPECT_EQ(standing().rank, wanted);
+    EXPECT_NEAR(boundsOf("自己").center().x, rankInStrip(wanted).center().x, 2);
 
     drag({900, 300}, {100, 300});
     wait(3s);
@@ -77,7 +92,7 @@ TEST_F(ArenaJourney, AChallengeThatCannotLeaveRaisesNoBattleFlag)
 {
     wait(5s);
     connection().closeConnet();
-    tapBeside("挑战", rivalsRank());
+    tapBeside("挑战", rivalsName());
     EXPECT_FALSE(fightConfig().isFighting());
 }
 
@@ -120,9 +135,9 @@ TEST_F(ArenaJourney, TheWayToTheSalaryLeadsBack)
 TEST_F(ArenaJourney, AHeadOpensThePlayerMenuUnlessItIsOnesOwn)
 {
     const Point aboveTheRank{0, -60};
-    tapAt(boundsOf(ownRank()).center() + aboveTheRank);
+    tapAt(rankInStrip(standing().rank).center() + aboveTheRank);
     sees("这是自己");
-    tapAt(boundsOf(rivalsRank()).center() + aboveTheRank);
+    tapAt(rankInStrip(rival().rank).center() + aboveTheRank);
     sees("好友");
 }
 

@@ -87,7 +87,7 @@ void JingjichangCell::update(const RankerVo& vo)
 
     add<Icon>(frameOf(vo));
     addHead(vo, isOwn);
-    write(116, fmt::format("第{}名", vo.rank), GameDefaultTheme::YELLOW_YUANBAO_UINT);
+    write(116, std::to_string(vo.rank), GameDefaultTheme::YELLOW_YUANBAO_UINT);
     write(147, vo.name.plain(), isOwn ? GameDefaultTheme::YELLOW_NORMAL : WHITE);
     write(174, fmt::format("等级:{}", vo.level), GameDefaultTheme::COLOR_GRADE);
     write(200, "战力:" + CommonUtil::moneyFormat(vo.power), GameDefaultTheme::COLOR_GRADE);

@@ -34,7 +34,7 @@ void JingjichangPanel::initUi()
 {
     resources().hold(*this, "ui_jingjichang");
     BasePanel::initUi();
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0.7).show("jingjichang");
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 1);
     buildStanding();
     buildStrip();
     buildReports();
