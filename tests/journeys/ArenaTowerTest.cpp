@@ -1,3 +1,4 @@
+#include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/abyss/model/AbyssModel.h"
@@ -160,7 +161,8 @@ TEST_F(TowerJourney, AClimbWithAFreeAndAPaidReset)
     sees("1-1");
     // The strip stands in a bare frame, and the open point shows its cell alone.
     EXPECT_EQ(countOf("panel_heidi"), 0u);
-    EXPECT_FALSE(isShown(dataProxy().abyssModel().getCengPoint(1).front()->monsterIcon));
+    const int first = dataProxy().abyssModel().MIN_POINT_ID();
+    EXPECT_FALSE(isShown(resources().getStaticData("shenyuanbase", first).text("monsterIcon")));
     tap("免费重置");
     sees("不需要重置，没有战胜的关卡");
     tap("1-2");

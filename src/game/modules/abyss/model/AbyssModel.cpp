@@ -34,7 +34,6 @@ std::shared_ptr<GuankaVo> makePoint(const StaticRow& row)
     point->stamina = row.integer("stamina");
     point->name = row.text("name");
     point->des = row.text("des");
-    point->monsterIcon = row.find("monsterIcon").value_or("");
     point->monsterPointId = row.text("config");
     point->rewardVo =
         RewardVo::makeRewardVo(resources().getStaticData("monstergroup", point->monsterPointId));
