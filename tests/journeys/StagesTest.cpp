@@ -11,6 +11,7 @@
 #include "protocol/tasks.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -257,6 +258,27 @@ TEST_F(StagesJourney, ATileShowsItsNameItsEarnedStarsAndItsButtonAlone)
     for (const auto& stage : stages)
         EXPECT_FALSE(isShown(stage->monsterIcon)) << stage->monsterIcon;
     EXPECT_FALSE(isShown("star_guanka_di"));
+}
+
+TEST_F(StagesJourney, APressThatDragsTheStripOpensNoDetail)
+{
+    openStages();
+    wait(1s);
+    // The name of a tile in view.
+    const auto aTile = [] {
+        const auto shown = drive::Screen().visible();
+        const auto stage = std::ranges::find_if(
+            shown, [](const drive::Item& item) { return item.name.find("·") != std::string::npos; });
+        return stage == shown.end() ? Point() : stage->bounds.center();
+    };
+    const Point pressed = aTile();
+    ASSERT_NE(pressed, Point());
+    drag(pressed, pressed + Point(20, 0));
+    wait(1s);
+    EXPECT_FALSE(isShown("消耗体力"));
+
+    tapAt(aTile());
+    sees("消耗体力");
 }
 
 TEST_F(StagesJourney, WithoutStaminaNothingIsSentAndTwoPressesSendOnce)
