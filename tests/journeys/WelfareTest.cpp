@@ -2,6 +2,7 @@
 
 #include "core/pattern/BaseMediator.h"
 #include "game/global/common/Lang.h"
+#include "game/global/ui/SingleButton.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -24,11 +25,18 @@ protected:
             tap(tab);
     }
 
+    /// Only a ball on the tab's own button counts: the hub's buttons behind the strip have their own.
     bool hasBadge(std::string_view tab)
     {
-        const Rect button = boundsOf(tab);
-        return std::ranges::any_of(drive::Screen().named("tip_ball_red"),
-                                   [&](const drive::Item& ball) { return ball.bounds.intersects(button); });
+        const Node* button = drive::Screen().named(tab).at(0).node.get();
+        while (button != nullptr && dynamic_cast<const SingleButton*>(button) == nullptr)
+            button = button->parent();
+        return std::ranges::any_of(drive::Screen().named("tip_ball_red"), [&](const drive::Item& ball) {
+            for (const Node* node = ball.node.get(); node != nullptr; node = node->parent())
+                if (node == button)
+                    return true;
+            return false;
+        });
     }
 
     int gold() { return player()[Currency::Gold]; }
@@ -41,6 +49,8 @@ TEST_F(WelfareJourney, SignInRewardsAreClaimedUntilTheBadgeGoes)
     EXPECT_EQ(sent<protocol::AskSignIn>().size(), 2u);
     EXPECT_EQ(countOf("还差2天可领取"), 1u);
     EXPECT_FALSE(isShown("arrow_normal")) << "the tab strip scrolls without arrows";
+    EXPECT_EQ(drive::Screen().named("btn_reward_first").at(0).window, (Rect{250, 548, 794, 92}))
+        << "the tab strip's window, beside the back button";
     shot("welfare_sign");
 
     for (int day = 1; day <= 3; ++day) {

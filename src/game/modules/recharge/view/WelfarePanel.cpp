@@ -25,10 +25,11 @@ static_assert(welfare::BOX.size() == Size{WelfarePanel::BOX_WIDTH, WelfarePanel:
 constexpr std::string_view TAB_PICTURES[] = {"btn_reward_first",    "btn_reward_leiji",   "btn_reward_login",
                                              "btn_reward_challeng", "btn_reward_levelup", "btn_reward_tili",
                                              "btn_reward_month"};
-constexpr Rect STRIP{210, 538, 794, 102};
+/// Beside the back button (10, 555): 240 points right of it and 7 points above, reaching the stage's foot.
+constexpr Rect STRIP{250, 548, 794, 92};
 constexpr double TAB_STEP = 135;
-/// Leaves room for the highlight behind the first tab, and for the badges above all of them.
-constexpr Point FIRST_TAB{10, 9};
+/// Leaves room for the highlight behind the first tab; the buttons are as tall as the strip.
+constexpr Point FIRST_TAB{10, 0};
 constexpr Point BADGE_OFFSET{-18, 2};
 /// The month card's button draws its card off centre.
 constexpr Point MONTH_HIGHLIGHT_SHIFT{19, 3};
