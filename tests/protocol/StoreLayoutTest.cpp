@@ -23,7 +23,7 @@ TEST(StoreLayout, TimedSale)
 TEST(StoreLayout, DiscountsRoundDownFromTheInexactQuotient)
 {
     const std::tuple<int, int, int> cases[] = {{100, 29, 28}, {100, 57, 56}, {200, 29, 57}, {1000, 75, 750},
-                                               {10, 99, 9},   {10, 0, 0},    {10, 150, 10}};
+                                               {10, 99, 9},   {10, 0, 0},    {10, 150, 10}, {10, -20, 0}};
     for (const auto& [price, discount, paid] : cases)
         EXPECT_EQ((SaleOffer{.uid = "", .price = price, .discount = discount}.priceToPay()), paid)
             << discount;
