@@ -233,6 +233,8 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
     tap("btn_reward_ol");
     sees("距离下次领奖还有");
     sees("银两×3600");
+    EXPECT_TRUE(isShown("fuli_kuang"));
+    EXPECT_FALSE(isShown("bg_fuli")) << "the frame lies on the dark backdrop alone";
     shot("online_waiting");
     sees("领取", 60s);
 

@@ -10,7 +10,7 @@ from kit.interface import (BLUE_INK, GREEN_INK, INDIGO, ORANGE, WELL, band, capt
 from kit.nature import blossom_tree, crane
 from kit.ornaments import cloud, rays
 from kit.piece import centred, piece
-from kit.scenery import AUTUMN, DUSK, MOONLIT, cloud_sea, landscape, paving
+from kit.scenery import AUTUMN, MOONLIT, cloud_sea, landscape, paving
 from pictures.store.treasure import glints, hanging_lantern, heap
 
 TABS = (('first', 'gift', '首充礼包', RED), ('leiji', 'treasure_bowl', '累计充值', PLUM),
@@ -34,9 +34,6 @@ base.add('zi_leijichongzhifanli', *shout('累计充值返利', 44))
 base.add('zi_leijichongzhi', *caption('累计充值：', 24))
 base.add('fuli_hoard', *centred(730, 302, at(rays(170, PALE, 26, .3), 0, -20) + glow(0, -20, 120, GOLD, .35)
                                 + at(heap(4), -268, 142) + at(heap(4, seed=4), 268, 142)))
-picture('bg_fuli', *piece(982, 482, landscape(982, 482, DUSK, floor=cloud_sea, horizon=.7,
-                                              behind=at(pagoda(), 110, 350) + at(palace(), 850, 350))),
-        density=1, opaque=True)
 
 
 def gift_card(width=860, height=292):

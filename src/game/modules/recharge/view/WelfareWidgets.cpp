@@ -34,7 +34,6 @@ Node& addFrame(Node& screen)
 {
     constexpr double INSET = 2;
     Node& frame = screen.place(BOX.origin());
-    frame.place<Icon>({INSET, INSET}, "bg_fuli");
     frame.place<ScaleIcon>({INSET, INSET}, "panel_heidi", BOX.width - 2 * INSET, BOX.height - 2 * INSET);
     frame.add<ScaleIcon>("fuli_kuang", BOX.width, BOX.height);
     return frame;
