@@ -147,6 +147,8 @@ TEST_F(StoreJourney, DrawingOneHeroAndTen)
     setPurse(Currency::Gold, 4400);
     openShop();
     sees("获得10个西周武将");
+    EXPECT_TRUE(isShown("mian_arrow_big"));
+    EXPECT_FALSE(isShown("bg_shop")) << "the offers lie on the dark backing alone";
     shot("shop_draws");
 
     tap("BTN_DRAW_HERO");

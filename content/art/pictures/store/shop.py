@@ -1,14 +1,11 @@
 """The shop: the offers of heroes, and the cells and details of goods."""
-from bake.declare import Atlas, picture
-from kit.buildings import pagoda
+from bake.declare import Atlas
 from kit.ink import NIGHT, PALE, at, box, flat, glow, linear
 from kit.interface import WELL, button, corners, divider, plaque, plate, rank_star, scene_card
 from kit.ornaments import bagua, rays
 from kit.piece import piece
-from kit.scenery import DUSK, HEAVEN, cloud_sea, landscape, paving
-from pictures.store.treasure import hanging_lantern
+from kit.scenery import HEAVEN, cloud_sea, landscape
 
-VIEW = (1036, 460)
 OFFER = (290, 316)
 CELL = (294, 140)
 DETAILS = (410, 446)
@@ -25,13 +22,3 @@ shop.add('item_cell_2', *plate(*CELL, '#b83830', lit=True))
 shop.add('iten_Info_di',
          *piece(*DETAILS, plate(*DETAILS, NIGHT, lit=True).draw() + at(bagua(140, PALE, .06), 205, 270)
                 + glow(88, 86, 82, PALE, .22) + divider(340).at(205, 167) + corners(11, 11, 388, 424, .5)))
-
-
-@picture('bg_shop', *VIEW, density=1, opaque=True)
-def market():
-    """A lantern-lit square at dusk, behind the offers of heroes."""
-    lanterns = ''.join(hanging_lantern(x, drop, 1.1)
-                       for x, drop in ((36, 40), (96, 20), (946, 20), (1006, 40)))
-    return landscape(*VIEW, DUSK, floor=paving,
-                     behind=at(pagoda(4), 110, 296, 1.1) + at(pagoda(4), 932, 296, 1.1),
-                     front=lanterns)

@@ -90,7 +90,6 @@ void DrawHeroCell::draw()
 
 DrawCardPanel::DrawCardPanel()
 {
-    add<Icon>("bg_shop").centerAt({shop::CONTENT.width / 2, shop::CONTENT.height / 2});
     add<ScaleIcon>("panel_heidi", shop::CONTENT.width, shop::CONTENT.height);
     add<Icon>("mian_arrow_big").centerAt({PAGE.x / 2, PAGE.center().y});
     Icon& right = add<Icon>("mian_arrow_big");
