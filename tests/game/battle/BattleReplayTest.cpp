@@ -384,8 +384,9 @@ TEST_F(BattleReplayTest, TheBarsAndTheNameStandAboveTheFigureOrTheDefaultHeight)
         ASSERT_NE(strip, hero.children().end());
         EXPECT_EQ((*strip)->y(), -height - 18) << avatar;
         for (const auto& child : hero.children()) {
-            if (dynamic_cast<const TextField*>(child.get()))
+            if (dynamic_cast<const TextField*>(child.get())) {
                 EXPECT_EQ(child->y(), (*strip)->y() + (*strip)->height()) << avatar;
+            }
         }
     }
 }
