@@ -83,6 +83,29 @@ TEST_F(Resources, TwoRequestsForAnArchiveShareOneLoad)
     EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闖關"));
 }
 
+TEST_F(Resources, AClientStartedAgainReadsAnArchiveAnewWhenItsBytesOrItsScriptChange)
+{
+    const std::filesystem::path installed = runtime().installDirectory();
+    const std::filesystem::path archive = data_.path() / "info/tables.zip";
+    std::filesystem::create_directories(archive.parent_path());
+    const auto startWith = [&](const char* file, bool isFanti) {
+        std::filesystem::copy_file(installed / file, archive,
+                                   std::filesystem::copy_options::overwrite_existing);
+        restart({.installDirectory = data_.path()});
+        config().isFanti = isFanti;
+        resources().loadResList(runtime(), {"info/tables.zip"}, [] {});
+        wait(0.2s);
+    };
+
+    startWith("info/const_data.zip", false);
+    EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闯关"));
+    startWith("info/const_data.zip", true);
+    EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闖關"));
+    startWith("info/uixml.zip", true);
+    EXPECT_FALSE(resources().findStaticData("xiaoxianzishuo", 1));
+    EXPECT_TRUE(resources().hasXml("ui_base_atlas"));
+}
+
 TEST_F(Resources, AMissingOrDamagedArchiveEndsTheWaitWithALastingTip)
 {
     for (const std::string url : {"info/absent.zip", "embed/guide.xml"}) {
