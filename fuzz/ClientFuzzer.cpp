@@ -1,7 +1,9 @@
 // The whole client, headless against the embedded server, fed short runs of server messages whose bodies
 // are written through their own layouts. Each input starts from a fresh login, so a crash replays from its
 // input alone. A sanitizer report, an exception out of a command or a frame, and a broken display list are
-// findings; a message that does not decode, or names what does not exist, is not.
+// findings; a message that does not decode, or names what does not exist, is not. So is what a player
+// would lose after the input: a request that its own layout does not read, a store of the client that no
+// longer loads, and a login that the server no longer lets into the role.
 //
 // TESSARUNE_STEPS=1 tells each step and what it leaves on screen. With TESSARUNE_DECODED=FILE it writes
 // there, at its end, which codes its inputs delivered with a body that the client read. With
@@ -9,17 +11,24 @@
 // docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it, and stops.
 
 #include "ClientInput.h"
+#include "Coverage.h"
 
 #include "game/global/common/Globals.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/modules/login/model/LoginModel.h"
 #include "platform/bus/Facade.h"
 #include "platform/display/Stage.h"
+#include "platform/formats/Files.h"
+#include "platform/formats/Json.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
+#include "protocol/login.h"
 #include "server/world/Refusal.h"
+#include "server/world/Tables.h"
 #include "tests/support/StageCheck.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Entry.h"
+#include "tools/drive/RawConnection.h"
 #include "tools/drive/Tour.h"
 
 #include <fmt/format.h>
@@ -38,6 +47,7 @@ namespace {
 
 using drive::DriveError;
 using drive::Driver;
+using drive::Side;
 using protocol::Body;
 using protocol::BodyView;
 using server::RealmKind;
@@ -53,10 +63,12 @@ constexpr std::size_t SEEDS_A_CODE = 6;
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
 /// What every input starts from: the files of the client and of the server, and the calendar, as they were
-/// after the first entry.
+/// after the first entry, and the account and role that it entered with.
 struct Start {
     TemporaryDirectory files;
     std::int64_t epochMillis = 0;
+    std::string user;
+    std::string roleUid;
 };
 
 struct Fuzzer {
@@ -211,6 +223,8 @@ const std::filesystem::path& dataDirectory()
 /// Taken once, after the first entry, with both stopped.
 void keepStart()
 {
+    fuzzer->start.user = LoginModel::getCurrentLoginUser().value_or("");
+    fuzzer->start.roleUid = globals().mainRoleUid();
     fuzzer->driver.stopClient();
     fuzzer->driver.stopServer();
     copyFiles(dataDirectory(), fuzzer->start.files.path());
@@ -218,11 +232,10 @@ void keepStart()
 }
 
 /// Puts back what an earlier input may have changed, on either side, and logs in afresh, so that each input
-/// replays alone.
+/// replays alone. Both programs have stopped: what one input makes, it also ends, so that libFuzzer sees no
+/// more allocations than frees, and runs no input twice to look for a leak.
 void freshLogin()
 {
-    fuzzer->driver.stopClient();
-    fuzzer->driver.stopServer();
     copyFiles(fuzzer->start.files.path(), dataDirectory());
     fuzzer->driver.setCalendar(LocalTime::fromEpochMillis(fuzzer->start.epochMillis));
     fuzzer->driver.startServer();
@@ -234,6 +247,71 @@ void freshLogin()
         finding(fmt::format("the client cannot log in again: {}", error.what()), {});
     }
     fuzzer->driver.traffic().clear();
+    // Every input logs in alike, so what that covers tells nothing of the input. Forgotten, it leaves
+    // libFuzzer the features of the input's own steps, which it weighs many times faster.
+    forgetCoverage();
+}
+
+// What a player would lose.
+
+/// Each request that the client sent is what its layout writes, so that a server reads it as meant.
+void checkRequests(const std::vector<std::string>& steps)
+{
+    for (const drive::LoggedPacket& packet : fuzzer->driver.traffic().packets()) {
+        if (packet.from == Side::Client && !isWrittenByLayout(packet.code, packet.body))
+            finding(fmt::format("request {} is not what its layout writes: {:02x}", packet.code,
+                                fmt::join(packet.body, " ")),
+                    steps);
+    }
+}
+
+/// Every store of the client still reads as one, and none has been set aside as damaged, which would lose
+/// the settings and logins in it.
+void checkStores(const std::vector<std::string>& steps)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory())) {
+        const std::filesystem::path& file = entry.path();
+        if (file.string().find(".damaged") != std::string::npos)
+            finding(fmt::format("the client has set {} aside", file.filename().string()), steps);
+        if (file.extension() != ".json")
+            continue;
+        try {
+            if (!Json::parse(readFile(file).value_or("")).isObject())
+                finding(fmt::format("the client's store {} holds no object", file.filename().string()),
+                        steps);
+        } catch (const FormatError& error) {
+            finding(fmt::format("the client's store {} no longer loads: {}", file.filename().string(),
+                                error.what()),
+                    steps);
+        }
+    }
+}
+
+/// Stops both, as a player would, and checks what the next start reads: the client's stores, and the
+/// server's database, by logging in to it with the account that the client keeps.
+void checkNextLogin(const std::vector<std::string>& steps)
+{
+    const auto user = LoginModel::getCurrentLoginUser();
+    const auto password = LoginModel::getCurrentLoginPws();
+    if (!user || !password)
+        finding("the client no longer keeps a login that it can use", steps);
+    fuzzer->driver.stopClient();
+    fuzzer->driver.stopServer();
+    checkStores(steps);
+    try {
+        fuzzer->driver.startServer();
+        drive::RawConnection connection(fuzzer->driver.server().port(RealmKind::Veteran));
+        connection.send(protocol::frame(protocol::Login{*user, *password}));
+        fuzzer->driver.settle();
+        const auto roles = connection.traffic().all<protocol::RoleInfo>(Side::Server);
+        const bool isFirst = *user == fuzzer->start.user;
+        if (roles.empty() ||
+            (isFirst && (!roles.back().hasRole || roles.back().uid != fuzzer->start.roleUid)))
+            finding("the server no longer lets the player into the role", steps);
+    } catch (const std::exception& error) {
+        finding(fmt::format("the server cannot let the player in again: {}", error.what()), steps);
+    }
+    fuzzer->driver.stopServer();
 }
 
 // Seeding.
@@ -355,6 +433,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (std::getenv("TESSARUNE_DECODED"))
         std::atexit(writeDecoded);
+    // Both programs start again for each input, and their tables are the same every time.
+    fuzzer->driver.options().server.tables =
+        std::make_shared<const server::Tables>(fuzzer->driver.options().server.installDirectory);
     keepStart();
     return 0;
 }
@@ -377,5 +458,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& error) {
         finding(fmt::format("{} escaped", error.what()), steps);
     }
+    checkRequests(steps);
+    checkNextLogin(steps);
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "platform/formats/Convert.h"
 #include "protocol/framing.h"
 #include "protocol/guide.h"
+#include "protocol/login.h"
 #include "protocol/scene.h"
+#include "tests/support/Hostile.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,28 @@ TEST(PacketFramer, GivesTheSamePacketsWhereverTheStreamIsCut)
 TEST(PlayerText, IsEscapedForMarkup)
 {
     EXPECT_EQ(PlayerText("<u>甲&\"").markup(), "&lt;u&gt;甲&amp;&quot;");
+}
+
+TEST(Layouts, TellWhetherABodyIsJustWhatItsLayoutWrites)
+{
+    const Body login = encode(Login{"甲", "secret"});
+    const auto withExtraByte = [](Body body) {
+        body.push_back(0);
+        return body;
+    };
+    const struct {
+        MessageCode code;
+        Body body;
+        bool isWritten;
+    } cases[] = {
+        {Login::code, login, true},
+        {Login::code, Body(login.begin(), login.end() - 1), false},
+        {Login::code, withExtraByte(login), false},
+        {Heartbeat::code, {}, true},
+        {Heartbeat::code, {0}, false},
+    };
+    for (const auto& [code, body, isWritten] : cases)
+        EXPECT_EQ(isWrittenByLayout(code, body), isWritten) << code << ' ' << toHex(body);
 }
 
 } // namespace

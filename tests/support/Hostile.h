@@ -111,6 +111,9 @@ protocol::Body extremeBody(MessageCode code, Filler& filler);
 /// Decodes `body` by the layout of `code` and lets `filler` go over its fields, which then replace them.
 /// Throws `protocol::DecodeError` as the client's reader would.
 protocol::Body refilledBody(MessageCode code, protocol::BodyView body, Filler& filler);
+/// Whether `body` is just what the layout of `code` writes: it decodes, and written again it gives the same
+/// bytes. A code without a layout has an empty body.
+bool isWrittenByLayout(MessageCode code, protocol::BodyView body);
 protocol::Body truncated(protocol::Body body, Random& random);
 protocol::Body randomBytes(Random& random);
 

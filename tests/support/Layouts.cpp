@@ -33,6 +33,7 @@
 #include "protocol/worldboss.h"
 #include "tests/support/Hostile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tessarune {
@@ -44,6 +45,7 @@ using namespace protocol;
 struct Layout {
     Body (*filled)(Filler&);
     Body (*refilled)(BodyView, Filler&);
+    Body (*rewritten)(BodyView);
 };
 using Layouts = std::map<MessageCode, Layout>;
 
@@ -63,10 +65,16 @@ Body refilled(BodyView body, Filler& filler)
     return encode(layout);
 }
 
+template <class Struct>
+Body rewritten(BodyView body)
+{
+    return encode(decode<Struct>(body));
+}
+
 template <class... Each>
 void add(Layouts& layouts)
 {
-    (layouts.emplace(Each::code, Layout{&filled<Each>, &refilled<Each>}), ...);
+    (layouts.emplace(Each::code, Layout{&filled<Each>, &refilled<Each>, &rewritten<Each>}), ...);
 }
 
 Layouts allLayouts()
@@ -143,6 +151,17 @@ Body extremeBody(MessageCode code, Filler& filler)
 Body refilledBody(MessageCode code, BodyView body, Filler& filler)
 {
     return hasLayout(code) ? LAYOUTS.at(code).refilled(body, filler) : Body(body.begin(), body.end());
+}
+
+bool isWrittenByLayout(MessageCode code, BodyView body)
+{
+    if (!hasLayout(code))
+        return body.empty();
+    try {
+        return std::ranges::equal(LAYOUTS.at(code).rewritten(body), body);
+    } catch (const DecodeError&) {
+        return false;
+    }
 }
 
 } // namespace tessarune
