@@ -52,16 +52,23 @@ TEST_F(FateCardJourney, EveryListOfAVeteranIsFilled)
     shot("fate_heroes");
     tap("更换");
     shot("fate_chooser");
+    EXPECT_EQ(countOf("panel_row"), 0u) << "a choice is its card and its lines alone";
     back();
     tap("卡包");
+    // One frame holds both lists.
+    EXPECT_EQ(countOf("panel_heidi"), 0u);
     tap(ARMY_BREAKER_FACE);
     sees("出售");
     shot("fate_bag");
+    const std::size_t frames = countOf("panel_box");
     tap("强化");
     tap(RAM_FACE);
     tap("6005");
     sees("0(+90)/120");
     shot("fate_feeding");
+    // The strip shows its card on the base alone, and the dark materials' area is unframed.
+    EXPECT_EQ(countOf("fate_altar"), 0u);
+    EXPECT_EQ(countOf("panel_box"), frames);
 }
 
 TEST_F(FateCardJourney, ALeaderAloneHasNoOpenSlot)
@@ -241,6 +248,9 @@ TEST_F(HuntJourney, HuntingSummoningSellingAndPickingUp)
     tap("btn_b_card");
     tap("前往神迹");
     doesNotSee("btn_b_card");
+    // The money is its two figures, and the found area is dark without a frame: the stage area has the one.
+    EXPECT_EQ(countOf("icon_yuanbao") + countOf("icon_sliver") + countOf("panel_text_di"), 0u);
+    EXPECT_EQ(countOf("panel_box"), 1u);
     const int gold = player()[Currency::Gold];
     tap("zhaohuanicon");
     sees("花费200元宝，通过召唤直接进入天际探索命格，并额外获得一张碎片。");

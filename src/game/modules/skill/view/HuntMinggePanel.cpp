@@ -65,14 +65,6 @@ std::string findName(int id)
                                 : CommonUtil::getSkillNameStr(id, "skills", 22, true, 0);
 }
 
-TextField& addMoney(Node& parent, const Rect& bar, std::string_view icon, Rgb color)
-{
-    constexpr double ICON_ROOM = 48;
-    addFrame(parent, bar, "panel_text_di");
-    addCentered(parent, {bar.x + ICON_ROOM / 2, bar.center().y}, icon);
-    return createTf(parent, {bar.x + ICON_ROOM, bar.y, bar.width - ICON_ROOM, bar.height}, "",
-                    {.color = color, .hAlign = HAlign::Left});
-}
 
 void floatText(const Rect& box, std::string markup, int size, double rise, double alpha, Seconds duration)
 {
@@ -87,12 +79,11 @@ HuntMinggePanel::HuntMinggePanel()
 {
     resources().hold(*this, {"ui_hunt_mingge", "card_mingge"});
     add<Icon>("sj_beijing2").setSize(SCREEN.width, SCREEN.height);
-    gold_ = &addMoney(*this, GOLD_BAR, "icon_yuanbao", GameDefaultTheme::YELLOW_NORMAL);
-    silver_ = &addMoney(*this, SILVER_BAR, "icon_sliver", WHITE);
+    gold_ = &createTf(*this, GOLD_BAR, "", {.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left});
+    silver_ = &createTf(*this, SILVER_BAR, "", {.hAlign = HAlign::Left});
     exitButton_ = &makeIconBtn(*this, EXIT_BUTTON, "zi_tuichu", [this] { emit(events::CLOSE); });
 
-    addFrame(*this, FOUND_AREA.inflated(-4), "panel_heidi").setAlpha(0.6);
-    addFrame(*this, FOUND_AREA);
+    addFrame(*this, FOUND_AREA, "panel_heidi").setAlpha(0.6);
     addCentered(*this, {FOUND_AREA.center().x, FOUND_AREA.y}, "zi_tansuohuode");
     found_ = &add();
 

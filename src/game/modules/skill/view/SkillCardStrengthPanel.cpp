@@ -67,8 +67,7 @@ void SkillCardStrengthPanel::initUi()
 {
     CardPopPanel::initUi();
     strip_ = &place<SkillCardTiaoStrength>(BODY.origin());
-    addFrame(*this, MATERIAL_AREA.inflated(-4), "panel_heidi");
-    addFrame(*this, MATERIAL_AREA);
+    addFrame(*this, MATERIAL_AREA, "panel_heidi");
     tipLine_ = &createTf(*this, TIP_LINE, "", {.size = 20, .hAlign = HAlign::Left});
     list_ = &addColumn(*this, LIST);
     makePanelBtn(*this, AUTO_BUTTON, "自动升级", [this] { feedAutomatically(); });

@@ -38,8 +38,6 @@ std::string inYellow(std::string_view text)
 SkillCardTiaoStrength::SkillCardTiaoStrength()
 {
     constexpr TextOptions LEFT{.hAlign = HAlign::Left};
-    addFrame(*this, {{}, SIZE});
-    addCentered(*this, CARD_CENTER, "fate_altar");
     cardBase_ = &addCentered(*this, CARD_CENTER, "card_select");
     face_ =
         &place<SkillCard>(CARD_CENTER - Point(SkillCard::CARD_WIDHT, SkillCard::CARD_HEIGHT) * 0.5, false);

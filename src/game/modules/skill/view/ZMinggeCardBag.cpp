@@ -40,10 +40,8 @@ void ZMinggeCardBag::show()
     if (menu_)
         return;
     addFrame(*this, BODY);
-    addFrame(*this, IDLE_AREA, "panel_heidi");
     idle_ = &addColumn(*this, IDLE_AREA.inflated(-INSET));
 
-    addFrame(*this, WORN_AREA, "panel_heidi");
     Rect worn = WORN_AREA.inflated(-INSET);
     createTf(*this, {worn.x + INSET, worn.y, worn.width - INSET, HEADING_HEIGHT - INSET},
              "角色所佩戴的命格卡：", {.color = GameDefaultTheme::COLOR_GOLD, .hAlign = HAlign::Left});

@@ -15,7 +15,6 @@ using namespace CardParts;
 constexpr Rect LIST{32, 84, 1005, 452};
 constexpr int PER_ROW = 5;
 constexpr Size PITCH{201, 238};
-constexpr Rect CELL{3, 0, 195, 230};
 constexpr Point CARD{43, 10};
 constexpr Rect DESCRIPTION{11, 158, 179, 36};
 constexpr Rect WEARER{11, 194, 179, 28};
@@ -30,7 +29,6 @@ void ZSkillCardSelectPanel::show(const std::string& cardUid, const std::string& 
     ScrollPanel& list = addColumn(*this, LIST);
     for (const auto& card : FateCardRules::choicesFor(heroUid, repelTag)) {
         Node& cell = list.place<Node>(gridPlace(list.childCount(), PER_ROW, PITCH));
-        addFrame(cell, CELL, "panel_row");
         auto& face = cell.place<SkillCard>(CARD, false);
         face.reset(card);
         face.onTap(*this, [this, uid = card->id, heroUid, pos] {
