@@ -65,7 +65,6 @@ std::string findName(int id)
                                 : CommonUtil::getSkillNameStr(id, "skills", 22, true, 0);
 }
 
-
 void floatText(const Rect& box, std::string markup, int size, double rise, double alpha, Seconds duration)
 {
     TextField& text = createTf(layers().getTipsLayer(), box, std::move(markup), {.size = size});
@@ -79,7 +78,8 @@ HuntMinggePanel::HuntMinggePanel()
 {
     resources().hold(*this, {"ui_hunt_mingge", "card_mingge"});
     add<Icon>("sj_beijing2").setSize(SCREEN.width, SCREEN.height);
-    gold_ = &createTf(*this, GOLD_BAR, "", {.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left});
+    gold_ =
+        &createTf(*this, GOLD_BAR, "", {.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left});
     silver_ = &createTf(*this, SILVER_BAR, "", {.hAlign = HAlign::Left});
     exitButton_ = &makeIconBtn(*this, EXIT_BUTTON, "zi_tuichu", [this] { emit(events::CLOSE); });
 
