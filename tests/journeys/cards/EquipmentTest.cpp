@@ -177,6 +177,9 @@ TEST_F(BagJourney, OpeningBoxesUntilTheyAreGone)
     tap("BTN_BAG");
     sees("阵营橙将宝箱");
     shot("bag");
+    // A cell is its name, icon over its shadow, stars, count, description and button, on the framed box.
+    EXPECT_EQ(countOf("bag_cell_di") + countOf("equip_niche") + countOf("panel_heidi"), 0u);
+    EXPECT_GT(countOf("icon_shadow"), 0u);
     back();
     dropAllCards();
     give(31002, 2);

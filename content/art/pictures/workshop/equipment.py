@@ -42,7 +42,6 @@ def forge(width, height, fires):
 equip.add('zi_equip', *plaque('装备'))
 equip.add('zi_bag', *plaque('背包'))
 equip.add('equip_cell_di', *tablet(260, 478, 5))
-equip.add('bag_cell_di', *tablet(245, 452))
 equip.add('equip_niche', *niche(212, 150))
 for name, art, words, colour in (
         ('equip_type_all', 'chest', '全部', TEAL), ('equip_type_weapen', 'swords', '武器', RED),

@@ -58,7 +58,7 @@ void BagPanel::resetItems(int tab)
 
 void BagPanel::initUi()
 {
-    resources().hold(*this, {"ui_equip", "equipItem"});
+    resources().hold(*this, {"ui_equip", "ui_equip_tips", "icon_item", "card_mingge", "equipItem"});
     BasePanel::initUi();
     CardParts::addFrame(*this, FRAME);
     list_ = &CardParts::addStrip(*this, LIST);

@@ -16,7 +16,6 @@ using namespace CardParts;
 
 constexpr double MIDDLE = 122.5;
 constexpr Rect NAME{30, 16, 185, 40};
-constexpr Point NICHE_CENTER{MIDDLE, 135};
 constexpr Point ICON_CENTER{MIDDLE, 116};
 constexpr Point SHADOW_CENTER{MIDDLE, 162};
 constexpr Point STARS_CENTER{MIDDLE, 188};
@@ -28,10 +27,7 @@ constexpr Point USE_BUTTON{47.5, 374};
 
 BagTiao::BagTiao()
 {
-    add<Icon>("bag_cell_di");
-    addCentered(*this, NICHE_CENTER, "equip_niche");
     addCentered(*this, SHADOW_CENTER, "icon_shadow");
-    addFrame(*this, DESCRIPTION, "panel_heidi");
     content_ = &add();
     useButton_ =
         &makeSingleBtn(*this, USE_BUTTON, {.skin = "button_2_normal", .label = "使用", .fontsize = 22},
