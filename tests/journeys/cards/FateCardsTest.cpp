@@ -211,9 +211,19 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
     give(25101);
     arrange([](Turn& turn) { turn.player.chips = {{42004, 10}, {42001, 1}}; });
     sendNotification(skill::SHOW_ACTIVE_SKILL_PANEL);
+    sees("只有主将才能装带技能卡。");
+    const auto unlisted = [this] {
+        std::size_t count = 0;
+        for (const char* picture :
+             {"role_bg_guang", "role_bg_quan", "fate_altar", "panel_heidi", "panel_box", "panel_row"})
+            count += countOf(picture);
+        return count;
+    };
+    EXPECT_EQ(unlisted(), 0u) << "the leader's side and the slot's side hold their listed parts alone";
 
     tap("添加");
     shot("active_select");
+    EXPECT_EQ(unlisted(), 0u) << "a candidate is its card, its description and its button";
     tapBeside("选择", "三昧真火");
     sees("等级：1");
     EXPECT_EQ(card(fire).wearer, uid());
@@ -226,6 +236,7 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
 
     tap("btn_suipian");
     shot("active_chips");
+    EXPECT_EQ(unlisted(), 0u);
     tapBeside("合成", "进度：1/3");
     sees("碎片数量不足！");
     tapBeside("合成", "进度：10/10");

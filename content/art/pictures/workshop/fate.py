@@ -38,14 +38,6 @@ def fate_sky():
                 + line('M0,282H728', GOLD, 1.6, .8))
 
 
-@panel.add('fate_altar', 336, 190)
-def fate_altar():
-    """Behind the card that is being fed."""
-    return clip(box(0, 0, 336, 190, 6),
-                night_sky(336, 190, [(-10, 50), (226, 40)]) + glow(168, 95, 130, '#a888ff', .6)
-                + at(bagua(118, PALE, .3), 168, 95) + cloud_sea(336, 176, 190, DUSK))
-
-
 panel.add('zi_minggeka', *plaque('命格卡'))
 panel.add('zi_kapai', *plaque('卡牌'))
 panel.add('zi_jinengka', *plaque('技能卡'))

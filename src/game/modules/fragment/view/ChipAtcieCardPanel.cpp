@@ -45,7 +45,6 @@ void ChipAtcieCardPanel::updateChips()
 void ChipAtcieCardPanel::initUi()
 {
     CardPopPanel::initUi();
-    CardParts::addFrame(*this, CardParts::BODY);
     list_ = &CardParts::addColumn(*this, ActiveCardRow::LIST);
 }
 

@@ -9,7 +9,6 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect ROW{0, 0, ActiveCardRow::LIST.width, 154};
 constexpr Point CARD{16, 4};
 constexpr Rect DESCRIPTION{156, 20, 470, 114};
 constexpr Point BUTTON{820, 48};
@@ -19,7 +18,6 @@ constexpr Point BUTTON{820, 48};
 ActiveCardRow::ActiveCardRow(const std::shared_ptr<SkillVo>& card, std::string label,
                              std::function<void()> onTap)
 {
-    CardParts::addFrame(*this, ROW, "panel_row");
     face = &place<SkillCard>(CARD, false);
     face->reset(card);
     createTf(*this, DESCRIPTION, card->desc, {.size = 20, .hAlign = HAlign::Left});

@@ -20,9 +20,7 @@ constexpr int SKILL_SLOT = 1;
 
 constexpr Point TAB{34, 20};
 constexpr Point LEADER_CENTER{266, 236};
-constexpr Point LEADER_FEET{266, 384};
 constexpr Rect LEADER_TEXT{36, 424, 460, 112};
-constexpr Rect CARD_AREA{514, 84, 522, 452};
 constexpr Rect HEADING{625, 92, 300, 40};
 constexpr Point SLOT_CENTER{775, 232};
 constexpr Rect DESCRIPTION_LABEL{544, 336, 200, 32};
@@ -58,7 +56,6 @@ void ZActiveCardPanel::initUi()
     resources().hold(*this, {"ui_card_panel", "card_zhujiangji"});
     BasePanel::initUi();
     place<TabButtonBar>(TAB).reset({"主将技能"});
-    addFrame(*this, BODY);
     buildLeader();
     buildSlot();
     resetSkillInfo();
@@ -74,10 +71,7 @@ void ZActiveCardPanel::onDispose()
 void ZActiveCardPanel::buildLeader()
 {
     const RoleVo& leader = *dataProxy().mainRoleVo;
-    addCentered(*this, LEADER_CENTER, "role_bg_guang", 0.85);
-    addCentered(*this, LEADER_FEET, "role_bg_quan");
     addCentered(*this, LEADER_CENTER - Point(0, 10), CommonUtil::getRoleBodayImage(leader));
-    addFrame(*this, LEADER_TEXT, "panel_heidi");
     createTf(*this, LEADER_TEXT.inflated(-4),
              "您的主将：" + CommonUtil::getRoleNameString(leader, true, 30) +
                  "<br>只有主将才能装带技能卡。<br>战斗中，当怒气满时将释放所装的技能");
@@ -85,9 +79,7 @@ void ZActiveCardPanel::buildLeader()
 
 void ZActiveCardPanel::buildSlot()
 {
-    addFrame(*this, CARD_AREA, "panel_heidi");
     createTf(*this, HEADING, "主将技能", {.size = 28, .color = GameDefaultTheme::COLOR_GOLD});
-    addCentered(*this, SLOT_CENTER, "fate_altar");
     face_ = &place<SkillCard>(addCentered(*this, SLOT_CENTER, "card_add").position(), false);
     addCardLight(*this).setPosition(SLOT_CENTER);
 

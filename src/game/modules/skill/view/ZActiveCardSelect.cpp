@@ -10,7 +10,6 @@ namespace tessarune {
 
 void ZActiveCardSelect::show(const std::string& cardUid, const std::string& roleUid, int pos)
 {
-    CardParts::addFrame(*this, CardParts::BODY);
     ScrollPanel& list = CardParts::addColumn(*this, ActiveCardRow::LIST);
     for (const auto& card : dataProxy().skillList) {
         if (card->actionType != 1 || card->owner == roleUid)
