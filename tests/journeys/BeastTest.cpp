@@ -10,6 +10,18 @@ namespace {
 
 using BeastJourney = Journey;
 
+TEST(BeastRecord, ALevelSplitsIntoFormAndStars)
+{
+    // Level 0 is a record that no message has filled: no stars, as for the first level.
+    const std::tuple<int, int, int> levels[] = {{0, 0, 0},  {1, 0, 0},  {10, 0, 9}, {11, 1, 0},
+                                                {20, 1, 9}, {61, 6, 0}, {70, 6, 9}};
+    for (const auto& [level, turn, stars] : levels) {
+        MaidservantVo beast;
+        beast.level = level;
+        EXPECT_EQ(std::pair(beast.turn_num(), beast.star_level()), std::pair(turn, stars)) << level;
+    }
+}
+
 TEST_F(BeastJourney, TheRecordFollowsTheServer)
 {
     enter(RealmKind::Veteran);

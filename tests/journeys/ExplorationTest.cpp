@@ -158,5 +158,22 @@ TEST_F(ExplorationJourney, EveryKindOfRewardIsRevealedAndCloses)
     leave();
 }
 
+TEST_F(ExplorationJourney, AHeroAfterARevealEndsWhenThatRevealsDimmerHasFaded)
+{
+    recv(protocol::ExploreOutcome{.oType = FindKind::Charms, .oNum = 1});
+    tap("确定");
+    wait(1s);
+
+    // A hero that the tables lack is not presented: the reveal ends 0.2 s after the box, at 1.8 s, and the
+    // dimmer of the reveal before fades for 0.2 s more.
+    recv(protocol::ExploreOutcome{.oType = FindKind::Hero, .oValue = 7});
+    const Point explore = boundsOf("btn_tansuo").center();
+    wait(1.9s);
+    tapAt(explore);
+    EXPECT_THAT(sent<protocol::Explore>(), IsEmpty());
+    tap("btn_tansuo");
+    EXPECT_THAT(sent<protocol::Explore>(), SizeIs(1));
+}
+
 } // namespace
 } // namespace tessarune

@@ -20,6 +20,7 @@ constexpr Point SILVER_LINE{89, 92};
 constexpr Point BAOJI_OFFSET{300, -30};
 constexpr Point REWARD_CENTRE = SCREEN.center() - Point(0, 10);
 constexpr Point OK_BUTTON{866, 536};
+constexpr double DIMMER_ALPHA = 0.9;
 
 bool isAutomatic()
 {
@@ -49,9 +50,22 @@ XunbaoResult::XunbaoResult()
     resources().hold(*this, {"ui_tansuo", "icon_item", "icon_hun"});
 }
 
+void XunbaoResult::onDispose()
+{
+    // Off the display it is no child, and its fade would close a disposed overlay.
+    if (dimmer_)
+        dimmer_->dispose();
+    Node::onDispose();
+}
+
 void XunbaoResult::show(const TreasurehuntResultVo& outcome)
 {
     steps_.reset();
+    if (dimmer_) {
+        // The close of the outcome before, if it is still fading, is past.
+        cancelTweens(*dimmer_);
+        dimmer_->removeFromParent();
+    }
     disposeChildren();
     isRevealing_ = false;
     bringToFront();
@@ -116,7 +130,10 @@ void XunbaoResult::reveal(const TreasurehuntResultVo& outcome)
 
     // The screen under the veil stays while the veil fades and the light turns.
     add().setLayer(true);
-    dimmer_ = add<Veil>(0.9);
+    if (!dimmer_)
+        dimmer_ = makeNode<Veil>(DIMMER_ALPHA);
+    dimmer_->setAlpha(DIMMER_ALPHA);
+    addChild(dimmer_);
     special_ = add();
     special_->add<Icon>("xunbao_guang").centerAt(SCREEN.center());
     Node& object = special_->addChild(reward->object);
@@ -163,10 +180,15 @@ void XunbaoResult::closeSpecial()
     if (!std::exchange(isRevealing_, false))
         return;
     special_.dispose();
-    if (dimmer_)
-        tween(*dimmer_, 0.2s).fadeTo(0).thenDispose().onComplete([this] { emit(events::CLOSE); });
-    else
+    // The dimmer of an earlier reveal fades also off the display, as under a hero who follows that reveal.
+    if (dimmer_) {
+        tween(*dimmer_, 0.2s).fadeTo(0).onComplete([this] {
+            dimmer_->removeFromParent();
+            emit(events::CLOSE);
+        });
+    } else {
         emit(events::CLOSE);
+    }
 }
 
 } // namespace tessarune

@@ -5,6 +5,8 @@
 
 namespace tessarune {
 
+class Veil;
+
 /// One line of an exploration's result: a picture, a label and an amount.
 class IconLabel : public Node {
 public:
@@ -21,6 +23,9 @@ public:
     /// Ends the reveal of the special reward.
     void closeSpecial();
 
+protected:
+    void onDispose() override;
+
 private:
     void showBaoji(int multiplier, const Rect& box);
     void hideBox(const TreasurehuntResultVo& outcome);
@@ -31,7 +36,8 @@ private:
 
     Ref<Node> box_;
     Ref<Node> baoji_;
-    Ref<Node> dimmer_;
+    /// Made at the first reveal and kept for the later ones, on the display only while one is shown.
+    std::shared_ptr<Veil> dimmer_;
     /// The light, the reward, its name and the button.
     Ref<Node> special_;
     /// Owns the delayed steps of the outcome on show.
