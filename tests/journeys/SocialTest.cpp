@@ -127,8 +127,11 @@ TEST_F(Social, AMalformedRumourDisturbsNothing)
 TEST_F(Social, FindingTalkingToAndDeletingAFriend)
 {
     OtherPlayer& other = join("青云<b>");
+    const std::size_t rules = countOf("line_gold");
     tap("btn_b_friend");
-    sees("friend_info_di");
+    sees("删除好友");
+    EXPECT_EQ(countOf("line_gold"), rules) << "the details stand without a rule";
+    EXPECT_FALSE(isShown("friend_info_di"));
     EXPECT_FALSE(isShown("查看"));
     shot("friends-empty");
     // With nobody to act on, the question is still asked, and nothing is sent.
@@ -269,9 +272,13 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     };
 
     tap("btn_b_friend");
+    const std::size_t darks = countOf("panel_heidi");
+    const std::size_t strips = countOf("panel_text_di");
     tap("查看");
     sees("主人：<u>路人");
     sees("等级：60");
+    EXPECT_EQ(countOf("panel_heidi"), darks) << "the particulars stand on no dark panel";
+    EXPECT_EQ(countOf("panel_text_di"), strips + 1) << "only the owner's line lies on a strip";
     EXPECT_EQ(countOf("head_cell_di_normal"), 1u) << "the first hero is marked, though the main role shows";
     EXPECT_LT(boundsOf("head_cell_di_normal").y, 100);
     calmShot("other-basic");
@@ -462,8 +469,10 @@ TEST_F(Social, JoiningAndLeavingAGuild)
 
 TEST_F(Social, BrowsingTheHandbook)
 {
+    const std::size_t strips = countOf("panel_text_di");
     tap("btn_b_tujian");
     sees("阵营：西周");
+    EXPECT_EQ(countOf("panel_text_di"), strips) << "the camp label lies on no strip";
     shot("handbook-heroes");
     for (const char* camp : {"camp_yishang", "camp_qunxian", "camp_luanru"})
         tap(camp);

@@ -10,7 +10,6 @@ from kit.scenery import MOONLIT, SPRING, landscape
 
 WIDTH, HEIGHT = 1038, 488
 ROW = (424, 88)
-DETAILS = (530, 312)
 
 chat = Atlas('ui_chat')
 friends = Atlas('ui_friend')
@@ -51,16 +50,6 @@ def row():
 def row_glow():
     """Shows round a row while it is pressed."""
     return flat(box(0, 0, *ROW, 12), GOLD, .5) + flat(box(2, 1.5, ROW[0] - 4, ROW[1] - 3, 11), PALE)
-
-
-@friends.add('friend_info_di', *DETAILS)
-def details():
-    """The card behind a player's details."""
-    width, height = DETAILS
-    pattern = (glow(80, 76, 150, AZURE, .35) + icon('friends', 446, 76, 96)
-               + at(cloud(PALE, GOLD), 330, 190, .7, opacity=.14) + fret(34, height - 20, width - 68, opacity=.25))
-    return (plate(width, height, '#3c4878', lit=True).at(width / 2, height / 2)
-            + clip(box(6, 6, width - 12, height - 12, 8), pattern) + corners(12, 12, width - 24, height - 24, .5))
 
 
 chat.add('zi_liaotian', *plaque('聊天'))

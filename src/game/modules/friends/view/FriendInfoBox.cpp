@@ -14,7 +14,6 @@ namespace {
 constexpr Point HEAD{32, 28};
 constexpr Rect NAME{148, 32, 340, 44};
 constexpr Rect LEVEL{148, 82, 340, 34};
-constexpr Point RULE{65, 134};
 constexpr Rect DESCRIPTION{40, 154, 300, 136};
 constexpr int DESCRIPTION_LEADING = 14;
 constexpr Point VIEW_BUTTON{346, 226};
@@ -23,7 +22,6 @@ constexpr Point VIEW_BUTTON{346, 226};
 
 FriendInfoBox::FriendInfoBox()
 {
-    add<Icon>("friend_info_di");
     head_ = &place<HeroHeadIcon>(HEAD);
     name_ = &createTf(*this, NAME, "",
                       {.size = 32,
@@ -32,7 +30,6 @@ FriendInfoBox::FriendInfoBox()
                        .isFilter = true,
                        .isHtml = false});
     level_ = &createTf(*this, LEVEL, "", {.size = 24, .hAlign = HAlign::Left, .isFilter = true});
-    place<Icon>(RULE, "line_gold");
     description_ = &createTf(*this, DESCRIPTION, "", {.size = 24, .hAlign = HAlign::Left, .isFilter = true});
     description_->setLeading(DESCRIPTION_LEADING);
     view_ = &makeSingleBtn(*this, VIEW_BUTTON, {.skin = "button_2_normal", .label = "查看"}, [this] {
@@ -44,7 +41,6 @@ FriendInfoBox::FriendInfoBox()
 void FriendInfoBox::update(std::shared_ptr<FriendVo> vo)
 {
     vo_ = std::move(vo);
-    // The frame and its rule stay, so that an empty tab still shows where a record would go.
     for (Node* part : std::initializer_list<Node*>{head_, name_, level_, description_, view_})
         part->setVisible(vo_ != nullptr);
     if (!vo_)

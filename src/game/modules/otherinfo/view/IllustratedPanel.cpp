@@ -42,10 +42,7 @@ void IllustratedPanel::initUi()
 void IllustratedPanel::buildCampControls()
 {
     campControls_ = &add();
-    campLabel_ = &campControls_
-                      ->place<TextTiao>(CAMP_LABEL.origin(), CAMP_LABEL.width, "",
-                                        TextTiaoOptions{.height = CAMP_LABEL.height})
-                      .tf;
+    campLabel_ = &createTf(*campControls_, CAMP_LABEL, "", {.size = 24, .hAlign = HAlign::Left});
     for (int index = 0; index < std::ssize(CAMP_PICTURES); ++index)
         makeIconBtn(*campControls_, FIRST_CAMP_BUTTON + Point(CAMP_BUTTON_PITCH * index, 0),
                     CAMP_PICTURES[index], [this, index] { showHeros(index + 1); });

@@ -15,7 +15,6 @@ namespace {
 constexpr Point FEET{230, 404};
 constexpr double BODY_SCALE = 1.18;
 constexpr double BONDS_TOP = 390;
-constexpr Rect PARTICULARS{458, 14, 282, 442};
 constexpr Point NAME{459, 26};
 constexpr Rect FIRST_LINE{474, 124, 250, 42};
 constexpr double LINE_PITCH = 54;
@@ -57,7 +56,6 @@ OtherRoleBasicPanel::OtherRoleBasicPanel(std::vector<int> team) : team_(std::mov
         add<Icon>(place.ground).centerAt(place.center);
     equipment_ = &add();
 
-    place<ScaleIcon>(PARTICULARS.origin(), "panel_heidi", PARTICULARS.width, PARTICULARS.height);
     name_ = &place<OtherRoleName>(NAME, 32);
     lines_ = &place(FIRST_LINE.origin());
 }
@@ -85,8 +83,8 @@ void OtherRoleBasicPanel::showLines(const RoleVo& role)
     };
     lines_->disposeChildren();
     for (const std::string& line : lines)
-        lines_->place<TextTiao>({0, LINE_PITCH * lines_->childCount()}, FIRST_LINE.width, line,
-                                TextTiaoOptions{.align = HAlign::Left, .height = FIRST_LINE.height});
+        createTf(*lines_, {{0, LINE_PITCH * lines_->childCount()}, FIRST_LINE.size()}, line,
+                 {.size = 24, .hAlign = HAlign::Left});
 }
 
 void OtherRoleBasicPanel::showEquipment(const RoleVo& role)
