@@ -310,7 +310,7 @@ std::vector<Walk> socialWalks()
           {"chat-world", {tapNth("世界", 0)}, ":大家好"},
           {"chat-rumours", {"传说"}, "zi_liaotian"},
           {"chat-system", {"系统"}, "zi_liaotian"}}},
-        {"social", {{"no-friends", {"btn_b_friend"}, "friend_info_di", {BACK}}}},
+        {"social", {{"no-friends", {"btn_b_friend"}, "删除好友", {BACK}}}},
         {"social",
          {{"friend-search", {"btn_b_friend", "zi_big_chazhao", fillIn("云"), "查找"}, "查找"},
           {"player-menu", {"青云仙子"}, "查看详情", {"加为好友", BACK}},
