@@ -25,7 +25,7 @@ protected:
     }
 
     /// The leftmost cell holds the best rival on show.
-    const protocol::Ranker& rival() { return standing().nearby.front(); }
+    protocol::Ranker rival() { return standing().nearby.front(); }
     std::string rivalsName() { return rival().name.plain(); }
     protocol::ArenaInfo standing() { return received<protocol::ArenaInfo>().back(); }
 
