@@ -10,7 +10,7 @@ struct SDL_Renderer;
 
 namespace tessarune {
 
-class Bitmap;
+struct Bitmap;
 class Opacity;
 struct DecodedPicture;
 
