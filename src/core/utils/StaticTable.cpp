@@ -29,9 +29,14 @@ std::string joined(StaticTable::Conditions conditions, auto part)
     return text;
 }
 
-void noteMissingRow(const std::string& table, const std::string& id)
+void traceMissingRow(const std::string& table, const std::string& id)
 {
     trace("获得静态数据:{}表 id={}不存在！", table, id);
+}
+
+void noteMissingRow(const std::string& table, const std::string& id)
+{
+    traceMissingRow(table, id);
     noteMiss("table", table + "/" + id);
 }
 
@@ -98,6 +103,14 @@ StaticRow StaticTable::row(const RowKey& key) const
     StaticRow found = find(key);
     if (data_ && !found)
         noteMissingRow(data_->name, key.text);
+    return found;
+}
+
+StaticRow StaticTable::tracedRow(const RowKey& key) const
+{
+    StaticRow found = find(key);
+    if (data_ && !found)
+        traceMissingRow(data_->name, key.text);
     return found;
 }
 

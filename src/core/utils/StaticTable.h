@@ -73,6 +73,8 @@ public:
     explicit operator bool() const { return data_ != nullptr; }
 
     StaticRow row(const RowKey& key) const;
+    /// Traced but not noted: for a row whose absence is an answer that the log still tells.
+    StaticRow tracedRow(const RowKey& key) const;
     StaticRow find(const RowKey& key) const;
 
     /// The first row whose cells are as given.

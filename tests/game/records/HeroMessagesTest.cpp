@@ -60,7 +60,11 @@ TEST_F(HeroMessages, TheMainRoleGoesByItsLeaderWhateverIsSent)
     EXPECT_EQ(hero("me").name(), "武王");
     EXPECT_EQ(hero("me").getRealName().plain(), "新名");
     EXPECT_EQ(hero("me").getShowQuality(), 6);
+    // A leader has no row in "heros": each read looks again, and the log tells it.
+    traceLines_.clear();
     EXPECT_EQ(hero("me").camp(), 0);
+    EXPECT_EQ(hero("me").camp(), 0);
+    EXPECT_EQ(std::ranges::count(traceLines_, "获得静态数据:heros表 id=1000不存在！"), 2);
     EXPECT_THAT(takeNotices(),
                 ElementsAre("MainUIMediator.UPDATE_ROLE_HEADT_EXP", "MainUIMediator.POWER_SHOW_UPDATE",
                             "RoleInfoMediator.HERO_INOF_UPDATE"));
@@ -138,8 +142,12 @@ TEST_F(HeroMessages, ElementItemsRenewTheBagButKeepUnlistedTypes)
     receive(protocol::ElementItemList{
         {{"metal", "nezha", 7011, 1}, {"lost", "stranger", 7011, 1}, {"earth", "nezha", 7021, 1}}});
     EXPECT_THAT(hero("nezha").itemBag->keys(), ElementsAre("earth", "metal"));
+    EXPECT_TRUE(traced("ERROR:装备初始化错误,伙伴VO为null，key=stranger"));
 
-    receive(protocol::ElementItemsChanged{{{"new", "nezha", 7011, 40}}});
+    // Only the first list traces a character that is not there.
+    traceLines_.clear();
+    receive(protocol::ElementItemsChanged{{{"new", "nezha", 7011, 40}, {"lost", "stranger", 7011, 1}}});
+    EXPECT_FALSE(traced("伙伴VO为null"));
     EXPECT_THAT(hero("nezha").itemBag->keys(), ElementsAre("new"));
     EXPECT_EQ(hero("nezha").itemEquipTypeMap.getValue(1)->shengjie, 7012);
     EXPECT_EQ(hero("nezha").itemEquipTypeMap.getValue(2)->id, "earth");

@@ -21,8 +21,9 @@ void putItem(RoleVo& hero, const protocol::ElementItem& entry)
     hero.itemEquipTypeMap.put(item->equipType, item);
 }
 
-/// Each character named starts a new bag, but keeps by type whatever no entry replaces.
-void fillBags(const std::vector<protocol::ElementItem>& entries)
+/// Each character named starts a new bag, but keeps by type whatever no entry replaces. `tracesStrangers`
+/// traces each character named that the player does not have.
+void fillBags(const std::vector<protocol::ElementItem>& entries, bool tracesStrangers)
 {
     std::set<std::string> named;
     for (const protocol::ElementItem& entry : entries) {
@@ -31,7 +32,7 @@ void fillBags(const std::vector<protocol::ElementItem>& entries)
             if (isFirst)
                 hero->itemBag.emplace();
             putItem(*hero, entry);
-        } else if (isFirst) {
+        } else if (isFirst && tracesStrangers) {
             trace("ERROR:装备初始化错误,伙伴VO为null，key={}", entry.heroUid);
         }
     }
@@ -40,14 +41,14 @@ void fillBags(const std::vector<protocol::ElementItem>& entries)
 void onList(const protocol::ElementItemList& message)
 {
     if (dataProxy().mainRoleVo)
-        fillBags(message.items);
+        fillBags(message.items, true);
     else
         trace("ERROR:装备初始化错误，伙伴数据的Map还没有初始化！！！！！");
 }
 
 void onChanged(const protocol::ElementItemsChanged& message)
 {
-    fillBags(message.items);
+    fillBags(message.items, false);
 }
 
 void onUpgraded(const protocol::ElementItemUpgraded& message)

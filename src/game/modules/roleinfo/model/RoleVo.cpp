@@ -25,9 +25,9 @@ std::string RoleVo::name() const
 
 int RoleVo::camp() const
 {
-    // A leader has no row in "heros", which is an answer and not a fault.
+    // A leader has no row in "heros", so a main role's camp stays 0 and is looked for again on each read.
     if (camp_ == 0)
-        camp_ = resources().findStaticData("heros", modelId).integer("camp");
+        camp_ = resources().getStaticData("heros").tracedRow(modelId).integer("camp");
     return camp_;
 }
 
