@@ -95,14 +95,20 @@ TEST_F(StartUp, OnlyTheVersionUnderReviewGetsTheReviewServer)
     EXPECT_TRUE(config().isInReviewVersion);
 }
 
-TEST_F(StartUp, AnEmptyOrMalformedListStopsTheStart)
+TEST_F(StartUp, AMalformedListStopsTheStart)
 {
-    for (const char* list : {"", "<l><s id='a'>", "<l/>", "<l reViewSId='r'><s id='r'/></l>"}) {
+    for (const char* list : {"", "<l><s id='a'>"}) {
         traceLines_.clear();
         EXPECT_EQ(offered("1.2.0", list), std::nullopt) << list;
         EXPECT_TRUE(traced("no server list"));
         EXPECT_FALSE(config().serverList());
     }
+}
+
+TEST_F(StartUp, AListThatOffersNoServerLetsTheStartGoOn)
+{
+    for (const char* list : {"<l/>", "<l reViewSId='r'><s id='r'/></l>"})
+        EXPECT_EQ(offered("1.2.0", list), "") << list;
 }
 
 } // namespace

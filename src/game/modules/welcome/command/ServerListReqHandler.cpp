@@ -90,10 +90,7 @@ void ServerListReqHandler::readList(std::string_view body)
     config().lowestVision = document.attribute("lowestVesion");
     config().isInReviewVersion = constants().VERSION == document.attribute("inReviewVesion");
 
-    auto servers = offeredServers(document, config().isInReviewVersion);
-    if (servers.empty())
-        return reportNoList("the document offers no server");
-    config().setServerList(std::move(servers));
+    config().setServerList(offeredServers(document, config().isInReviewVersion));
     checkVersion();
 }
 
