@@ -42,10 +42,7 @@ void Globals::endLogin()
     jifen = 0;
     currentChapter = 1;
     chapterArrived_ = 1;
-    oldSceneId = 0;
-    propsMap.clear();
     heroCardMap.clear();
-    cmccParchaseInfo.clear();
     fightConfig().endFight();
 }
 

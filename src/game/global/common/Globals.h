@@ -47,7 +47,9 @@ public:
     /// Owns the timers and listeners that must end at log-out and belong to no screen.
     Owner& login() { return login_; }
     /// Forgets one login: ends what `login` owns, renews the data proxy and `tempMemory`, sets `lingQi`
-    /// to 0, and clears the battle flag and all else that the next role message would not set again.
+    /// to 0, and clears the battle flag and the account's counters that the next role message would not set
+    /// again. The billing codes, `propsMap` and `oldSceneId` stay until their own messages and screens
+    /// replace them.
     void endLogin();
 
     /// Empty before the role has arrived.
