@@ -14,8 +14,6 @@
 #include "game/modules/treasurehunt/model/TreasurehuntModel.h"
 #include "platform/runtime/Runtime.h"
 
-#include <algorithm>
-
 namespace tessarune {
 
 namespace {
@@ -62,7 +60,7 @@ void remindOfExploration()
 {
     if (!dataProxy().mainRoleVo || !FunLevelUtil::isFunOpen(FunLevelUtil::FUN_TAN_SUO, false))
         return;
-    const int missing = TreasurehuntModel::NUM_MAX - std::max(0, dataProxy().xunbaoModel().currentNum);
+    const int missing = TreasurehuntModel::NUM_MAX - dataProxy().xunbaoModel().currentNum;
     if (missing > 0)
         remind("探索次数已满，您又可以继续探索各种宝物了", missing * EXPLORATION_RECOVERY_TIME);
 }
