@@ -10,6 +10,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/text/TextField.h"
 
+#include <numbers>
+
 namespace tessarune {
 
 namespace {
@@ -19,6 +21,17 @@ constexpr Seconds LOGO_FADE = 1s;
 constexpr Size TEXT_SIZE{256, 64};
 constexpr TextFormat TEXT_FORMAT{.size = 26, .align = HAlign::Center};
 constexpr Point TEXT_CENTER = SCREEN.center() + Point(0, 60);
+
+/// Fuller than the shared shadow, as the text stands over the welcome picture: 1 point at 45 degrees,
+/// blurred over 2, at a strength that leaves it opaque.
+constexpr TextFilter textShadow()
+{
+    constexpr double BLUR = 2;
+    constexpr double DISTANCE = 1;
+    TextFilter shadow = TextFilter::glow(BLACK, BLUR);
+    shadow.offset = {DISTANCE * std::numbers::sqrt2 / 2, DISTANCE * std::numbers::sqrt2 / 2};
+    return shadow;
+}
 
 } // namespace
 
@@ -56,7 +69,7 @@ void WaitingManager::showLazyText(const std::string& text)
     auto& field =
         globals().getDisplayStage().add<TextField>(TEXT_SIZE.width, TEXT_SIZE.height, text, TEXT_FORMAT);
     field.setVAlign(VAlign::Center);
-    field.setFilter(TextFilter::dropShadow());
+    field.setFilter(textShadow());
     field.setTouchable(false);
     field.centerAt(TEXT_CENTER);
     std::exchange(text_, field).dispose();
