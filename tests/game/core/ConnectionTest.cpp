@@ -8,6 +8,7 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/scene/model/SceneUtil.h"
 #include "platform/formats/Convert.h"
+#include "platform/text/TextField.h"
 #include "protocol/general.h"
 #include "tests/support/CoreTest.h"
 
@@ -147,7 +148,12 @@ TEST_F(Connection, TheSpinnerFollowsTheRequestAndGivesUpTwoMinutesAfterTheLast)
     EXPECT_TRUE(spinner().isMasking());
     slowFrame(2s);
     EXPECT_FALSE(spinner().isShown() || spinner().isMasking());
-    EXPECT_TRUE(shows("挂机中..."));
+    ASSERT_TRUE(shows("挂机中..."));
+
+    const auto& text = dynamic_cast<const TextField&>(*find("挂机中..."));
+    EXPECT_EQ(text.stageBounds(), Rect(405, 348, 256, 64)) << "centred, 60 points below the middle";
+    EXPECT_NEAR(text.filter().offset.x, text.filter().offset.y, 1e-9) << "its shadow falls at 45 degrees";
+    EXPECT_EQ(text.filter().alpha, 1);
 }
 
 TEST_F(Connection, TheWaitingTableDecidesWhichRequestsShowTheSpinnerAndWhichBlockTouches)
@@ -227,6 +233,8 @@ TEST_F(Connection, PlayersEnterAndLeaveTheSceneAlsoBeforeThereIsAMainRole)
     EXPECT_THAT((std::array{player->modelId, player->getLevel(), player->getPostionY(), player->power,
                             player->physicalAttack, player->dodge}),
                 ElementsAre(2, 3, 8, 10, 15, 20));
+    SceneUtil::moveAsetp();
+    EXPECT_EQ(serverReceived(), "") << "there is no cell to step from";
 
     giveMainRole(1);
     serverSends("000b 0fb7 00000000 000175  0006 0fb6 0000");

@@ -4,6 +4,7 @@
 #include "game/global/common/Globals.h"
 #include "game/global/device/MobilePayUtil.h"
 #include "game/global/manager/LayerManager.h"
+#include "game/global/manager/LazyLoadingView.h"
 #include "game/global/manager/WaitingManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
@@ -115,7 +116,9 @@ TEST_F(Lifecycle, TheStageIsScaledUniformlyAndCentred)
                    {1024, 768, 0.9606, {0, 77, 1024, 614}},
                    {1920, 1080, 1.6875, {61, 0, 1798, 1080}},
                    {2048, 1536, 1.9212, {0, 153.5, 2048, 1229}},
-                   {800, 480, 0.75, {0.5, 0, 799, 480}}};
+                   {800, 480, 0.75, {0.5, 0, 799, 480}},
+                   // A window dragged to this size: 341 / 1066 x 1066 comes to a hair below 341.
+                   {341, 300, 0.3199, {0, 48, 341, 204}}};
     for (const auto& screen : screens) {
         start({.screenWidth = screen.width, .screenHeight = screen.height});
         EXPECT_NEAR(config().gameScale(), screen.scale, 1e-4);
@@ -139,6 +142,9 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     globals().isGaming = true;
     globals().tiliBuyNum = 3;
     globals().currentChapter = 7;
+    globals().propsMap.put("vip", 2);
+    globals().cmccParchaseInfo.put(Constants::CMCC_MAD, "A");
+    globals().oldSceneId = 5;
     fightConfig().beginFight();
     const Handle timer = setTimeout(globals().login(), 1s, [] {});
     globals().endLogin();
@@ -152,13 +158,19 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     EXPECT_EQ(globals().tiliBuyNum, 0);
     EXPECT_EQ(globals().currentChapter, 1);
     EXPECT_FALSE(fightConfig().isFighting() || timer.active());
+    EXPECT_EQ(globals().propsMap.getValue("vip"), 2);
+    EXPECT_EQ(globals().cmccParchaseInfo.getValue(Constants::CMCC_MAD), "A") << "they are the edition's";
+    EXPECT_EQ(globals().oldSceneId, 5);
 }
 
 TEST_F(Lifecycle, ALostContextRestartsOnceAndADoubleTapEndsItOnce)
 {
     connect();
     const Ref<Node> screen = layer().add();
+    waiting().showLazyLoading(true, "挂机中...");
     runtime().emit(Runtime::CONTEXT_LOST);
+    EXPECT_FALSE(LazyLoadingView::getInstance().isMasking()) << "the login screen that follows takes touches";
+    EXPECT_FALSE(shows("挂机中..."));
     stage().setTouchable(false);
     wait(50ms);
     runtime().emit(Runtime::CONTEXT_LOST);
@@ -233,7 +245,8 @@ TEST_F(Lifecycle, IosSchedulesRemindersOnLeavingAndCancelsThemOnReturn)
                  {199, false, 9, 0, 5, 32, {259200, 0}},
                  {200, true, 12, 30, 1, 32, {259200, 1800, 27000}},
                  {-1, true, 20, 30, 1, 32, {259200, 59400, 84600}},
-                 {-1, true, 13, 0, 1, 32, {259200, 86400, 25200}}};
+                 {-1, true, 13, 0, 1, 32, {259200, 86400, 25200}},
+                 {-1, false, 9, 0, 5, -1, {259200, 11880}}};
     for (const auto& leaving : cases) {
         globals().tili = leaving.stamina;
         config().fun_on = leaving.bossIsOn;
