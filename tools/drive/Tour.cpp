@@ -318,7 +318,7 @@ std::vector<Walk> socialWalks()
           {"friend-chat", {"私聊"}, "对象：", {BACK}},
           {"other-player", {"查看"}, "主人："},
           {"other-player-cards", {"命格卡"}, "禄存星"},
-          {"other-player-beast", {"神兽"}, "bg_beast", {dismiss(), BACK}},
+          {"other-player-beast", {"神兽"}, "dizuo'", {dismiss(), BACK}},
           {"nearby-players", {"附近的人"}, "附近的人"}}},
         {"social",
          {{"guilds", {fillPurse(), "btn_banghui"}, "成员数量"},

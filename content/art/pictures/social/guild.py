@@ -1,28 +1,14 @@
 """The guild list and the guild hall."""
-from bake.declare import Atlas, picture
-from kit.buildings import brazier, gatehouse, wall, war_banner, war_drum
+from bake.declare import Atlas
 from kit.icons import icon
-from kit.ink import (AZURE, GOLD, INK, LACQUER, PALE, RED, TITLE, at, both, box, dark, dot, flat, gem, glow,
-                     line, linear, oval, rod, shape, symmetric, text)
+from kit.ink import (GOLD, INK, LACQUER, PALE, RED, TITLE, at, both, box, dark, dot, flat, gem, glow, line, linear,
+                     oval, rod, shape, symmetric, text)
 from kit.interface import ORANGE, button, caption, medallion, plaque, well
 from kit.ornaments import fret, gold_cloud, rays
 from kit.parts import tassel
-from kit.scenery import DUSK, landscape, paving
 
-WIDTH, HEIGHT = 1040, 496
 
 guild = Atlas('ui_banghui')
-
-
-@picture('bg_banghui', WIDTH, HEIGHT, density=1.5, opaque=True)
-def stronghold():
-    """A guild's gate at dusk."""
-    flank = (at(war_banner(RED, '义'), 250, 380, .9) + at(war_banner(AZURE, '盟'), 450, 450, 1.15)
-             + at(brazier(), 150, 380, .8) + at(war_drum(), 340, 450, .8))
-    return landscape(WIDTH, HEIGHT, DUSK, floor=paving, front=(
-        at(wall(WIDTH), 0, 312) + at(gatehouse('聚义'), WIDTH / 2, 316)
-        + at(flank, WIDTH / 2) + at(brazier(), WIDTH / 2 - 150, 380, .8)
-        + at(war_banner(RED, '忠'), WIDTH / 2 - 250, 380, .9) + at(war_banner(AZURE, '信'), 70, 450, 1.15)))
 
 
 @guild.add('banghui_flag', 300, 196)

@@ -1,35 +1,13 @@
 """The chat and the friend screens."""
-from bake.declare import Atlas, picture
-from kit.buildings import bridge, lantern, pagoda, stone_lamp
-from kit.icons import icon
-from kit.ink import AZURE, GOLD, INK, JADE, PALE, TEAL, at, box, clip, each, flat, glow, line
-from kit.interface import caption, corners, plaque, plate
-from kit.nature import bamboo, blossom_tree, crane, rock
-from kit.ornaments import cloud, fret
-from kit.scenery import MOONLIT, SPRING, landscape
+from bake.declare import Atlas
+from kit.ink import GOLD, INK, PALE, TEAL, at, box, flat, line
+from kit.interface import caption, plaque, plate
+from kit.ornaments import cloud
 
-WIDTH, HEIGHT = 1038, 488
 ROW = (424, 88)
 
 chat = Atlas('ui_chat')
 friends = Atlas('ui_friend')
-
-
-@picture('bg_chat', WIDTH, HEIGHT, density=1.5, opaque=True)
-def lantern_night():
-    """A garden under the moon, hung with lanterns."""
-    lanterns = each(lambda x, size: at(lantern(), x, 0, size), [(640, .6), (730, .7), (830, .6), (930, .72)])
-    return landscape(WIDTH, HEIGHT, MOONLIT, front=(
-        at(pagoda(4), 860, 330, 1.1) + at(bridge(), 560, 340, .9) + at(stone_lamp(), 740, 400)
-        + at(bamboo(420), 60, 470) + at(bamboo(380, seed=3), 1000, 480) + lanterns))
-
-
-@picture('bg_friend', WIDTH, HEIGHT, density=1.5, opaque=True)
-def peach_garden():
-    """Where sworn brothers meet."""
-    return landscape(WIDTH, HEIGHT, SPRING, seed=4, front=(
-        at(pagoda(2), 740, 320, .9) + at(blossom_tree(), 110, 430, 2) + at(blossom_tree('#f8b0c0'), 370, 340)
-        + at(blossom_tree(), 960, 400, 2.2) + at(rock(cap=JADE), 560, 400, .8) + at(crane(), 800, 36, .4, -8)))
 
 
 @chat.add('chat_bg_input_1', 60, 60)

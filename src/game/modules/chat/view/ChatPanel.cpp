@@ -51,7 +51,7 @@ void ChatPanel::initUi()
 {
     resources().hold(*this, "ui_chat");
     BasePanel::initUi();
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_chat");
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     place<ScaleIcon>(HOLLOW.origin(), "panel_heidi", HOLLOW.width, HOLLOW.height);
     const Rect lines = HOLLOW.inflated(-LOG_MARGIN);
     log_ = place<ChatLog>(lines.origin(), lines.size());

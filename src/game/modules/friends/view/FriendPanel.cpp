@@ -37,7 +37,7 @@ void FriendPanel::initUi()
 {
     resources().hold(*this, {"ui_friend", "ui_chat"});
     BasePanel::initUi();
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_friend");
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     for (const Rect& hollow : {LIST_HOLLOW, DETAIL_HOLLOW})
         place<ScaleIcon>(hollow.origin(), "panel_heidi", hollow.width, hollow.height).setAlpha(0.8);
     const Rect rows = LIST_HOLLOW.inflated(-LIST_MARGIN);

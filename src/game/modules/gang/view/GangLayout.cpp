@@ -7,7 +7,7 @@ namespace tessarune::gang {
 
 void addWindow(Node& panel)
 {
-    panel.place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_banghui");
+    panel.place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
 }
 
 void addTable(Node& panel, const Rect& area, std::initializer_list<ColumnTitle> titles)

@@ -27,7 +27,7 @@ void IllustratedPanel::initUi()
 {
     resources().hold(*this, "ui_illustrated");
     BasePanel::initUi();
-    window_ = &place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     scroller_ = &add<ScrollPanel>(ScrollPanel::VERTICAL_ONLY, WINDOW.width, WINDOW.height, true);
     scroller_->setEndPadding(12);
     scroller_->on(ScrollPanel::TRIGGERED, *this,
@@ -56,7 +56,6 @@ void IllustratedPanel::showTab(int position)
         return showGrid(*heroes_, HERO_AREA);
     }
 
-    window_->show("bg_tujian");
     if (position == EQUIPMENT) {
         if (!equipment_)
             equipment_ = makeNode<IllustratedPanelEquip>();
@@ -74,7 +73,6 @@ void IllustratedPanel::showHeros(int camp)
         heroes_ = makeNode<IllustratedPanelHero>();
     heroes_->showCamp(camp);
     campLabel_->setText("阵营：" + Constants::getCamp(camp));
-    window_->show(fmt::format("bg_tujian_{}", camp));
 }
 
 void IllustratedPanel::showGrid(IllustratedGrid& grid, const Rect& area)

@@ -6,7 +6,6 @@ namespace tessarune {
 
 class IllustratedGrid;
 class IllustratedPanelHero;
-class SceneWindow;
 class ScrollPanel;
 class TextField;
 
@@ -24,7 +23,6 @@ private:
     void showTab(int position);
     void showGrid(IllustratedGrid& grid, const Rect& area);
 
-    SceneWindow* window_ = nullptr;
     ScrollPanel* scroller_ = nullptr;
     Node* campControls_ = nullptr;
     TextField* campLabel_ = nullptr;

@@ -38,7 +38,7 @@ void OtherInfoPanel::initUi()
 {
     resources().hold(*this, {"ui_role_panel", "ui_other_role"});
     BasePanel::initUi();
-    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0).show("bg_other_role");
+    place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     buildList();
 
     std::vector<int> team;

@@ -32,7 +32,7 @@ OtherRolezBeast::OtherRolezBeast(int level)
     HougongData::readModel(beast);
 
     add<Veil>(0.8);
-    place<SceneWindow>(BOX.origin(), BOX.size(), 0).show("bg_beast");
+    place<SceneWindow>(BOX.origin(), BOX.size(), 0);
     buildName(beast);
     buildFigure(beast);
     add<BeastStarTiao>(beast.star_level()).centerAt(STARS);
