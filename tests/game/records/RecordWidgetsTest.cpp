@@ -1,5 +1,7 @@
 #include "game/global/common/GameDefaultTheme.h"
+#include "game/global/manager/ResManager.h"
 #include "game/global/ui/YuanbaoTiao.h"
+#include "game/modules/createrole/view/RoleCreateCell.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/heros/view/RoleIconList.h"
 #include "game/modules/heros/view/StarTiao.h"
@@ -97,6 +99,16 @@ TEST_F(RecordWidgets, ATouchThatMovesThirtyPointsTapsAnIconButNotACard)
     tapAt({220, 20});
     EXPECT_EQ(taps, 11);
     EXPECT_THAT(takeNotices(), Contains("EquipMediator.SHOW_EQUIP_TIP").Times(1));
+}
+
+TEST_F(RecordWidgets, ALeaderOfAnUnknownCampShowsAMissingRing)
+{
+    constexpr Leader STRANGER{1000, "npc0003", "武王", 9, "", ""};
+    resources().makeTexture("ui_create_role");
+    auto& card = stage().add<RoleCreateCell>(STRANGER);
+    EXPECT_THAT(shown(card), AllOf(Contains("未定"), Contains("create_kuang")));
+    EXPECT_THAT(diagnostics().misses, ElementsAre("picture:quan_9"));
+    diagnostics().misses.clear();
 }
 
 TEST_F(RecordWidgets, HeadsAndStarsFollowTheQuality)

@@ -6,6 +6,8 @@
 #include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 
+#include <fmt/format.h>
+
 namespace tessarune {
 
 namespace {
@@ -18,10 +20,11 @@ constexpr Rect RING{0, 226, 78, 78};
 constexpr double SHADE_ALPHA = 0.45;
 constexpr double PLAIN_CAMP_ALPHA = 0.7;
 
-const char* ringOf(int camp)
+/// A camp that no leader has names a ring that no picture draws, so it shows as a missing picture.
+std::string ringOf(int camp)
 {
     constexpr const char* RINGS[] = {"quan_blue", "quan_red", "quan_yellow", "quan_purple"};
-    return camp >= 1 && camp <= std::ssize(RINGS) ? RINGS[camp - 1] : "";
+    return camp >= 1 && camp <= std::ssize(RINGS) ? RINGS[camp - 1] : fmt::format("quan_{}", camp);
 }
 
 } // namespace
