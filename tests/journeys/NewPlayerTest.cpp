@@ -1,4 +1,3 @@
-#include "game/global/common/Config.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/LayerManager.h"
 #include "game/global/proxy/DataModelProxy.h"
@@ -121,10 +120,6 @@ protected:
         } else if (finger()) {
             const Ref<Node> pointing = *finger();
             const Point tip = pointing->position();
-            const Rect hand = pointing->stageBounds();
-            const Rect stage = SCREEN.inflated(1);
-            EXPECT_TRUE(stage.contains(hand.origin()) && stage.contains({hand.right(), hand.bottom()}))
-                << "the finger at " << tip.x << ", " << tip.y << " leaves the screen";
             note(targetAt(tip));
             tapAt(tip);
             // A screen takes no touches while it celebrates, which only a hasty player notices.

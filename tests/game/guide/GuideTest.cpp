@@ -6,12 +6,14 @@
 #include "game/modules/guide/model/BaseGuide.h"
 #include "game/modules/guide/model/EventCenter.h"
 #include "game/modules/guide/model/GuideModel.h"
+#include "game/modules/guide/view/GuideMask.h"
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/recharge/model/RechargeModel.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/model/SkillVo.h"
 #include "platform/bus/Facade.h"
+#include "platform/display/Quad.h"
 #include "tests/support/CoreTest.h"
 
 namespace tessarune {
@@ -131,12 +133,39 @@ TEST_F(Guide, TheFingerTakesTheStepsScaleAndOffset)
     ASSERT_TRUE(pointsAt("B"));
     EXPECT_DOUBLE_EQ(finger->scaleX(), 1.2);
     EXPECT_EQ(finger->parent()->parent(), &stage()) << "a masked finger lies above every layer";
+
+    // At the screen's corner the hand still lies right of and below its tip.
+    Node& corner = makePanelBtn(layer(), {SCREEN.width - 60, SCREEN.height - 30}, "CORNER", [] {});
+    registerGuideTarget("CORNER", corner);
+    play({{.name = "CORNER"}});
+    finger = find("finger");
+    ASSERT_NE(finger, nullptr);
+    const Point tip = corner.stageBounds().center();
+    EXPECT_EQ(finger->parent()->scaleX(), 1);
+    EXPECT_EQ(finger->parent()->scaleY(), 1);
+    EXPECT_GT(finger->stageBounds().right(), tip.x);
+    EXPECT_GT(finger->stageBounds().bottom(), SCREEN.height);
 }
 
-TEST_F(Guide, TheMaskGivesUpAfterAMinuteWhileTheStepWaitsOn)
+TEST_F(Guide, TheMaskDarkensAllButTheTargetAndGivesUpAfterAMinute)
 {
-    addTarget("A");
+    const Node& target = addTarget("A");
     play({{.name = "A", .submit = 1, .mask = 40}, {.name = "ABSENT"}});
+    const auto mask = std::ranges::find_if(stage().children(), [](const auto& child) {
+        return dynamic_cast<const GuideMask*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(mask, stage().children().end());
+    double darkened = 0;
+    for (const auto& part : (*mask)->children()) {
+        const auto* quad = dynamic_cast<const Quad*>(part.get());
+        ASSERT_NE(quad, nullptr);
+        EXPECT_EQ(quad->color(), BLACK);
+        EXPECT_DOUBLE_EQ(quad->alpha(), 0.4);
+        darkened += quad->width() * quad->height();
+    }
+    const Rect opening = target.stageBounds();
+    EXPECT_DOUBLE_EQ(darkened, SCREEN.width * SCREEN.height - opening.width * opening.height);
+
     slowFrame(59s);
     EXPECT_TRUE(isMasked());
     slowFrame(2s);
@@ -203,7 +232,8 @@ TEST_F(Guide, NothingOfAClearedTutorialReachesTheNext)
     play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "404"}, {.name = "A"}});
     wait(PAUSE);
     EXPECT_FALSE(portrait);
-    EXPECT_TRUE(pointsAt("A")) << "a missing line is skipped";
+    EXPECT_FALSE(shows("finger")) << "a missing line holds its tutorial on that step";
+    EXPECT_EQ(model().currentKey, TEST_TUTORIAL);
 }
 
 TEST_F(Guide, ATutorialWaitsForTheServerToOpenItsFeature)

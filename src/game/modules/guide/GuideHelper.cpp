@@ -190,7 +190,7 @@ void GuideHelper::showFairyLine(const GuideStep& step)
 void GuideHelper::showFinger(const GuideStep& step, Node& target, const Rect& area, bool visible)
 {
     const auto finger = makeNode<GuideArrow>(step.fingerScale / 100.0);
-    finger->pointAt(area.center() + Point(0, step.fingerOffY));
+    finger->setPosition(area.center() + Point(0, step.fingerOffY));
     finger->setVisible(visible);
     finger_ = finger;
     EventCenter::getInstance().on(GuideArrow::ARROW_VISIBE_UPDATE, *finger,

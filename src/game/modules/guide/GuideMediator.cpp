@@ -64,18 +64,18 @@ void GuideMediator::clearGuide()
 
 void GuideMediator::showFairyLine(const std::string& id, const std::function<void()>& callback)
 {
-    const auto goOn = [this, callback] {
-        fairy_.dispose();
-        if (callback)
-            callback();
-    };
+    // Without its line the step shows nothing and waits, until the tutorial is cleared or started again.
     const StaticRow line = resources().getStaticData("xiaoxianzishuo", id);
     if (!line)
-        return goOn();
+        return;
 
     fairy_.dispose();
     fairy_ = layers().getTipsLayer().add<FairyGuide>(line.text("content"));
-    fairy_->on(events::CLOSE, *this, goOn);
+    fairy_->on(events::CLOSE, *this, [this, callback] {
+        fairy_.dispose();
+        if (callback)
+            callback();
+    });
 }
 
 void GuideMediator::showFunOpen(const FunLevelEntry& entry)

@@ -1,6 +1,5 @@
 #include "game/modules/guide/view/GuideArrow.h"
 
-#include "game/global/common/Config.h"
 #include "game/global/ui/Icon.h"
 #include "platform/animation/Tween.h"
 
@@ -23,15 +22,6 @@ GuideArrow::GuideArrow(double scale) : finger_(add<Icon>("finger"))
     setPivot(TIP_X * scale, 0);
     setTouchable(false);
     repeatCall(*this, BOB_PERIOD, [this] { bob(); });
-}
-
-void GuideArrow::pointAt(Point tip)
-{
-    setPosition(tip);
-    // The hand lies right of and below the tip, unless that would take it over an edge.
-    const Rect hand = finger_.bounds();
-    setScale(tip.x - pivot().x + hand.right() > SCREEN.right() ? -1 : 1,
-             tip.y + hand.bottom() > SCREEN.bottom() ? -1 : 1);
 }
 
 void GuideArrow::bob()

@@ -12,9 +12,6 @@ public:
 
     explicit GuideArrow(double scale = 1);
 
-    /// Puts the fingertip there, the hand turned so that it stays inside the screen.
-    void pointAt(Point tip);
-
 private:
     void bob();
 
