@@ -309,6 +309,7 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
     fightConfig().endFight();
     FunLevelUtil::checkBuffer();
     EXPECT_TRUE(shows("竞技场"));
+    EXPECT_EQ(find("btn_jingjichang")->stageBounds().center(), find("tip_di")->stageBounds().center());
 
     notifications_.clear();
     tap("前往");
@@ -317,6 +318,9 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
                 ElementsAre("InstanceMediator.HIDE_INSTANCE_PANEL", "TreasureHuntMediator.HIDE",
                             "AbstractAbyssMediatorHIDE", "AbstractChallengeMediatorSHOW"));
     EXPECT_EQ(BasePanel::CURRENT_GOTO(), "MainUIMediator.BACK_TO_MAIN");
+    wait(0.1s);
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_tip")) << "the notice leaves its atlases loaded";
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_main_atlas"));
 }
 
 TEST_F(Guide, NoTutorialCoversTheNoticesButton)
