@@ -35,6 +35,14 @@ TEST_F(Resources, AnAtlasStaysWhileAnyScreenHoldsIt)
     EXPECT_THAT(diagnostics().misses, IsEmpty());
 }
 
+TEST_F(Resources, ARegionIsTakenFromTheAtlasNamedForIt)
+{
+    // The combatants' atlases share the names of their frames.
+    resources().hold(layer(), {"3003", "3101"});
+    for (const char* atlas : {"3003", "3101", "3003"})
+        EXPECT_EQ(resources().getTexture("SR000", atlas).page(), resources().makeTexture(atlas).page()) << atlas;
+}
+
 TEST_F(Resources, APictureIsSharedWhileItIsShownAndThenFreed)
 {
     Texture shown = resources().getPicture("npc0003");
@@ -69,15 +77,22 @@ TEST_F(Resources, SoundsObeyTheSwitchAndNoNameLeavesItsFolder)
     EXPECT_THAT(Mixer::getInstance().played(), ElementsAre("zs_hit"));
 }
 
-TEST_F(Resources, TwoRequestsForAnArchiveShareOneLoad)
+TEST_F(Resources, RequestsForAnArchiveShareOneLoadAndTheLastToAskHearsFirst)
 {
-    int completed = 0;
+    std::vector<int> completed;
     config().isFanti = true;
-    for (int request = 0; request < 2; ++request)
-        resources().loadResList(runtime(), {"info/const_data.zip"}, [&completed] { ++completed; });
+    for (int request = 0; request < 3; ++request)
+        resources().loadResList(runtime(), {"info/const_data.zip"}, [&completed, request] {
+            completed.push_back(request);
+        });
+    // One that also asks for another archive hears once, when it has both.
+    resources().loadResList(runtime(), {"info/const_data.zip", "info/uixml.zip"}, [&completed] {
+        EXPECT_TRUE(resources().hasXml("ui_base_atlas"));
+        completed.push_back(3);
+    });
     wait(0.2s);
 
-    EXPECT_EQ(completed, 2);
+    EXPECT_THAT(completed, ElementsAre(2, 1, 0, 3));
     EXPECT_EQ(std::ranges::count(traceLines_, "[下载完成]NAME=const_data,URL=info/const_data.zip,TYPE=zip"),
               1);
     EXPECT_THAT(resources().getStaticData("xiaoxianzishuo", 1, "content"), testing::HasSubstr("闖關"));

@@ -64,6 +64,8 @@ TEST_F(StartUp, TheConfigurationFillsTheSettingsAndASecondOneReplacesThem)
     InitConfigHandler::apply(Xml::parse(R"(<constant><info><app isfanti="True"/></info></constant>)"));
     EXPECT_FALSE(config().isFanti);
     EXPECT_TRUE(constants().tipCodeMap.isEmpty());
+    EXPECT_EQ(constants().ChapterNameArr.size(), 1);
+    EXPECT_EQ(constants().ChapterNameArr.getValue(0), "0");
 }
 
 TEST_F(StartUp, TheInstalledVersionAndTheEnvironmentsAddressWin)

@@ -14,6 +14,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tessarune {
 
@@ -412,11 +413,13 @@ void ResManager::readArchive(const std::string& url, std::string_view bytes)
 
 void ResManager::completeRequests()
 {
-    // A callback may start another load.
-    for (Request& request : std::exchange(requests_, {})) {
-        if (!request.awaited.empty())
-            requests_.push_back(std::move(request));
-        else if (request.handle.active())
+    // A callback may start another load, so the answered leave the list first.
+    std::vector<Request> answered;
+    for (Request& request : std::exchange(requests_, {}))
+        (request.awaited.empty() ? answered : requests_).push_back(std::move(request));
+    // The last to ask hears first, and the one who started the load hears last.
+    for (Request& request : answered | std::views::reverse) {
+        if (request.handle.active())
             request.onComplete();
     }
 }

@@ -52,10 +52,8 @@ void readLists(const Xml& document)
 {
     Constants& settings = constants();
     settings.ChapterNameArr.clear();
-    const auto chapters = document.child("chapters").children("chapter");
-    if (!chapters.empty())
-        settings.ChapterNameArr.put(NO_CHAPTER, std::to_string(NO_CHAPTER));
-    for (const Xml& chapter : chapters)
+    settings.ChapterNameArr.put(NO_CHAPTER, std::to_string(NO_CHAPTER));
+    for (const Xml& chapter : document.child("chapters").children("chapter"))
         settings.ChapterNameArr.put(chapter.intAttribute("id"), chapter.attribute("name"));
 
     settings.tipCodeMap.clear();
