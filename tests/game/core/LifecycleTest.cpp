@@ -272,14 +272,30 @@ TEST_F(Lifecycle, AnOrderOutlivesTheProgramAndWaitsForThePayCode)
     EXPECT_THAT(serial, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 
     startOn(DeviceKind::Ios);
-    connect();
     store().initNdSdk();
     store().checkNdSuspendOrder();
     globals().cmccParchaseInfo.put(Constants::CMCC_MAD, "A");
     store().checkNdSuspendOrder();
+    connect();
+    store().checkNdSuspendOrder();
     store().checkNdSuspendOrder();
     EXPECT_EQ(serverReceived(), "002d09b5000141" + toHex(protocol::encode(serial)));
     EXPECT_FALSE(traced(serial));
+}
+
+TEST_F(Lifecycle, AGuestsNameTakesEveryDigitAlike)
+{
+    std::map<char, int> digits;
+    constexpr int NAMES = 2000;
+    for (int name = 0; name < NAMES; ++name) {
+        // The groups but the last, and the last group's final four, are chance.
+        const std::string guid = MobilePayUtil::createGUID();
+        for (const char digit : guid.substr(0, 23) + guid.substr(32))
+            ++digits[digit];
+    }
+    const int expected = NAMES * 24 / 16;
+    for (const char digit : {'0', '7', 'f'})
+        EXPECT_GT(digits[digit], expected * 8 / 10) << digit;
 }
 
 TEST_F(Lifecycle, TheEditionDecidesTheFlagAndTheProducts)

@@ -323,6 +323,17 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
     EXPECT_TRUE(resources().hasTextureAtlas("ui_main_atlas"));
 }
 
+TEST_F(Guide, ALevelUpHeldByABattleEndsWithTheLogin)
+{
+    giveMainRole(8);
+    fightConfig().beginFight();
+    FunLevelUtil::checkCurrentLevelTip();
+    globals().endLogin();
+    giveMainRole(8);
+    FunLevelUtil::checkBuffer();
+    EXPECT_FALSE(shows("新功能开启"));
+}
+
 TEST_F(Guide, NoTutorialCoversTheNoticesButton)
 {
     addTarget("BTN_BACK_GUANKA");
