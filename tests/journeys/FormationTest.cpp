@@ -65,6 +65,9 @@ TEST_F(FormationJourney, AHeroIsPlacedAndTakenOff)
     tap("BUZHEN_HEAD_EMPTY");
     tap("上阵");
     sees("当前等级最多上阵2人");
+    // Only the limit is green.
+    const auto& tip = static_cast<const TextField&>(*drive::Screen().named("当前等级最多上阵2人").at(0).node);
+    EXPECT_THAT(tip.text(), testing::HasSubstr("当前等级最多上阵<font"));
 
     tapNth("head_icon_none2", 1);
     tap("下阵");

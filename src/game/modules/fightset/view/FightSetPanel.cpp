@@ -247,7 +247,7 @@ void FightSetPanel::onPlaceButton()
 {
     const int limit = getCanFightNum(globals().mainRoleLv());
     if (!currentHero_ && dataProxy().roleUidPosMap.size() >= limit)
-        return simpleTip(getFont(fmt::format("当前等级最多上阵{}人", limit), 22, "#00ff00"));
+        return simpleTip("当前等级最多上阵" + getFont(fmt::format("{}人", limit), 22, "#00ff00"));
 
     picker_.close();
     FightSetSelectPanel& picker = picker_.open();
