@@ -4,7 +4,7 @@ from kit.buildings import balustrade, brazier, pagoda, palace, war_banner
 from kit.effects import FIRE, flames
 from kit.icons import icon
 from kit.ink import GOLD, INK, PALE, RED, at, box, dot, each, flat, glow, line, linear, oval, radial, shape
-from kit.interface import caption, fill, panel, plaque, plate, symbol, trough
+from kit.interface import caption, fill, panel, plate, trough
 from kit.nature import scatter
 from kit.ornaments import bagua, fret, rays, shadow
 from kit.piece import centred, piece
@@ -44,8 +44,6 @@ def stand():
                              86, 28))
 
 
-boss.add('zi_worldboss', *plaque('世界BOSS'))
-boss.add('zi_boxfight', *plaque('宝箱争夺战'))
 boss.add('zi_fightauto', *caption('自动战斗', 28))
 boss.add('taizi', *stand())
 boss.add('hp_di_boss', *trough(230, 24))
@@ -53,7 +51,6 @@ boss.add('hp_boss', *fill(230, 24, RED))
 boss.add('hp_di_xiao_boss', *trough(130, 16))
 boss.add('hp_xiao_boss', *fill(130, 16, '#f07828'))
 boss.add('hurt_bang_di', *panel(440, 460, '伤害排行'))
-boss.add('boss_hourglass', *symbol('hourglass', 92))
 boss.add('boss_box', *centred(160, 160, glow(0, 0, 80, GOLD, .7) + rays(80) + icon('chest', size=118)))
 boss.add('box_zi_di', *plate(168, 70, lit=True))
 boss.add('box_cd_di', *trough(150, 18))

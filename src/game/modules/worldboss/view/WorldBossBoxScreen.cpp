@@ -20,7 +20,7 @@ constexpr Point RULES_OFFSET{-50, -120};
 
 } // namespace
 
-WorldBossBoxScreen::WorldBossBoxScreen() : WorldBossMap("zi_boxfight", SPOTS)
+WorldBossBoxScreen::WorldBossBoxScreen() : WorldBossMap(SPOTS)
 {
     for (const char* key : SPOT_KEYS)
         spots_.push_back(&row().place<WorldBossBox>(FIRST_SPOT + Point(SPOT_PITCH * spots_.size(), 0), key));

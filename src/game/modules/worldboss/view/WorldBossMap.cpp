@@ -5,18 +5,10 @@
 
 namespace tessarune {
 
-namespace {
-
-/// Below the ticker, which is seldom still on this map.
-constexpr double TITLE_TOP = 40;
-
-} // namespace
-
-WorldBossMap::WorldBossMap(std::string_view title, const Rect& row)
+WorldBossMap::WorldBossMap(const Rect& row)
 {
     resources().hold(*this, "ui_worldboss");
     add<Icon>("bgBoss").setSize(SCREEN.width, SCREEN.height);
-    place<Icon>({0, TITLE_TOP}, title).centerX(SCREEN.center().x);
     row_ = &place<ScrollPanel>(row.origin(), ScrollPanel::HORIZONTAL_ONLY, row.width, row.height);
     ButtonUtils::makeBackBtn(*this, [this] { onBack(); });
 }

@@ -14,7 +14,7 @@ public:
     void hideRevive();
 
 protected:
-    WorldBossMap(std::string_view title, const Rect& row);
+    explicit WorldBossMap(const Rect& row);
 
     virtual void onBack() = 0;
     /// The overlay has run out and is gone.

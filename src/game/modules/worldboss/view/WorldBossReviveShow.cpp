@@ -9,7 +9,6 @@ namespace tessarune {
 
 namespace {
 
-constexpr double HOURGLASS_TOP = 44;
 constexpr Rect TEXT{50, 150, 420, 130};
 constexpr double BUTTON_TOP = 300;
 
@@ -17,7 +16,6 @@ constexpr double BUTTON_TOP = 300;
 
 WorldBossReviveShow::WorldBossReviveShow() : bg(addBackground())
 {
-    place<Icon>({0, HOURGLASS_TOP}, "boss_hourglass").centerX(TEXT.center().x);
     text_ = &createTf(*this, TEXT, "", {.size = 26});
     makePanelBtn(*this, {0, BUTTON_TOP}, "消除CD", [this] { clearCooldown(); }).centerX(TEXT.center().x);
 }

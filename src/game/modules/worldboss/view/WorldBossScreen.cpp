@@ -36,10 +36,9 @@ WorldBossModel& model()
 
 } // namespace
 
-WorldBossScreen::WorldBossScreen() : WorldBossMap("zi_worldboss", MONSTERS)
+WorldBossScreen::WorldBossScreen() : WorldBossMap(MONSTERS)
 {
     addMonsters();
-    place<ScaleIcon>(STATUS.origin(), "panel_text_di", STATUS.width, STATUS.height);
     status_ = &createTf(*this, STATUS, "", {.size = 24});
     makeSingleBtn(*this, REWARDS_BUTTON, {.skin = "button_2_normal", .label = "查看奖励"},
                   [this] { toggleHurtBang(); });
