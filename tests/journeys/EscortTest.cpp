@@ -1,6 +1,9 @@
 #include "protocol/escort.h"
+#include "game/global/common/Lang.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
+#include "game/modules/yuepao/Notifications.h"
+#include "game/modules/yuepao/model/YuePaoModel.h"
 #include "game/modules/yuepao/view/EscortPopup.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
@@ -141,18 +144,79 @@ TEST_F(EscortJourney, TheWindowsPictureTellsItsOpaqueBody)
     EXPECT_EQ(texture.opaque().intersection(body), body);
 }
 
-TEST_F(EscortJourney, TheRobQuestionClosesWhenItsEscortEnds)
+TEST_F(EscortJourney, TheRobQuestionStaysWhenItsEscortEndsAndTheServerAnswersIt)
 {
-    recv(protocol::EscortInfo{0, 0, 1, {stranger(1), stranger(2)}});
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(1)}});
     tapFigureOf("路人1");
     sees("要对TA打劫吗？");
-    recv(protocol::EscortEnded{"路人2"});
-    wait(0.5s);
-    EXPECT_TRUE(isShown("要对TA打劫吗？"));
-
     recv(protocol::EscortEnded{"路人1"});
-    doesNotSee("要对TA打劫吗？");
-    EXPECT_THAT(sent<protocol::RobEscort>(), IsEmpty());
+    wait(1s);
+    EXPECT_TRUE(isShown("要对TA打劫吗？"));
+    tap("抢劫");
+    EXPECT_THAT(sent<protocol::RobEscort>(), ElementsAre(FieldsAre("路人1")));
+}
+
+TEST_F(EscortJourney, EveryRobberyThatTakesSomethingCountsOnItsEscort)
+{
+    protocol::Escort target = stranger(1);
+    target.robedNum = 1;
+    recv(protocol::EscortInfo{0, 0, 1, {target}});
+    tapFigureOf("路人1");
+    tap("抢劫");
+    // The server knows no such escort and refuses; these stand for its answers had it let each one through.
+    recv(protocol::EscortRobResult{45, 1});
+    recv(protocol::EscortRobResult{0, 2});
+    recv(protocol::EscortRobResult{38, 3});
+    EXPECT_EQ(dataProxy().yuepaoModel().currentRobTarget->robedNum, 3);
+}
+
+TEST_F(EscortJourney, ARefreshedEscortCountsItsTimeFromTheRefresh)
+{
+    const auto asked = [this] {
+        return std::ranges::count(sent<protocol::CheckEscortEnd>(), "路人1",
+                                  &protocol::CheckEscortEnd::ownerUid);
+    };
+    // Ten seconds to go, and six seconds later ten again.
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(1, 9)}});
+    wait(6s);
+    recv(protocol::EscortChanged{0, stranger(1, 9)});
+    wait(6s);
+    EXPECT_EQ(asked(), 0);
+    wait(5s);
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(EscortJourney, AWindowAnswersItsButtonsWhileItFadesOut)
+{
+    constexpr Point CLOSE_MARK{918, 125};
+    tap("btn_hs");
+    sees("元宝刷新");
+    wait(0.5s);
+    const Point refresh = boundsOf("元宝刷新").center();
+    driver().tapAt(CLOSE_MARK);
+    tapAt(refresh);
+    EXPECT_THAT(sent<protocol::RefreshMessenger>(), ElementsAre(FieldsAre(protocol::RefreshMessenger::GOLD)));
+}
+
+TEST_F(EscortJourney, ATouchThatEndsOnAnEscortAsksAboutItWhereverItBegan)
+{
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(1)}});
+    for (const char* robber : {"甲", "乙", "丙", "丁"})
+        recv(protocol::EscortRobbed{robber, PlayerText(robber), 0});
+    const std::string line = std::string("丁") + Lang::jj("try_rob_you_but_fail");
+    sees(line);
+    // Straight up from the report's list, which takes it for a drag, to the escort on place 1 above it.
+    const Point figure = boundsOf("路人1").center() + Point(0, 80);
+    drag({figure.x, boundsOf(line).center().y}, figure);
+    sees("要对TA打劫吗？");
+}
+
+TEST_F(EscortJourney, ADuelAfterALogOutShowsNothing)
+{
+    driver().disconnect();
+    sendNotification(yuepao::SHOW_ROB_FIGHT, {.result = DuelRequest::WON});
+    wait(2s);
+    EXPECT_FALSE(isShown("fight_win"));
 }
 
 TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)

@@ -2,11 +2,10 @@
 from bake.declare import Atlas, picture
 from kit.buildings import archway, pagoda, stone_lamp
 from kit.icons import icon
-from kit.ink import GOLD, INK, JADE, OCHRE, PAPER, RED, at, box, brush, each, flat, glow, linear, oval
+from kit.ink import GOLD, INK, JADE, OCHRE, PAPER, RED, at, box, brush, each, flat, linear, oval
 from kit.interface import badge, edged, frame, lacquer, medallion, panel, plaque, plate, pointer, well
 from kit.nature import blossom_tree, grass, mist, pine, ridge, rock, scatter, willow
-from kit.ornaments import gold_cloud
-from kit.piece import centred, piece
+from kit.piece import piece
 from kit.scenery import SPRING, clouds, sky
 
 WIDTH, HEIGHT = 1280, 640
@@ -63,21 +62,13 @@ def window():
     return piece(842, 470, at(panel(822, 448).draw(), 10, 20) + close.at(806, 40))
 
 
-def convoy():
-    """The cart between two clouds."""
-    cloud = at(gold_cloud(), 96, 14, .6)
-    return centred(400, 120, glow(0, 0, 60, GOLD, .5) + cloud + at(cloud, flip=True) + icon('cart', size=104))
-
-
 escort.add('hs_shengwang_di', *piece(250, 48, plate(236, 42).at(130, 24) + icon('medal', 26, 24, 46)))
 escort.add('hs_center_di', *piece(240, 80, edged('M3,-4H237V56q0,18 -20,18H23q-20,0 -20,-18Z', lacquer())))
 escort.add('hs_text_di', *plate(210, 40))
-escort.add('hs_name_di', *well(36, 28, .82, 12))
 escort.add('hs_bottom_di', *well(420, 78, .7))
 escort.add('btn_hs', *medallion('cart', '护送', RED, 116))
 escort.add('hs_pop_panel', *window())
 escort.add('zi_qinqing', *plaque('护送封神令'))
 escort.add('hs_jiantou', *pointer(44, GOLD))
-escort.add('hs_cart', *convoy())
 escort.add('icon_select_guang', *frame(116, 116, radius=12))
 escort.add('icon_hei_mask', *piece(96, 96, flat(box(0, 0, 96, 96, 10), INK)))

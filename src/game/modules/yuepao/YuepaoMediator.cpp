@@ -95,7 +95,7 @@ void YuepaoMediator::onRobResult()
         panel_->updateDajieNum();
     showDuel({.result = won ? DuelRequest::WON : 0});
     // The figure, if it is still on the road, shares this record.
-    if (won && model.currentRobTarget && model.currentRobTarget->robedNum < YuePaoGirlVo::robMaxNum)
+    if (won && model.currentRobTarget)
         ++model.currentRobTarget->robedNum;
 }
 

@@ -320,8 +320,6 @@ void EscortPanel::removeGirl(const std::string& uuid)
     if (found == figures_.end())
         return;
 
-    if (robPanel_)
-        robPanel_->hideFor(uuid);
     if (EscortRole* figure = *found; figure->isMyself()) {
         figures_.erase(found);
         figure->stand();
@@ -392,7 +390,7 @@ void EscortPanel::finish(int reward) const
 
 void EscortPanel::onTouch(const Touch& touch)
 {
-    if (!touch.ended() || touch.scrolling)
+    if (!touch.ended())
         return;
     for (const EscortRole* figure : figures_) {
         if (figure->isMyself() || !figure->touchRect().contains(figure->stageToLocal(touch.position)))

@@ -47,7 +47,6 @@ EscortPopup::EscortPopup()
 void EscortPopup::show()
 {
     cancelTweens(*this);
-    window_->setTouchable(true);
     setAlpha(0);
     layers().getPopUiLayer().addChild(*this);
     tween(*this, FADE).fadeTo(1);
@@ -55,10 +54,9 @@ void EscortPopup::show()
 
 void EscortPopup::hide()
 {
-    if (!parent() || !window_->touchable())
+    if (!parent())
         return;
     cancelTweens(*this);
-    window_->setTouchable(false);
     tween(*this, FADE).fadeTo(0).onComplete([this] { removeFromParent(); });
 }
 

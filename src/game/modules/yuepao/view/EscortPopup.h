@@ -8,7 +8,6 @@ namespace tessarune {
 class EscortPopup : public Node {
 public:
     void show();
-    /// From now on it takes no more presses.
     void hide();
 
 protected:

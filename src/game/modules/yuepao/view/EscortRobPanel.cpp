@@ -13,7 +13,6 @@ namespace tessarune {
 namespace {
 
 constexpr Rect QUESTION{165, 110, 512, 128};
-constexpr Point EMBLEM{421, 286};
 constexpr Point MIDDLE_BUTTON{421, 392};
 constexpr double BUTTON_PITCH = 200;
 
@@ -34,7 +33,6 @@ void aimAt(const PlayerText& name, int avatar, int level)
 EscortRobPanel::EscortRobPanel()
 {
     question_ = &createTf(window(), QUESTION, "", {.size = 26});
-    window().add<Icon>("hs_cart").centerAt(EMBLEM);
 
     const auto addButton = [this](int column, std::string_view skin, std::string label, auto handler) {
         makeSingleBtn(window(), {}, {.skin = skin, .label = std::move(label), .fontsize = 24}, handler)
@@ -54,12 +52,6 @@ void EscortRobPanel::update(std::shared_ptr<YuePaoGirlVo> girl)
     const std::string owner = qualityText(girl_->name.markup(), 26, girl_->lv / 10 + 1);
     question_->setText(fmt::format("{},等级：{}，聘请{},为护送使者，要对TA打劫吗？", owner, girl_->lv,
                                    messenger ? messenger->name : ""));
-}
-
-void EscortRobPanel::hideFor(const std::string& uuid)
-{
-    if (girl_ && girl_->uuid == uuid)
-        hide();
 }
 
 void EscortRobPanel::rob()

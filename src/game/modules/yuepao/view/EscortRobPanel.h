@@ -14,8 +14,6 @@ public:
 
     /// Comes before the first `show`.
     void update(std::shared_ptr<YuePaoGirlVo> girl);
-    /// Closes it when it asks about that escort, which has ended.
-    void hideFor(const std::string& uuid);
 
 private:
     void rob();

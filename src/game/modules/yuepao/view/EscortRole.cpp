@@ -12,7 +12,6 @@ constexpr double FIGURE_SCALE = 0.8;
 constexpr double FIGURE_FPS = 9;
 constexpr Size NAME{256, 28};
 constexpr double NAME_GAP = 5;
-constexpr double PLATE_MARGIN = 10;
 
 } // namespace
 
@@ -24,9 +23,6 @@ EscortRole::EscortRole(std::shared_ptr<YuePaoGirlVo> record)
     const Messenger* messenger = Messenger::ofKind(data_->flowerModelId == 0 ? 1 : data_->flowerModelId);
     const Size body = showFigure(std::string(messenger ? messenger->atlas : FALLBACK_ATLAS), "RR");
     touchRect_ = {-body.width / 2, -body.height, body.width, body.height};
-    Icon& shadow = add<Icon>("icon_shadow");
-    shadow.centerAt({});
-    shadow.sendToBack();
     addName(-body.height - NAME.height - NAME_GAP);
 }
 
@@ -34,10 +30,8 @@ void EscortRole::addName(double top)
 {
     const std::string name = isMyself() ? getFont(data_->name.markup(), 22, "#ffff00")
                                         : CommonUtil::GET_ROLE_NAME_STR(data_->name, data_->lv);
-    // The coloured names need something dark behind them on the bright road.
-    const double width = TextFieldUtil::geTfSize(name, NAME.width, true).width + 2 * PLATE_MARGIN;
-    place<ScaleIcon>({-width / 2, top}, "hs_name_di", width, NAME.height);
-    createTf(*this, {{-NAME.width / 2, top}, NAME}, name);
+    // The road is bright, and the sky above the back row brighter.
+    createTf(*this, {{-NAME.width / 2, top}, NAME}, name, {.isFilter = true});
 }
 
 Size EscortRole::showFigure(std::string atlas, std::string_view frames)
