@@ -1,4 +1,5 @@
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/idle.h"
 #include "server/world/Turn.h"
@@ -23,6 +24,12 @@ protected:
     }
 
     void tapFirstSeat() { tapNth("emptyHead", 0); }
+
+    /// A slot of that kind, with the player in its first seat for 50 more minutes.
+    protocol::IdleSlot seatedIn(int modelId) const
+    {
+        return {"900", modelId, {.uuid = uid(), .name = PlayerText("我"), .level = 40, .remainTime = 3000}};
+    }
 };
 
 TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
@@ -40,7 +47,8 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     wait(2s);
     shot("idle_protection");
     const Point third = boundsOf("保护4小时，花费60元宝").center() + Point(270, 0);
-    tapAt(third);
+    // The second tap comes while the picker fades out.
+    driver().tapAt(third);
     tapAt(third);
     sees("保护：03:59:");
     EXPECT_EQ(sent<protocol::ProtectIdleSeat>().size(), 1u);
@@ -80,6 +88,27 @@ TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
     tapFirstSeat();
     sees("您自己");
     EXPECT_THAT(sent<protocol::CloseIdleSlots>(), IsEmpty());
+}
+
+TEST_F(IdleSlotsJourney, TheFieldsFollowASeatInAPoolThatHasNoCell)
+{
+    protocol::IdleSlot pool = seatedIn(100);
+    recv(protocol::IdleSlots{{pool}});
+    // Four hours less 50 minutes.
+    sees("03:10:0");
+    pool.first = {};
+    recv(pool);
+    doesNotSee("03:10:0");
+}
+
+TEST_F(IdleSlotsJourney, ASeatAskedForBeforeALogOutBringsNoTipAfterIt)
+{
+    BathCommand::reqEnter() = true;
+    driver().disconnect();
+    enter(RealmKind::Veteran);
+    recv(seatedIn(400));
+    wait(1s);
+    EXPECT_FALSE(isShown("成功，开始挂机！"));
 }
 
 } // namespace

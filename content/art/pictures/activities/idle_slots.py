@@ -3,7 +3,7 @@ from bake.declare import Atlas, picture
 from kit.buildings import bridge, pagoda
 from kit.icons import icon
 from kit.ink import at, each
-from kit.interface import caption, item, plaque, plate, scene_card, slot_frame, slot_ground
+from kit.interface import caption, plaque, plate, scene_card, slot_frame, slot_ground
 from kit.nature import lotus, water, willow
 from kit.piece import piece
 from kit.scenery import MOONLIT, landscape
@@ -41,4 +41,3 @@ for name, colour in FRAMES.items():
 for number, grade in enumerate(GRADES, 1):
     idle.add(f'gj_exp_{number}', *slot_title(f'{grade}经验池', 'book'))
     idle.add(f'gj_sliver_{number}', *slot_title(f'{grade}银两池', 'silver'))
-    idle.add(f'guaji_shield_{number}', *item('buckler', number + 1))

@@ -39,7 +39,6 @@ void GuajiCell::reset(BathCellVo slot)
     add<ScaleIcon>(look.frame, CELL.width, CELL.height);
     const char* title = slot_.type == BathCellVo::TYPE_EXP ? "gj_exp_" : "gj_sliver_";
     place<Icon>({0, TITLE_TOP}, title + std::to_string(look.title)).centerX(CELL.width / 2);
-    place<ScaleIcon>(YIELD.origin(), "panel_heidi", YIELD.width, YIELD.height);
     createTf(*this, YIELD, fmt::format("每分钟产出{}{}", slot_.produce, slot_.gainName()),
              {.size = 20, .color = look.colour, .isFilter = true});
 

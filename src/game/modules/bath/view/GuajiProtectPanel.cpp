@@ -9,14 +9,12 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect WINDOW{183, 100, 700, 440};
 constexpr double FIRST_ROW = 150;
 constexpr double ROW_PITCH = 104;
-constexpr double SHIELD_X = 226;
-constexpr double STRIP_X = 322;
+constexpr double STRIP_X = 274;
 constexpr double STRIP_WIDTH = 350;
-constexpr double BUTTON_X = 690;
-constexpr Rect NOTE{WINDOW.x, 462, WINDOW.width, 36};
+constexpr double BUTTON_X = 642;
+constexpr Rect NOTE{183, 462, 700, 36};
 
 } // namespace
 
@@ -29,12 +27,10 @@ void GuajiProtectPanel::initUi()
 {
     resources().hold(*this, "ui_guaji");
     BasePanel::initUi();
-    place<ScaleIcon>(WINDOW.origin(), "panel_window", WINDOW.width, WINDOW.height);
 
     int option = 0;
     for (const auto [hours, gold] : protocol::IDLE_PROTECTIONS) {
         const double y = FIRST_ROW + option++ * ROW_PITCH;
-        place<Icon>({SHIELD_X, y}, fmt::format("guaji_shield_{}", option));
         place<TextTiao>({STRIP_X, y + 15}, STRIP_WIDTH, fmt::format("保护{}小时，花费{}元宝", hours, gold),
                         TextTiaoOptions{.height = 54, .fontsize = 26});
         makePanelBtn(*this, {BUTTON_X, y + 13}, "选择", [this, option] { choose(option); });
