@@ -34,6 +34,14 @@ protected:
 
     void tapFigureOf(const std::string& owner) { tapAt(boundsOf(owner).center() + Point(0, 80)); }
 
+    /// Puts a stranger's escort alone on the road, and tries to rob it.
+    void robAlone(const protocol::Escort& escort)
+    {
+        recv(protocol::EscortInfo{0, 0, 1, {escort}});
+        tapFigureOf(escort.uuid);
+        tap("抢劫");
+    }
+
     static protocol::Escort stranger(int number, int seconds = 500)
     {
         const std::string name = "路人" + std::to_string(number);
@@ -117,9 +125,7 @@ TEST_F(EscortJourney, AGuardedEscortBeatsTheRobberWithoutARequest)
 {
     protocol::Escort guarded = stranger(1);
     guarded.isProtected = 1;
-    recv(protocol::EscortInfo{0, 0, 1, {guarded}});
-    tapFigureOf("路人1");
-    tap("抢劫");
+    robAlone(guarded);
     sees("天将");
     tapAt({533, 500});
     sees("可惜，打劫失败了");
@@ -160,9 +166,7 @@ TEST_F(EscortJourney, EveryRobberyThatTakesSomethingCountsOnItsEscort)
 {
     protocol::Escort target = stranger(1);
     target.robedNum = 1;
-    recv(protocol::EscortInfo{0, 0, 1, {target}});
-    tapFigureOf("路人1");
-    tap("抢劫");
+    robAlone(target);
     // The server knows no such escort and refuses; these stand for its answers had it let each one through.
     recv(protocol::EscortRobResult{45, 1});
     recv(protocol::EscortRobResult{0, 2});
