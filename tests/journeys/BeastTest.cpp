@@ -8,7 +8,19 @@
 namespace tessarune {
 namespace {
 
-using BeastJourney = Journey;
+/// What the client has traced.
+std::vector<std::string>& traces()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+class BeastJourney : public Journey {
+protected:
+    BeastJourney() : Journey({.client = {.traceSink = [](std::string_view line) { traces().emplace_back(line); }}})
+    {
+    }
+};
 
 TEST(BeastRecord, ALevelSplitsIntoFormAndStars)
 {
@@ -55,7 +67,9 @@ TEST_F(BeastJourney, AFeedIsAnnouncedAndABattleIsPlayedUnlessItsReportIsBroken)
             server::teamOf(turn.tables, {{.avatarId = 4002, .level = 1, .name = "野兽"}});
         report = server::Battle(turn, foes).report();
     });
+    traces().clear();
     recv(protocol::BeastBattle{report});
+    EXPECT_EQ(std::ranges::count(traces(), report), 1);
     sees("野兽");
     finishBattle();
     doesNotSee("btnContinue");

@@ -5,7 +5,6 @@
 #include "game/modules/hougong/Notifications.h"
 #include "game/modules/hougong/model/HougongData.h"
 #include "game/modules/mainui/Notifications.h"
-#include "platform/runtime/Trace.h"
 
 namespace tessarune {
 
@@ -53,7 +52,7 @@ void onFed(const protocol::BeastFed& message)
 
 void onBattle(const protocol::BeastBattle& message)
 {
-    trace("{}", message.report);
+    // `showReport` writes the report to the trace.
     FightCommand::showReport(message.report);
 }
 
