@@ -40,7 +40,8 @@ TEST_F(Resources, ARegionIsTakenFromTheAtlasNamedForIt)
     // The combatants' atlases share the names of their frames.
     resources().hold(layer(), {"3003", "3101"});
     for (const char* atlas : {"3003", "3101", "3003"})
-        EXPECT_EQ(resources().getTexture("SR000", atlas).page(), resources().makeTexture(atlas).page()) << atlas;
+        EXPECT_EQ(resources().getTexture("SR000", atlas).page(), resources().makeTexture(atlas).page())
+            << atlas;
 }
 
 TEST_F(Resources, APictureIsSharedWhileItIsShownAndThenFreed)
@@ -82,9 +83,8 @@ TEST_F(Resources, RequestsForAnArchiveShareOneLoadAndTheLastToAskHearsFirst)
     std::vector<int> completed;
     config().isFanti = true;
     for (int request = 0; request < 3; ++request)
-        resources().loadResList(runtime(), {"info/const_data.zip"}, [&completed, request] {
-            completed.push_back(request);
-        });
+        resources().loadResList(runtime(), {"info/const_data.zip"},
+                                [&completed, request] { completed.push_back(request); });
     // One that also asks for another archive hears once, when it has both.
     resources().loadResList(runtime(), {"info/const_data.zip", "info/uixml.zip"}, [&completed] {
         EXPECT_TRUE(resources().hasXml("ui_base_atlas"));
