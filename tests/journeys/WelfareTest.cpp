@@ -260,6 +260,7 @@ TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
     tap("btn_moneytree");
     sees("剩余招财次数：50/50");
     sees("获得银两：20000");
+    EXPECT_EQ(countOf("zhaocai_text_di") + countOf("npc0012"), 0u) << "the lines stand on the tree's picture";
     shot("money_tree");
     for (int left = 49; left >= 0; --left) {
         tap("btn_zhaocai");
@@ -294,6 +295,9 @@ TEST_F(WelfareJourney, TheMoneyTreeTakesNoTapWhileCoinsFallOrGoldIsShort)
     sees(Lang::yuanbao_not_enough());
     EXPECT_EQ(sent<protocol::ShakeMoneyTree>().size(), 1u);
 
+    // A count below none reads as none made, so that no more than 50 are ever offered.
+    recv(protocol::MoneyTreeShakes{-3});
+    sees("剩余招财次数：50/50");
     recv(protocol::MoneyTreeShakes{1});
     wait(0.1s);
     driver().disconnect();

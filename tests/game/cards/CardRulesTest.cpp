@@ -1,7 +1,9 @@
+#include "game/global/common/Constants.h"
 #include "game/modules/breakcard/model/BreakCardModel.h"
 #include "game/modules/equip/model/EquipRules.h"
 #include "game/modules/fragment/command/FragmentCommand.h"
 #include "game/modules/fragment/model/FragmentModel.h"
+#include "game/modules/fragment/view/ChipTiaoMinge.h"
 #include "game/modules/skill/model/FateCardRules.h"
 #include "platform/bus/Facade.h"
 #include "protocol/fragments.h"
@@ -92,11 +94,15 @@ TEST_F(CardRulesTest, QuickCombining)
 
 TEST_F(CardRulesTest, TheOrdersOfEquipment)
 {
+    // A wearer's uid of one character is too short to sort as worn on the list, and still names a wearer to
+    // the picker and to decomposing.
     own({idle("free", SWORD), worn("own", 13120, "nezha", 10), worn("taken", FAN, "ziya", 10),
-         idle("best", 13250), idle("armour", ARMOUR, 2), idle("stone", STONE)});
+         idle("best", 13250), idle("armour", ARMOUR, 2), idle("stone", STONE),
+         worn("short", SWORD, "7", 10)});
 
-    EXPECT_THAT(uids(EquipRules::managementList(0)), ElementsAre("best", "taken", "free", "armour", "own"));
-    EXPECT_THAT(uids(EquipRules::pickerList(1, "own")), ElementsAre("own", "best", "free", "taken"));
+    EXPECT_THAT(uids(EquipRules::managementList(0)),
+                ElementsAre("best", "taken", "free", "armour", "short", "own"));
+    EXPECT_THAT(uids(EquipRules::pickerList(1, "own")), ElementsAre("own", "best", "free", "taken", "short"));
     EXPECT_THAT(uids(dataProxy().breakCardModel().getBreakEquipList()),
                 ElementsAre("best", "armour", "free", "stone"));
 }
@@ -138,6 +144,31 @@ TEST_F(CardRulesTest, AHeroWithSpareCardsIsOfferedOnlyAsThose)
     };
     EXPECT_THAT(model.getBreakHeroVoList(), ElementsAre(entry(ZIYA, "ziya"), entry(NEZHA, "card"),
                                                         entry(NEZHA, "card"), entry(1001, "card")));
+}
+
+TEST_F(CardRulesTest, WhatTheRobButtonOfAFragmentDoes)
+{
+    const struct {
+        int quality, value;
+        const char* label;
+        bool robs;
+    } cases[] = {{4, 2, "抢夺", true}, {5, 2, "合成", false}, {6, 2, "抢夺", false}, {4, 5, "合成", false}};
+    for (const auto& [quality, value, label, robs] : cases) {
+        FragmentModel& model = dataProxy().fragmentModel();
+        model.currentTargetModel = 0;
+        auto& row = stage().add<ChipTiaoMinge>();
+        row.reset({.id = "chip",
+                   .model = 40000,
+                   .value = value,
+                   .max = 5,
+                   .skillModelId = FATE_CARD,
+                   .quality = quality,
+                   .cardType = Constants::CARD_MINGGE});
+        tap(label);
+        EXPECT_EQ(model.currentTargetModel, robs ? 40000 : 0) << quality << " " << value;
+        row.dispose();
+        wait(0s);
+    }
 }
 
 TEST_F(CardRulesTest, FragmentMessages)

@@ -79,6 +79,7 @@ TEST_F(EquipmentJourney, EquippingFromTheFormation)
     tap("BUZHEN_HEAD_MAINROLE");
     tap("BUZHEN_EQUIP_WEAPON");
     sees("限制：只能显示前50个装备");
+    sees("显示限制：2/50");
     EXPECT_FALSE(isShown("锁子甲"));
     shot("equip_picker");
 
@@ -168,6 +169,36 @@ TEST_F(EquipmentJourney, RefiningEatsTheChosenTwin)
     EXPECT_THAT(std::tie(card(sword).expOrGrade, card(sword).strengthLevel), FieldsAre(4, 11));
     EXPECT_EQ(player()[Currency::Silver], silver - 16'000);
     EXPECT_TRUE(player().findCard(plain) && !player().findCard(fine));
+}
+
+TEST_F(EquipmentJourney, EachScreenShowsOnlyItsOwnParts)
+{
+    const auto countOfAll = [this](std::initializer_list<std::string_view> names) {
+        std::size_t count = 0;
+        for (const std::string_view name : names)
+            count += countOf(name);
+        return count;
+    };
+    openMenuOfASword();
+    // No light marks a tab, and a row's icon and attributes stand on the row itself.
+    EXPECT_EQ(countOfAll({"btnsub_guang", "equip_niche"}), 0u);
+    tap("强化");
+    sees("消耗银两：");
+    EXPECT_EQ(countOfAll({"zi_equip_strength", "role_bg_guang"}), 0u);
+    EXPECT_EQ(countOf("role_name_di"), 1u);
+    back();
+    give(SWORD);
+    tap("精炼");
+    sees("点击切换");
+    EXPECT_EQ(countOfAll({"zi_equip_refine", "role_bg_guang", "role_name_di", "icon_yinliang"}), 0u);
+    tap("equip_slot_empty");
+    sees("龙泉剑");
+    EXPECT_EQ(countOf("zi_equip_eaten"), 0u);
+    back();
+    back();
+    tap("详细");
+    sees("武将羁绊：");
+    EXPECT_EQ(countOf("equip_tip_niche"), 0u);
 }
 
 using BagJourney = CardsJourney;

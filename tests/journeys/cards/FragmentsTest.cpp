@@ -19,8 +19,11 @@ TEST_F(FragmentJourney, CombiningCardsAndHeroes)
 {
     tap("btn_b_chip");
     shot("chips_heroes");
+    // Only the rows of equipment fragments stand on tablets; no frame or niche is drawn round them.
+    EXPECT_EQ(countOf("chip_tiao_bg") + countOf("chip_niche"), 0u);
     tap("命格");
     shot("chips_fate");
+    EXPECT_EQ(countOf("chip_tiao_bg") + countOf("chip_niche"), 0u);
 
     setChips({{ARMY_BREAKER_CHIP, 7}, {43010, 30}});
     const std::size_t cards = player().cards.size();
@@ -43,6 +46,22 @@ TEST_F(FragmentJourney, CombiningCardsAndHeroes)
     EXPECT_TRUE(player().findHeroByModel(1010));
 }
 
+TEST_F(FragmentJourney, EachTabKeepsWhereItWasScrolledTo)
+{
+    std::map<int, int> chips;
+    for (int hero = 1010; hero < 1022; ++hero)
+        chips[42000 + hero] = 1;
+    setChips(chips);
+    tap("btn_b_chip");
+    sees("哪吒*碎片");
+    drag({800, 300}, {300, 300});
+    wait(1s);
+    const double scrolled = boundsOf("哪吒*碎片").x;
+    tap("命格");
+    tap("武将");
+    EXPECT_EQ(boundsOf("哪吒*碎片").x, scrolled);
+}
+
 TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
 {
     setChips({{ARMY_BREAKER_CHIP, 1}});
@@ -53,11 +72,13 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
     wait(20s);
     tap("btn_b_rob");
     sees("15/15");
+    EXPECT_EQ(countOf("panel_text_di") + countOf("panel_box"), 0u) << "the counters and the strip stand bare";
     shot("rob");
     for (int attempt = 1; player().chips.at(ARMY_BREAKER_CHIP) == 1; ++attempt) {
         tapBeside("抢夺", "进度：1/5");
         tap("刷新");
         shot("rob_targets");
+        EXPECT_EQ(countOf("head_kuang_orange") + countOf("head_bg_orange"), 0u) << "a target's head is bare";
         tapNth("抢夺", 0);
         sees("btnContinue", 2min);
         if (player().chips.at(ARMY_BREAKER_CHIP) > 1)
@@ -103,7 +124,15 @@ TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeenFromItsNextOpening)
     sees("3月5日<b>19成功抢走了你的武曲星*碎片");
     EXPECT_THAT(drive::Screen().containing("<b>"), SizeIs(16));
     EXPECT_THAT(drive::Screen().containing("<b>3成功"), SizeIs(1));
+    EXPECT_EQ(countOf("zi_zhanbao") + countOf("di_zm_2"), 0u);
+    // Lines 40 apart from the top of the list, which lies 10 inside its frame.
+    EXPECT_NEAR(boundsOf("3月5日<b>19成功抢走了你的武曲星*碎片").center().y,
+                boundsOf("panel_text_di").y + 10 + 20, 1);
     shot("rob_report");
+
+    // A drag that begins on the list and ends outside its frame closes it, as any touch that ends there.
+    drag({533, 300}, {533, 600});
+    doesNotSee("失败了");
 }
 
 TEST_F(FragmentJourney, AttemptsAreAskedForWhenOneIsDueUntilTheLogOut)
@@ -170,6 +199,7 @@ TEST_F(DecomposeJourney, TwelvePiecesAtMost)
     for (std::size_t index = 0; index < 13; ++index)
         tapNth("head_cell_di_selected", index);
     sees("最多选中12个");
+    EXPECT_EQ(countOf("frame_selected"), 0u) << "a selected cell is marked by its flag alone";
     tap("确定分解");
     tap("确定");
     EXPECT_THAT(lastSent<protocol::SellCards>().uids, SizeIs(12));

@@ -4,7 +4,7 @@ from kit.icons import icon
 from kit.ink import (GOLD, INK, OCHRE, PALE, RED, SKIN, at, blur, both, box, cutout, dot, flat, line, linear,
                      oval, polygon, shape)
 from kit.interface import (BRASS, GREEN, GREY, ORANGE, WELL, arrow, band, button, corners, divider, edged,
-                           fill, frame, halo, medallion, notched, panel, plate, symbol, tab, trough, well)
+                           fill, halo, medallion, notched, panel, plate, symbol, tab, trough, well)
 from kit.ornaments import gold_cloud
 from kit.parts import cloud_clasp
 from kit.piece import centred, piece
@@ -31,7 +31,6 @@ base.add('panel_row', *plate(48, 48))
 base.add('panel_row_lit', *plate(48, 48, RED, lit=True))
 base.add('panel_window', *piece(112, 112, edged(box(4, 4, 104, 104, 5), '#2c1a26', 3)
                                 + line(box(12, 12, 88, 88), GOLD, .8, .5) + corners(12, 12, 88, 88)))
-base.add('frame_selected', *frame(48, 48))
 base.add('line_gold', *divider(400))
 base.add('bg_role_desc', *well(64, 64))
 base.add('bantoudi', *plate(240, 75))

@@ -52,7 +52,6 @@ def courtyard():
 tree = Atlas('ui_zhaocai')
 tree.add('zi_zhaocai', *plaque('招财'))
 tree.add('btn_zhaocai', *button(colour=ORANGE, width=210, height=70))
-tree.add('zhaocai_text_di', *band(760, 88, WELL, .82))
 
 
 @picture('bg_shengbing', *VIEW, density=1.5, opaque=True)

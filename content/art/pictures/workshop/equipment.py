@@ -2,11 +2,10 @@
 from bake.declare import Atlas
 from kit.buildings import brazier
 from kit.effects import HOLY, announcement, beam, sparks
-from kit.ink import AZURE, GOLD, INK, OCHRE, PALE, PLUM, RED, TEAL, at, box, clip, flat, glow, line, linear
+from kit.ink import AZURE, GOLD, INK, OCHRE, PLUM, RED, TEAL, at, box, clip, flat, glow, line, linear
 from kit.interface import corners, edged, medallion, plaque, slot_frame, slot_ground, symbol
-from kit.ornaments import rays
 from kit.piece import piece
-from kit.scenery import DUSK, EMBER, MOONLIT, cloud_sea, landscape, mountains, paving, sky
+from kit.scenery import EMBER, landscape, paving
 
 equip = Atlas('ui_equip')
 tips = Atlas('ui_equip_tips')
@@ -21,15 +20,6 @@ def tablet(width, height, margin=2):
                  + corners(margin + 9, 11, inner_width - 18, height - 22, .6))
 
 
-def niche(width, height, mood=DUSK):
-    """A lit window onto the mountains, for an object to stand in."""
-    outline = box(2, 2, width - 4, height - 4, 8)
-    scene = (sky(width, height, mood) + at(rays(width * .6, PALE, opacity=.45), width / 2, height * .45)
-             + mountains(width, height * .92, height * .5, mood)
-             + at(cloud_sea(width * 2, height * 1.86, height * 2, MOONLIT), scale=.5))
-    return piece(width, height, clip(outline, scene) + line(outline, INK, 3.5) + line(outline, GOLD, 1.4))
-
-
 def forge(width, height, fires):
     """A smithy's terrace under a burning sky, dimmed so that words can be read on it."""
     outline = box(2, 2, width - 4, height - 4, 8)
@@ -42,7 +32,6 @@ def forge(width, height, fires):
 equip.add('zi_equip', *plaque('装备'))
 equip.add('zi_bag', *plaque('背包'))
 equip.add('equip_cell_di', *tablet(260, 478, 5))
-equip.add('equip_niche', *niche(212, 150))
 for name, art, words, colour in (
         ('equip_type_all', 'chest', '全部', TEAL), ('equip_type_weapen', 'swords', '武器', RED),
         ('equip_type_clothes', 'cuirass', '战袍', AZURE), ('equip_type_fg', 'crown', '法冠', PLUM),
@@ -50,12 +39,8 @@ for name, art, words, colour in (
         ('bag_tab_box', 'chest', '宝箱', AZURE), ('bag_tab_mati', 'herb', '材料', PLUM)):
     equip.add(name, *medallion(art, words, colour, 78))
 
-tips.add('zi_equip_strength', *plaque('装备强化'))
-tips.add('zi_equip_refine', *plaque('装备精炼'))
-tips.add('zi_equip_eaten', *plaque('选择吞噬的装备'))
 tips.add('equip_forge', *forge(600, 200, (46, 554)))
 tips.add('equip_anvil', *forge(600, 200, ()))
-tips.add('equip_tip_niche', *niche(200, 200))
 tips.add('equip_slot_empty', *slot_ground('#504060', 88).topped(symbol('plus', 44).at(0, 0)
                                                                 + slot_frame(GOLD, 88).at(0, 0)))
 

@@ -4,16 +4,13 @@ from kit.ink import PALE
 from kit.interface import GREEN, ORANGE, badge, button, panel, plaque, symbol
 from kit.ornaments import shadow
 from kit.piece import piece
-from kit.scenery import MOONLIT
-from pictures.workshop.equipment import niche, tablet
+from pictures.workshop.equipment import tablet
 
 chip = Atlas('ui_chip')
 chip.add('zi_suipian', *plaque('碎片'))
 chip.add('zi_qiangduo', *plaque('碎片抢夺'))
 chip.add('zi_qiangduo2', *plaque('选择对手'))
-chip.add('zi_zhanbao', *plaque('战报'))
 chip.add('chip_tiao_bg', *tablet(185, 394))
-chip.add('chip_niche', *niche(157, 168, MOONLIT))
 chip.add('card_shadow', *piece(130, 28, shadow(65, 14, 60, .5)))
 chip.add('btnOrange', *button('', ORANGE, 136, 52))
 chip.add('chip_pop_panel', *panel(660, 540))

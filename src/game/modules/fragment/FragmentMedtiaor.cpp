@@ -30,7 +30,6 @@ void FragmentMedtiaor::regInerestsHandlers()
         overview_.open();
         connection().send(protocol::AskFragments{});
     });
-    addHandler(fragment::HIDE_CHIP_PANEL, [this] { overview_.close(); });
     addHandler(fragment::SHOW_ROB_TARGET_SELECT,
                [this](const protocol::RobTargets& targets) { targetList_.open().update(targets.list); });
     addHandler(fragment::SHOW_FIGHT_REPORT, [this] { reportList_.open().pop(); });

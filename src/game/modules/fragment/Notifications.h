@@ -15,7 +15,6 @@ inline constexpr Notification<> UPDATE_NUM{"FragmentMedtiaor.UPDATE_NUM"};
 inline constexpr Notification<> UPDATE_EVENTS_NUM{"FragmentMedtiaor.UPDATE_EVENTS_NUM"};
 /// Opens the overview; `SHOW` opens the rob screen.
 inline constexpr Notification<> SHOW_CHIP_PANEL{"FragmentMedtiaor.SHOW_CHIP_PANEL"};
-inline constexpr Notification<> HIDE_CHIP_PANEL{"FragmentMedtiaor.HIDE_CHIP_PANEL"};
 inline constexpr Notification<protocol::RobTargets> SHOW_ROB_TARGET_SELECT{
     "FragmentMedtiaor.SHOW_ROB_TARGET_SELECT"};
 inline constexpr Notification<> SHOW_FIGHT_REPORT{"FragmentMedtiaor.SHOW_FIGHT_REPORT"};

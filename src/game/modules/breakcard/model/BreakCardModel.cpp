@@ -52,7 +52,8 @@ void BreakCardModel::resetBreakHeroList()
 
 std::vector<std::shared_ptr<SkillVo>> BreakCardModel::getBreakEquipList() const
 {
-    auto pieces = dataProxy().skillcardModel().getCards(Constants::CARD_EQUIP);
+    auto pieces = dataProxy().skillcardModel().getCards(Constants::CARD_EQUIP, {}, false);
+    std::erase_if(pieces, [](const auto& piece) { return !piece->isOwnerless(); });
     std::ranges::stable_sort(pieces, std::greater(), [](const auto& piece) {
         return std::tuple(piece->quality, piece->equipGradeLevel(), piece->equipStrengthLevel,
                           -piece->model());

@@ -28,7 +28,6 @@ CellForBreak::CellForBreak()
     add<Icon>("head_cell_di_selected");
     content_ = &add();
     mark_ = &add();
-    CardParts::addFrame(*mark_, {{}, SIZE}, "frame_selected");
     CardParts::addCentered(*mark_, MARK_CENTER, "flag_seleceted", 0.85);
 }
 

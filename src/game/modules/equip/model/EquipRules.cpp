@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<SkillVo>> pickerList(int kind, const std::string& wo
 {
     auto pieces = dataProxy().skillcardModel().getEquipList(kind);
     std::ranges::stable_sort(pieces, {}, [&wornUid](const auto& piece) {
-        return std::tuple(piece->id != wornUid, -piece->quality, piece->isWorn(), -piece->skillLv);
+        return std::tuple(piece->id != wornUid, -piece->quality, !piece->isOwnerless(), -piece->skillLv);
     });
     return pieces;
 }

@@ -9,6 +9,8 @@ struct FragmentVo;
 /// A stack of equipment fragments, to combine into the piece.
 class EquipChipTiao : public ChipTiao {
 public:
+    EquipChipTiao() : ChipTiao(true) {}
+
     void reset(const FragmentVo& chip);
 };
 

@@ -17,8 +17,6 @@ constexpr Rect LIST{117, 88, 832, 482};
 
 EquipForSelectPanel::EquipForSelectPanel() : PopBlackPanel(FRAME.width, FRAME.height, 0.88)
 {
-    resources().hold(*this, "ui_equip_tips");
-    CardParts::addCentered(*this, {frame().center().x, frame().y}, "zi_equip_eaten");
     list_ = &CardParts::addStrip(*this, LIST);
 }
 

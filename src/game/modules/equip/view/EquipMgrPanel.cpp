@@ -4,7 +4,6 @@
 #include "game/modules/equip/Notifications.h"
 #include "game/modules/equip/model/EquipRules.h"
 #include "game/modules/equip/view/EquipTiaoPanel.h"
-#include "game/modules/equip/view/MedallionTabs.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/guide/model/BaseGuide.h"
 #include "game/modules/skill/view/CardParts.h"
@@ -43,8 +42,7 @@ EquipMgrPanel::EquipMgrPanel(bool forSelect, int type, std::string equipId, std:
 void EquipMgrPanel::resetCurrentTypeEquip()
 {
     const int rows = list_->show(currentType, targetEquipId, isForSelect);
-    if (limit_)
-        limit_->setText(fmt::format("显示限制：{}/{}", rows, EquipRules::rowLimit(currentType, isForSelect)));
+    limit_->setText(fmt::format("显示限制：{}/{}", rows, EquipRules::rowLimit(currentType, isForSelect)));
 }
 
 void EquipMgrPanel::resetTiaoById(const std::string& uid)
@@ -71,6 +69,7 @@ void EquipMgrPanel::initUi()
     list_ = &place<EquipTiaoPanel>(LIST);
     list_->on(EquipTiaoPanel::SELECT, *this,
               [this](const std::string& uid) { emit(SELECT, uid, targetType, targetRoleUid); });
+    limit_ = &createTf(*this, LIMIT, "", {.size = 20, .hAlign = HAlign::Right, .isFilter = true});
     if (isForSelect)
         createTf(*this, PICKER_LIMIT, "限制：只能显示前50个装备",
                  {.color = GameDefaultTheme::GRAY_NORMAL, .hAlign = HAlign::Right, .isFilter = true});
@@ -87,16 +86,13 @@ Node& EquipMgrPanel::layer() const
 
 void EquipMgrPanel::buildManagement()
 {
-    std::vector<std::string_view> pictures;
-    for (const KindTab& tab : TABS)
-        pictures.push_back(tab.picture);
-    place<MedallionTabs>(FIRST_TAB, pictures, TAB_PITCH).on(MedallionTabs::PRESSED, *this, [this](int index) {
-        currentType = TABS[index].kind;
-        resetCurrentTypeEquip();
-    });
+    for (int index = 0; index < std::ssize(TABS); ++index)
+        makeIconBtn(*this, FIRST_TAB + Point{index * TAB_PITCH, 0}, TABS[index].picture, [this, index] {
+            currentType = TABS[index].kind;
+            resetCurrentTypeEquip();
+        });
     chipButton_ =
         &makeIconBtn(*this, CHIP_BUTTON, "btn_suipian", [] { sendNotification(equip::SHOW_EQUIP_CHIPS); });
-    limit_ = &createTf(*this, LIMIT, "", {.size = 20, .hAlign = HAlign::Right, .isFilter = true});
 }
 
 } // namespace tessarune

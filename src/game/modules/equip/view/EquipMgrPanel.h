@@ -39,7 +39,7 @@ private:
     std::string targetRoleUid;
     int currentType;
     EquipTiaoPanel* list_ = nullptr;
-    // These two are null in the picker.
+    /// Null in the picker.
     SingleButton* chipButton_ = nullptr;
     TextField* limit_ = nullptr;
 };

@@ -18,13 +18,11 @@ constexpr double CANCEL_DISTANCE = 50;
 
 constexpr Rect TABLET{0, 0, EquipTiao::PITCH, 478};
 constexpr Rect NAME{34, 16, 192, 42};
-constexpr Point NICHE_CENTER{130, 137};
 constexpr Point ICON_CENTER{130, 122};
 constexpr Point STARS_CENTER{130, 188};
 constexpr Rect LEVEL{44, 222, 190, 30};
 constexpr Rect GRADE{44, 254, 190, 30};
-constexpr Rect PROPERTIES{24, 292, 212, 116};
-constexpr Size PROPERTY_INSET{20, 10};
+constexpr Rect PROPERTIES{44, 302, 192, 96};
 constexpr Rect WEARER{28, 416, 204, 40};
 
 } // namespace
@@ -35,8 +33,6 @@ EquipTiao::EquipTiao()
     flagSelf_ = &add<Quad>(TABLET.width, TABLET.height, GameDefaultTheme::GREEN_NORAML, 0.5);
     flagSelf_->setVisible(false);
     ground_ = &add<Icon>("equip_cell_di");
-    addCentered(*this, NICHE_CENTER, "equip_niche");
-    addFrame(*this, PROPERTIES, "panel_heidi");
     content_ = &add();
     pressed_ = &addCentered(*this, TABLET.center(), "equip_cell_di");
     pressed_->setAlpha(0.45);
@@ -55,10 +51,7 @@ void EquipTiao::update(std::shared_ptr<SkillVo> piece)
     addQualityStars(content, STARS_CENTER, piece_->quality);
     createTf(content, LEVEL, fmt::format("等级：{}级", piece_->equipStrengthLevel), LEFT);
     createTf(content, GRADE, fmt::format("品阶：{}阶", piece_->equipGradeLevel()), LEFT);
-    createTf(content,
-             {PROPERTIES.x + PROPERTY_INSET.width, PROPERTIES.y + PROPERTY_INSET.height,
-              PROPERTIES.width - PROPERTY_INSET.width, PROPERTIES.height - 2 * PROPERTY_INSET.height},
-             SkillUtil::getSkillPropStr(*piece_), LEFT);
+    createTf(content, PROPERTIES, SkillUtil::getSkillPropStr(*piece_), LEFT);
     if (const auto wearer = dataProxy().heroMap.getValue(piece_->owner))
         createTf(content, WEARER, "装于：" + CommonUtil::getRoleNameString(*wearer, true, 26));
 }

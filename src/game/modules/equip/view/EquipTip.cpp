@@ -18,7 +18,7 @@ using namespace CardParts;
 
 constexpr Rect FRAME{263, 90, 540, 470};
 constexpr Rect KEEP_OPEN{FRAME.x - 15, FRAME.y - 80, FRAME.width + 30, FRAME.height + 110};
-constexpr Point NICHE_CENTER{397, 226};
+constexpr Rect UPPER_BOX{297, 112, 472, 218};
 constexpr Point ICON_CENTER{397, 208};
 constexpr double STARS_Y = 274;
 constexpr Rect NAME{518, 120, 250, 42};
@@ -43,7 +43,7 @@ EquipTip::EquipTip()
     resources().hold(*this, {"ui_equip_tips", "equipItem"});
     add<Veil>(0.8);
     addFrame(*this, FRAME, "panel_window");
-    addCentered(*this, NICHE_CENTER, "equip_tip_niche");
+    addFrame(*this, UPPER_BOX, "panel_heidi");
     addFrame(*this, STORY_BOX, "panel_heidi");
     content_ = &add();
     delayCall(*this, DEAF_TIME, [this] {

@@ -17,7 +17,8 @@ namespace {
 
 using namespace CardParts;
 
-constexpr Point COST_CENTER{338, 208};
+/// Left of the piece, as the eaten slot is right of it.
+constexpr Rect COST{253, 192, 170, 32};
 constexpr Point EATEN_CENTER{728, 208};
 constexpr double EATEN_SCALE = 0.91;
 constexpr double REFINE_BUTTON_X = 458;
@@ -30,10 +31,9 @@ constexpr Rect captionUnder(Point center)
 } // namespace
 
 EquipUpgradePanel::EquipUpgradePanel()
-    : EquipWorkPanel("zi_equip_refine", "equip_anvil"), grade_(&addFigureLine(0)), level_(&addFigureLine(1))
+    : EquipWorkPanel("equip_anvil", false), grade_(&addFigureLine(0)), level_(&addFigureLine(1))
 {
-    addCentered(*this, COST_CENTER, "icon_yinliang");
-    cost_ = &createTf(*this, captionUnder(COST_CENTER), "", {.isFilter = true});
+    cost_ = &createTf(*this, COST, "", {.isFilter = true});
 
     Icon& slot = addCentered(*this, EATEN_CENTER, "equip_slot_empty");
     slot.setTouchable(true);

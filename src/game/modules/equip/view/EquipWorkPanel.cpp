@@ -24,13 +24,12 @@ constexpr Rect PROPERTIES{544, 324, 280, 152};
 
 } // namespace
 
-EquipWorkPanel::EquipWorkPanel(std::string_view titlePicture, std::string_view scenePicture)
+EquipWorkPanel::EquipWorkPanel(std::string_view scenePicture, bool hasNameStrip)
 {
     resources().hold(*this, {"ui_equip_tips", "equipItem"});
-    addCentered(*this, {frame().center().x, frame().y}, titlePicture);
     addCentered(*this, SCENE.center(), scenePicture);
-    addCentered(*this, ICON_CENTER, "role_bg_guang", 0.5);
-    addCentered(*this, NAME.center(), "role_name_di", 0.9);
+    if (hasNameStrip)
+        addCentered(*this, NAME.center(), "role_name_di", 0.9);
     name_ = &createTf(*this, NAME);
     icon = &add<Icon>();
     icon->setScale(ICON_SCALE);

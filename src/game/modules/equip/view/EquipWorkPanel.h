@@ -25,7 +25,8 @@ protected:
     /// How long the buttons rest after an answer.
     static constexpr Seconds EFFECT_TIME = 0.7s;
 
-    EquipWorkPanel(std::string_view titlePicture, std::string_view scenePicture);
+    /// The scene is the upper box; the strip, when there is one, lies under the name.
+    EquipWorkPanel(std::string_view scenePicture, bool hasNameStrip);
 
     /// Makes the piece the target, and shows its name, picture and stars in the middle of the scene.
     void showPiece(std::shared_ptr<SkillVo> piece);

@@ -38,10 +38,10 @@ void MenuPanel::strengthen() const
 
 void MenuPanel::takeOff() const
 {
-    if (piece_->isWorn())
-        connection().send(protocol::TakeOffCard{piece_->id});
-    else
+    if (piece_->isOwnerless())
         simpleTip("无人装备！");
+    else
+        connection().send(protocol::TakeOffCard{piece_->id});
 }
 
 } // namespace tessarune

@@ -4,7 +4,6 @@
 #include "game/global/Kit.h"
 #include "game/global/utils/QualityText.h"
 #include "game/modules/fragment/model/FragmentModel.h"
-#include "game/modules/skill/view/CardParts.h"
 #include "platform/runtime/Clock.h"
 #include "protocol/fragments.h"
 
@@ -13,8 +12,7 @@ namespace tessarune {
 namespace {
 
 constexpr int MAX_LINES = 17;
-constexpr Rect FIRST_LINE{14, 6, 596, 40};
-constexpr double TITLE_RISE = 14;
+constexpr Rect FIRST_LINE{14, 0, 596, 40};
 
 /// Empty for a fragment that the tables lack.
 std::string reportLine(const RobReport& report)
@@ -34,11 +32,7 @@ std::string reportLine(const RobReport& report)
 
 } // namespace
 
-ChipFightRptPanel::ChipFightRptPanel() : ReportBasePanel(640, 480)
-{
-    resources().hold(*this, "ui_chip");
-    CardParts::addCentered(*this, {frame.center().x, frame.y - TITLE_RISE}, "zi_zhanbao");
-}
+ChipFightRptPanel::ChipFightRptPanel() : ReportBasePanel(640, 480) {}
 
 void ChipFightRptPanel::pop()
 {

@@ -21,7 +21,6 @@ constexpr double COUNTDOWN_X = 286;
 constexpr Rect COUNTER{0, 62, 254, 38};
 constexpr double COUNTER_INSET = 14;
 constexpr Point REPORT_BUTTON{890, 44};
-constexpr Rect FRAME{9, 108, 1048, 440};
 constexpr Rect STRIP{24, 131, 1018, 394};
 constexpr Rect NOTE{233, 558, 600, 34};
 
@@ -63,7 +62,6 @@ void ChipRobPanel::initUi()
         sendNotification(fragment::SHOW_FIGHT_REPORT);
         connection().send(protocol::AskRobEvents{});
     });
-    CardParts::addFrame(*this, FRAME);
     strip_ = &CardParts::addStrip(*this, STRIP);
     createTf(*this, NOTE, "抢夺次数每30分钟增加一次，上限为15次",
              {.color = GameDefaultTheme::DISABLED_TEXT_COLOR, .isFilter = true});
@@ -71,7 +69,6 @@ void ChipRobPanel::initUi()
 
 TextField& ChipRobPanel::addCounter(double x, std::string label, std::string value)
 {
-    CardParts::addFrame(*this, {x, COUNTER.y, COUNTER.width, COUNTER.height}, "panel_text_di");
     const Rect inside{x + COUNTER_INSET, COUNTER.y, COUNTER.width - 2 * COUNTER_INSET, COUNTER.height};
     createTf(*this, inside, std::move(label), {.hAlign = HAlign::Left});
     return createTf(*this, inside, std::move(value),

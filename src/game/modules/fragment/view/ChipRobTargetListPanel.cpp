@@ -6,10 +6,9 @@
 #include "game/modules/fightend/Notifications.h"
 #include "game/modules/fightend/model/ResultContinueHelper.h"
 #include "game/modules/fragment/model/FragmentModel.h"
-#include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/roleinfo/Notifications.h"
-#include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/skill/view/CardParts.h"
+#include "platform/display/Image.h"
 
 namespace tessarune {
 
@@ -23,6 +22,7 @@ constexpr Rect LIST{233, 94, 600, 408};
 constexpr double ROW_PITCH = 116;
 constexpr Rect OWN_POWER{250, 514, 380, 58};
 constexpr Point REFRESH_BUTTON{670, 514};
+constexpr Point HEAD{8, 6};
 
 class RobTargetCell : public Node {
 public:
@@ -30,8 +30,8 @@ public:
     {
         constexpr TextOptions LEFT{.hAlign = HAlign::Left};
         addFrame(*this, {0, 0, LIST.width, 108}, "panel_heidi");
-        place<HeroHeadIcon>({8, 6}).showModel(resources().getStaticData("role", target.modelId, "smallIcon"),
-                                              RoleVo::MAIN_ROLE_QUALITY);
+        place<Image>(HEAD,
+                     resources().getPicture(resources().getStaticData("role", target.modelId, "smallIcon")));
         createTf(*this, {122, 14, 310, 38}, "姓名：" + target.name.markup(),
                  {.size = 24, .color = GameDefaultTheme::COLOR_ORANGE, .hAlign = HAlign::Left});
         createTf(*this, {122, 58, 130, 34}, fmt::format("等级：{}", target.lv), LEFT);

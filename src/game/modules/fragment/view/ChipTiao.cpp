@@ -3,14 +3,13 @@
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/fragment/model/FragmentVo.h"
-#include "game/modules/skill/view/CardParts.h"
 #include "protocol/fragments.h"
 
 namespace tessarune {
 
 namespace {
 
-constexpr Point NICHE_CENTER{92.5, 100};
+constexpr Point PICTURE_CENTER{92.5, 100};
 constexpr Rect NAME{10, 188, 165, 32};
 constexpr Rect PROPERTIES{14, 220, 157, 74};
 constexpr Rect PROGRESS{14, 294, 157, 30};
@@ -32,7 +31,7 @@ void ChipTiao::combine(const FragmentVo& chip)
         connection().send(protocol::CombineFragments{chip.id});
 }
 
-ChipTiao::ChipTiao()
+ChipTiao::ChipTiao(bool onTablet) : onTablet_(onTablet)
 {
     resources().hold(*this, "ui_chip");
 }
@@ -41,9 +40,9 @@ void ChipTiao::fill(const FragmentVo& chip, const std::shared_ptr<Node>& picture
                     std::string properties)
 {
     disposeChildren();
-    add<Icon>("chip_tiao_bg");
-    CardParts::addCentered(*this, NICHE_CENTER, "chip_niche");
-    addChild(picture).centerAt(NICHE_CENTER);
+    if (onTablet_)
+        add<Icon>("chip_tiao_bg");
+    addChild(picture).centerAt(PICTURE_CENTER);
     createTf(*this, NAME, name + "*碎片",
              {.color = GameDefaultTheme::SKILL_QUAILTY_COLOR2(chip.quality), .isHtml = false})
         .setWordWrap(false);

@@ -28,12 +28,16 @@ public:
     static void combine(const FragmentVo& chip);
 
 protected:
-    ChipTiao();
+    /// Only the rows of equipment fragments stand on a tablet of their own.
+    explicit ChipTiao(bool onTablet = false);
 
-    /// Replaces all that it shows; `picture` is centred in the niche.
+    /// Replaces all that it shows; `picture` is centred in its upper part.
     void fill(const FragmentVo& chip, const std::shared_ptr<Node>& picture, const std::string& name,
               std::string properties);
     void addButton(std::string label, std::function<void()> onTap);
+
+private:
+    bool onTablet_;
 };
 
 } // namespace tessarune

@@ -40,10 +40,15 @@ void ChipTiaoMinge::reset(const FragmentVo& chip, Mode mode)
 {
     const auto card = SkillUtil::makeSkillVo(chip.skillModelId);
     fill(chip, makeChipCard(card), card->name, SkillUtil::getSkillPropStr(*card));
-    if (mode == Mode::Rob && chip.value < chip.max && chip.quality < UNROBBABLE_QUALITY)
-        addButton("抢夺", [model = chip.model] { askForTargets(model); });
-    else
-        addButton("合成", [chip] { combine(chip); });
+    const bool isComplete = chip.value >= chip.max;
+    if (mode == Mode::Combine)
+        return addButton("合成", [chip] { combine(chip); });
+    addButton(isComplete || chip.quality == UNROBBABLE_QUALITY ? "合成" : "抢夺", [chip, isComplete] {
+        if (isComplete || chip.quality >= UNROBBABLE_QUALITY)
+            combine(chip);
+        else
+            askForTargets(chip.model);
+    });
 }
 
 } // namespace tessarune

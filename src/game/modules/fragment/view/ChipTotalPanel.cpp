@@ -8,7 +8,6 @@
 #include "game/modules/fragment/view/ChipTiaoHero.h"
 #include "game/modules/fragment/view/ChipTiaoMinge.h"
 #include "game/modules/jiuguan/model/JiuguanModel.h"
-#include "game/modules/skill/view/CardParts.h"
 
 #include <algorithm>
 #include <tuple>
@@ -20,20 +19,29 @@ namespace {
 constexpr int CARD_TYPE_OF_TAB[] = {Constants::CARD_SOUL, Constants::CARD_MINGGE, Constants::CARD_EQUIP};
 
 constexpr Point TABS{34, 56};
-constexpr Rect FRAME{9, 104, 1048, 444};
 constexpr Rect STRIP{24, 129, 1018, 394};
 
 } // namespace
 
 void ChipTotalPanel::updateCurrent()
 {
-    auto chips = dataProxy().fragmentModel().getChipList(CARD_TYPE_OF_TAB[tabs_->current()]);
+    const int tab = tabs_->current();
+    auto chips = dataProxy().fragmentModel().getChipList(CARD_TYPE_OF_TAB[tab]);
     std::ranges::stable_sort(chips, std::greater(), [](const auto& chip) {
         return std::tuple(chip->value, chip->quality, -chip->model);
     });
-    strip_->disposeChildren();
+    for (const auto& strip : strips_) {
+        if (strip)
+            strip->removeFromParent();
+    }
+    // Each tab keeps its own strip, and with it the place that it was scrolled to.
+    if (!strips_[tab])
+        strips_[tab] = makeNode<ScrollPanel>(ScrollPanel::HORIZONTAL_ONLY, STRIP.width, STRIP.height);
+    ScrollPanel& strip = *strips_[tab];
+    strip.disposeChildren();
     for (const auto& chip : chips)
-        addRow(*chip);
+        addRow(strip, *chip);
+    addChild(strips_[tab]).setPosition(STRIP.origin());
 }
 
 void ChipTotalPanel::initUi()
@@ -42,22 +50,17 @@ void ChipTotalPanel::initUi()
     BasePanel::initUi();
     tabs_ = &place<TabButtonBar>(TABS);
     tabs_->reset({"武将", "命格", "装备"});
-    CardParts::addFrame(*this, FRAME);
-    strip_ = &CardParts::addStrip(*this, STRIP);
-    tabs_->on(TabButtonBar::CHANGE, *this, [this] {
-        updateCurrent();
-        strip_->scrollTo(0);
-    });
+    tabs_->on(TabButtonBar::CHANGE, *this, [this] { updateCurrent(); });
 }
 
-void ChipTotalPanel::addRow(const FragmentVo& chip)
+void ChipTotalPanel::addRow(ScrollPanel& strip, const FragmentVo& chip)
 {
     if (chip.cardType == Constants::CARD_MINGGE)
-        ChipTiao::appendTo<ChipTiaoMinge>(*strip_).reset(chip, ChipTiaoMinge::Mode::Combine);
+        ChipTiao::appendTo<ChipTiaoMinge>(strip).reset(chip, ChipTiaoMinge::Mode::Combine);
     else if (chip.cardType == Constants::CARD_EQUIP)
-        ChipTiao::appendTo<EquipChipTiao>(*strip_).reset(chip);
+        ChipTiao::appendTo<EquipChipTiao>(strip).reset(chip);
     else if (const auto hero = dataProxy().jiuguanModel().getRoleModelVo(chip.targetId))
-        ChipTiao::appendTo<ChipTiaoHero>(*strip_).reset(chip, *hero);
+        ChipTiao::appendTo<ChipTiaoHero>(strip).reset(chip, *hero);
 }
 
 } // namespace tessarune

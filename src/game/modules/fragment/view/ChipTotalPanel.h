@@ -2,6 +2,8 @@
 
 #include "game/global/ui/BasePanel.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace tessarune {
@@ -21,10 +23,11 @@ protected:
     std::string titleTextureStr() const override { return "zi_suipian"; }
 
 private:
-    void addRow(const FragmentVo& chip);
+    void addRow(ScrollPanel& strip, const FragmentVo& chip);
 
     TabButtonBar* tabs_ = nullptr;
-    ScrollPanel* strip_ = nullptr;
+    /// One for each tab, made when it is first shown.
+    std::array<std::shared_ptr<ScrollPanel>, 3> strips_;
 };
 
 } // namespace tessarune

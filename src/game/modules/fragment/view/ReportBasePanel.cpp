@@ -10,7 +10,6 @@ ReportBasePanel::ReportBasePanel(double frameWidth, double frameHeight)
 {
     constexpr double INSET = 10;
     add<Veil>(0.6);
-    CardParts::addFrame(*this, frame.inflated(6), "di_zm_2");
     CardParts::addFrame(*this, frame, "panel_text_di");
     scroller = &CardParts::addColumn(*this, frame.inflated(-INSET));
     on(events::TOUCH, *this, [this](const Touch& touch) { onTouch(touch); });
@@ -18,7 +17,7 @@ ReportBasePanel::ReportBasePanel(double frameWidth, double frameHeight)
 
 void ReportBasePanel::onTouch(const Touch& touch)
 {
-    if (touch.ended() && !touch.scrolling && !frame.contains(touch.position))
+    if (touch.ended() && !frame.contains(touch.position))
         emit(events::CLOSE);
 }
 

@@ -34,11 +34,9 @@ void ZhaocaiPanel::initUi()
     resources().hold(*this, "ui_zhaocai");
     BasePanel::initUi();
     addChildAt(place<Icon>(BACKDROP_AT, "bg_zhaocai"), childIndex(*bg) + 1);
-    place<Icon>({40, 170}, "npc0012");
 
     gold_ = &place<YuanbaoTiao>({40, 52});
     silver_ = &place<YuanbaoTiao>({SCREEN.width - 40 - BAR.width, 52});
-    place<Icon>({0, 432}, "zhaocai_text_di").centerX(MIDDLE);
     gain_ = &createTf(*this, {MIDDLE - 240, 440, 260, 36}, "", {.size = 24});
     cost_ = &createTf(*this, {MIDDLE + 20, 440, 220, 36}, "", {.size = 24});
     shakesLeft_ = &createTf(*this, {MIDDLE - 240, 476, 480, 36}, "", {.size = 24});

@@ -29,6 +29,8 @@ public:
     /// The bad-luck card or an experience card.
     bool isTuhao() const { return skillType <= SLIVER_FLAG; }
     bool isWorn() const { return owner.size() > 1; }
+    /// Whether the record names no wearer at all; the equipment screens' stricter test than `!isWorn()`.
+    bool isOwnerless() const { return owner.empty() || owner == "0"; }
     /// The atlas that holds `icon`.
     std::string_view iconAtlas() const;
 
