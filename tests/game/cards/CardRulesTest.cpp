@@ -144,6 +144,11 @@ TEST_F(CardRulesTest, AHeroWithSpareCardsIsOfferedOnlyAsThose)
     };
     EXPECT_THAT(model.getBreakHeroVoList(), ElementsAre(entry(ZIYA, "ziya"), entry(NEZHA, "card"),
                                                         entry(NEZHA, "card"), entry(1001, "card")));
+
+    // Each card is a cell, and the count is the server's.
+    globals().heroCardMap = {{NEZHA, 1'000'000}};
+    model.resetBreakHeroList();
+    EXPECT_THAT(model.getBreakHeroVoList(), SizeIs(1 + 200));
 }
 
 TEST_F(CardRulesTest, WhatTheRobButtonOfAFragmentDoes)

@@ -1,4 +1,5 @@
 #include "game/global/common/Globals.h"
+#include "game/modules/equip/Notifications.h"
 #include "protocol/counters.h"
 #include "protocol/general.h"
 #include "tests/journeys/cards/CardsJourney.h"
@@ -94,6 +95,17 @@ TEST_F(EquipmentJourney, EquippingFromTheFormation)
     tap("卸下");
     doesNotSee("限制：只能显示前50个装备");
     EXPECT_LT(globals().getTotalPower(), power);
+}
+
+TEST_F(EquipmentJourney, TheEquipmentScreenReplacesAPickerThatIsOpen)
+{
+    tap("HERO_CARD_AREA");
+    tap("BUZHEN_HEAD_MAINROLE");
+    tap("BUZHEN_EQUIP_WEAPON");
+    sees("限制：只能显示前50个装备");
+    sendNotification(equip::SHOW);
+    sees("equip_type_all");
+    doesNotSee("限制：只能显示前50个装备");
 }
 
 TEST_F(EquipmentJourney, StrengtheningToTheMaximumEndsWithTheSilver)

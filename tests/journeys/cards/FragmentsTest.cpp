@@ -114,6 +114,7 @@ TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeenFromItsNextOpening)
     message.events[18].chipModelId = 7;
     message.events[17].time = "9000000000000000000";
     message.events[16].level = -500;
+    message.events[15].time = std::to_string(LocalTime{.year = 1969, .month = 6, .day = 15}.toEpochMillis());
     recv(message);
     wait(1s);
     EXPECT_FALSE(isShown("<b>19")) << "an open list is not redrawn";
@@ -124,6 +125,7 @@ TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeenFromItsNextOpening)
     sees("3月5日<b>19成功抢走了你的武曲星*碎片");
     EXPECT_THAT(drive::Screen().containing("<b>"), SizeIs(16));
     EXPECT_THAT(drive::Screen().containing("<b>3成功"), SizeIs(1));
+    sees("6月15日<b>15成功");
     EXPECT_EQ(countOf("zi_zhanbao") + countOf("di_zm_2"), 0u);
     // Lines 40 apart from the top of the list, which lies 10 inside its frame.
     EXPECT_NEAR(boundsOf("3月5日<b>19成功抢走了你的武曲星*碎片").center().y,

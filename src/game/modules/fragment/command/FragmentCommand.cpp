@@ -18,9 +18,6 @@ namespace tessarune {
 
 namespace {
 
-/// The last moment of the year 9999.
-constexpr std::int64_t LATEST_MILLIS = 253'402'300'799'999;
-
 void onList(const protocol::FragmentList& message)
 {
     std::map<int, protocol::FragmentStack> byModel;
@@ -72,8 +69,8 @@ void onEvents(const protocol::RobEvents& message)
     FragmentModel& model = dataProxy().fragmentModel();
     model.eventList.clear();
     for (const protocol::RobEvent& event : message.events)
-        model.eventList.push_back({event.uuid, event.name, event.level, event.chipModelId, event.result,
-                                   std::clamp<std::int64_t>(toInt64(event.time), 0, LATEST_MILLIS)});
+        model.eventList.push_back(
+            {event.uuid, event.name, event.level, event.chipModelId, event.result, toInt64(event.time)});
     std::ranges::reverse(model.eventList);
     model.eventNewNum = message.unread;
     sendNotification(fragment::UPDATE_EVENTS_NUM);
