@@ -213,7 +213,7 @@ std::vector<Walk> cardWalks()
           {"fragments-equipment", {"装备"}, "紫绶仙衣*碎片"}}},
         {"cards",
          {{"rob", {"btn_b_rob"}, "战报"},
-          {"rob-report", {"战报"}, "你的", {dismiss()}},
+          {"rob-report", {"战报"}, "panel_text_di", {dismiss()}},
           {"rob-targets", {tapNth("抢夺", 0)}, "刷新"}}},
         {"cards",
          {{"decompose", {"btn_b_break"}, "确定分解"},
