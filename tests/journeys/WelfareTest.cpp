@@ -2,7 +2,9 @@
 
 #include "core/pattern/BaseMediator.h"
 #include "game/global/common/Lang.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
+#include "game/modules/recharge/model/RechargeModel.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -63,6 +65,20 @@ TEST_F(WelfareJourney, SignInRewardsAreClaimedUntilTheBadgeGoes)
     }
     EXPECT_FALSE(hasBadge("btn_reward_login"));
     EXPECT_EQ(countOf("已经领取"), 3u);
+}
+
+TEST_F(WelfareJourney, AClaimCutOffByALogOutPresentsNothingToTheNextLogin)
+{
+    open();
+    tapNth("领取", 0);
+    tap("确定");
+    // As a claim of day 1 leaves it when the log-out comes before the answer.
+    dataProxy().chargeModel().signResponse = 1;
+    driver().disconnect();
+    enter(RealmKind::Veteran);
+    open();
+    wait(1s);
+    EXPECT_FALSE(isShown("确定"));
 }
 
 TEST_F(WelfareJourney, ANewDayAsksForItsSignInOnce)
