@@ -215,6 +215,16 @@ TEST_F(EscortJourney, ATouchThatEndsOnAnEscortAsksAboutItWhereverItBegan)
     sees("要对TA打劫吗？");
 }
 
+TEST_F(EscortJourney, AnEscortIsTappedOnItsFigureAndNotAboveItsName)
+{
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(5)}});
+    tapAt(boundsOf("路人5").center() - Point(0, 40));
+    wait(0.5s);
+    EXPECT_FALSE(isShown("要对TA打劫吗？"));
+    tapFigureOf("路人5");
+    sees("要对TA打劫吗？");
+}
+
 TEST_F(EscortJourney, ADuelAfterALogOutShowsNothing)
 {
     driver().disconnect();
