@@ -17,7 +17,8 @@ std::vector<std::string>& traces()
 
 class BeastJourney : public Journey {
 protected:
-    BeastJourney() : Journey({.client = {.traceSink = [](std::string_view line) { traces().emplace_back(line); }}})
+    BeastJourney()
+        : Journey({.client = {.traceSink = [](std::string_view line) { traces().emplace_back(line); }}})
     {
     }
 };
