@@ -84,14 +84,19 @@ TEST_F(RecordWidgets, ATouchThatMovesThirtyPointsTapsAnIconButNotACard)
     auto& icon = stage().place<EquipIcon>({200, 0});
     card.reset(SkillUtil::makeSkillVo(FATE_CARD));
     icon.reset(SkillUtil::makeSkillVo(SWORD));
+    std::vector<Point> iconTaps;
     card.on(events::TRIGGERED, listening_, [&] { taps += 1; });
-    icon.on(events::TRIGGERED, listening_, [&] { taps += 10; });
+    icon.on(EquipIcon::TRIGGERED, listening_, [&](const Touch& touch) {
+        taps += 10;
+        iconTaps.push_back(touch.position);
+    });
 
     slide({20, 125}, 29);
     slide({20, 20}, 30);
     slide({220, 20}, 30);
     slide({220, 20}, 31);
     EXPECT_EQ(taps, 11);
+    EXPECT_THAT(iconTaps, ElementsAre(Point(250, 20))) << "the icon's tap carries its touch";
 
     icon.setCanPopTip(true);
     tapAt({220, 20});
@@ -144,6 +149,15 @@ TEST_F(RecordWidgets, TheListPutsTheLineUpFirstAndRefusesHastyTaps)
                 IsSupersetOf({"head_cell_di_normal", "姜子牙", "等级：9", "flag_onfight"}));
     EXPECT_THAT(shown(*list.findCellForUpgrade()),
                 IsSupersetOf({"head_cell_di_selected", "tip_ball_red", "2"}));
+    // Only levels below 999 count.
+    hero("ziya").setLevel(999);
+    hero("nezha").setLevel(1000);
+    EXPECT_EQ(list.findeLvMinCell(), nullptr);
+    hero("nezha").setLevel(998);
+    ASSERT_NE(list.findeLvMinCell(), nullptr);
+    EXPECT_EQ(list.findeLvMinCell()->getRoleUid(), "nezha");
+    hero("ziya").setLevel(9);
+    hero("nezha").setLevel(9);
 
     tapAt({100, 180});
     tapAt({100, 50});

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Size LIST_SIZE{290, 476};
 constexpr double CELL_PITCH = 119;
+/// The search for the lowest level counts only heroes below it.
+constexpr int LEVEL_SEARCH_CEILING = 999;
 
 auto listOrder(const std::shared_ptr<RoleVo>& hero)
 {
@@ -72,9 +74,15 @@ void RoleIconList::resetCurrentCell()
 
 RoleHeadCell* RoleIconList::findeLvMinCell() const
 {
-    const auto lowest =
-        std::ranges::min_element(cells_, {}, [](auto* cell) { return cell->getRoleVo()->getLevel(); });
-    return lowest == cells_.end() ? nullptr : *lowest;
+    RoleHeadCell* lowest = nullptr;
+    int lowestLevel = LEVEL_SEARCH_CEILING;
+    for (RoleHeadCell* cell : cells_) {
+        if (const int level = cell->getRoleVo()->getLevel(); level < lowestLevel) {
+            lowest = cell;
+            lowestLevel = level;
+        }
+    }
+    return lowest;
 }
 
 RoleHeadCell* RoleIconList::findCellForUpgrade() const

@@ -28,8 +28,8 @@ public:
     /// Redraws the current cell after its hero has changed.
     void resetCurrentCell();
 
-    /// The first cell of the lowest level, and the first whose hero has a spare card; null when there is
-    /// none.
+    /// The first cell of the lowest level below 999, and the first whose hero has a spare card; null when
+    /// there is none.
     RoleHeadCell* findeLvMinCell() const;
     RoleHeadCell* findCellForUpgrade() const;
 

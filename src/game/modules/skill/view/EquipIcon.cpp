@@ -32,7 +32,7 @@ EquipIcon::EquipIcon(bool raisesTaps) : raisesTaps_(raisesTaps)
 {
     on(events::TOUCH, *this, [this](const Touch& touch) {
         if (touch.isTap())
-            tapped();
+            tapped(touch);
     });
 }
 
@@ -118,13 +118,13 @@ void EquipIcon::showMarks()
     grade_->setVisible(item_->isEquipType() && item_->equipGradeLevel() > 0);
 }
 
-void EquipIcon::tapped()
+void EquipIcon::tapped(const Touch& touch)
 {
     // The tip gets its own pointer, as its handler may feed this icon another record.
     if (const auto item = item_; canPopTip_)
         sendNotification(equip::SHOW_EQUIP_TIP, item);
     else if (raisesTaps_)
-        emit(events::TRIGGERED);
+        emit(TRIGGERED, touch);
 }
 
 } // namespace tessarune

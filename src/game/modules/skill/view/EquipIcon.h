@@ -9,9 +9,12 @@ class SkillVo;
 class TextField;
 
 /// The icon of an equipment piece, a material or a box; equipment also shows its strength level and refine
-/// grade. A tap raises `events::TRIGGERED`, or opens the equipment tip.
+/// grade. A tap raises `TRIGGERED`, or opens the equipment tip.
 class EquipIcon : public Node {
 public:
+    /// With the touch that made the tap, so that a listener knows where it ended.
+    static constexpr Event<Touch> TRIGGERED{"triggered"};
+
     /// Without `raisesTaps` it raises nothing.
     explicit EquipIcon(bool raisesTaps = true);
 
@@ -34,7 +37,7 @@ protected:
 private:
     void build(bool withMarks);
     void showMarks();
-    void tapped();
+    void tapped(const Touch& touch);
 
     bool raisesTaps_;
     bool canPopTip_ = false;
