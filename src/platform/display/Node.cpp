@@ -217,6 +217,12 @@ void Node::centerPivot()
     setPivot(middle.x, middle.y);
 }
 
+void Node::centerPivotOnWholePoints()
+{
+    const Point middle = localBounds().center();
+    setPivot(std::floor(middle.x), std::floor(middle.y));
+}
+
 void Node::centerAt(Point center)
 {
     setPosition(position_ + center - bounds().center());

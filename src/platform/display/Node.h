@@ -96,6 +96,9 @@ public:
     void setPivot(double x, double y);
     /// Puts the pivot at the middle of the bounds.
     void centerPivot();
+    /// The same, rounded down to whole points, so that a picture of odd size keeps its texels on whole
+    /// points when it turns or mirrors about it.
+    void centerPivotOnWholePoints();
 
     /// Moves it so that the middle of its bounds lies there, in the parent's space.
     void centerAt(Point center);

@@ -7,9 +7,11 @@
 #include "game/modules/fight/view/FightRoundPanel.h"
 #include "game/modules/fight/view/FightSceneWindow.h"
 #include "game/modules/fight/view/FightSkillReport.h"
+#include "game/modules/fight/view/FloorEffect.h"
 #include "game/modules/fight/view/HeadTiao.h"
 #include "game/modules/fight/view/LandscapeScene.h"
 #include "platform/audio/Mixer.h"
+#include "platform/formats/Xml.h"
 #include "platform/runtime/Trace.h"
 #include "platform/text/TextField.h"
 #include "server/battle/Battle.h"
@@ -388,6 +390,37 @@ TEST_F(BattleReplayTest, TheBarsAndTheNameStandAboveTheFigureOrTheDefaultHeight)
                 EXPECT_EQ(child->y(), (*strip)->y() + (*strip)->height()) << avatar;
             }
         }
+    }
+}
+
+const FrameClip* firstClipIn(const Node& node)
+{
+    if (const auto* clip = dynamic_cast<const FrameClip*>(&node))
+        return clip;
+    for (const auto& child : node.children()) {
+        if (const FrameClip* clip = firstClipIn(*child))
+            return clip;
+    }
+    return nullptr;
+}
+
+TEST_F(BattleReplayTest, AFigureAndAFloorEffectOfOddSizeTurnAboutWholePoints)
+{
+    // Every shipped figure and effect is of even size, so a head picture stands in for frames of 61 x 77
+    // points.
+    constexpr int ODD = 15065;
+    resources().addXml(std::to_string(ODD),
+                       Xml::parse(R"(<TextureAtlas><SubTexture name="SR000" x="0" y="0" width="122" )"
+                                  R"(height="154"/></TextureAtlas>)"));
+    const FightHero& hero = addHero(ODD);
+    FloorEffect& effect = layer().add<FloorEffect>();
+    effect.skilEffect(ODD, {300, 448}, -1);
+
+    for (const Node* owner : {static_cast<const Node*>(&hero), static_cast<const Node*>(&effect)}) {
+        const FrameClip* clip = firstClipIn(*owner);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->localBounds().size(), Size(61, 77));
+        EXPECT_EQ(clip->pivot(), Point(30, 38));
     }
 }
 

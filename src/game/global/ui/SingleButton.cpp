@@ -7,8 +7,6 @@
 #include "game/global/utils/TextFieldUtil.h"
 #include "platform/animation/FrameClip.h"
 
-#include <cmath>
-
 namespace tessarune {
 
 namespace {
@@ -79,8 +77,7 @@ void SingleButton::showRoundLight(std::string_view skin, Point offset, Point sca
     if (!clip)
         return;
     // On a whole pixel, so that a light of odd size is drawn as sharp as its frames.
-    const Point middle = clip->localBounds().center();
-    clip->setPivot(std::floor(middle.x), std::floor(middle.y));
+    clip->centerPivotOnWholePoints();
     clip->setScale(scale.x, scale.y);
     clip->setPosition(face().center() + offset);
     clip->setTouchable(false);

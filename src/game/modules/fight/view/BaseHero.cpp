@@ -72,8 +72,7 @@ FrameClip* BaseHero::findAnimation()
         const double fps = std::ceil(static_cast<double>(frames.size()) * ACTIONS_PER_SECOND);
         clip = &bodyLayer.add<FrameClip>(std::move(frames), fps);
         // In whole points, so that the body's texels fall on whole points of the field.
-        const Size frame = clip->localBounds().size();
-        clip->setPivot(std::floor(frame.width / 2), std::floor(frame.height / 2));
+        clip->centerPivotOnWholePoints();
         clip->setLoop(action != "A" && action != "M");
     }
     return clip;
