@@ -424,6 +424,8 @@ TEST_F(StagesJourney, ATaskDeliveredDuringABattleIsNotHandedInAgain)
     doesNotSee("zi_guanka");
     recv(protocol::TaskStateUpdate{task, task, TaskUtil::STATE_COMPLETE});
     recv(protocol::TaskStateUpdate{task, task, TaskUtil::STATE_DELIVERED});
+    // The delivered task is what waits for the battle's end, as a task reported done would.
+    EXPECT_EQ(globals().tempMemory.task_auto_sumbit, std::optional(task));
     finishBattle();
     wait(1s);
 

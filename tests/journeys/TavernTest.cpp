@@ -115,6 +115,22 @@ TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndLeaveTheRefusalToTheServer)
     EXPECT_THAT(received<protocol::HeroAdded>(), IsEmpty());
 }
 
+TEST_F(Tavern, ALeaderOnOfferIsShownOnceTheScreensRequestIsAnswered)
+{
+    enterWithNezha();
+    const StaticRow leader = resources().getStaticData("role").rows().front();
+    recv(protocol::TavernOffer{.heroes = {leader.id()}, .secondsToRefresh = 60});
+    // Opened without a frame, so that the answer to its request has not come yet.
+    sendNotification(jiuguan::SHOW_JIUGUAN);
+    EXPECT_TRUE(isShown("声望×0"));
+    EXPECT_FALSE(isShown(leader.text("name")));
+
+    wait(1s);
+    recv(protocol::TavernOffer{.heroes = {leader.id()}, .secondsToRefresh = 60});
+    sees(leader.text("name"));
+    sees(fmt::format("声望×{}", leader.integer("recruitValue")));
+}
+
 TEST_F(Tavern, ACardOpensThePreviewOfItsHero)
 {
     enterWithNezha();

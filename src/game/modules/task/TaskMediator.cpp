@@ -33,14 +33,10 @@ void onUpdate(int oldId, int newId)
         return;
 
     ToolTip::ins().showEffectTip("taskfinish");
-    // The return from the battle hands in whatever is left for it, so it is left only a task that is not
-    // handed in yet.
-    if (fightConfig().isFighting()) {
-        const bool awaitsHandIn = task->state == TaskUtil::STATE_COMPLETE;
-        globals().tempMemory.task_auto_sumbit = awaitsHandIn ? std::optional(newId) : std::nullopt;
-    } else if (isHandedInByClient(*task)) {
+    if (fightConfig().isFighting())
+        globals().tempMemory.task_auto_sumbit = newId;
+    else if (isHandedInByClient(*task))
         delayCall(globals().login(), 0.2s, [newId] { submitTask(newId); });
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/global/common/Config.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/modules/abyss/Notifications.h"
@@ -17,6 +18,8 @@
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/model/FunLevelUtil.h"
 #include "game/modules/task/Notifications.h"
+#include "game/modules/task/model/TaskModel.h"
+#include "game/modules/task/model/TaskUtil.h"
 #include "game/modules/worldboss/Notifications.h"
 #include "platform/animation/Tween.h"
 
@@ -37,11 +40,15 @@ void returnTo(const Notification<>& launcher)
     sendNotification(launcher);
 }
 
-/// Only tasks of the finish types 1 to 3 are the client's to hand in.
+/// Only tasks of the finish types 1 to 3 are the client's to hand in, and one reported delivered meanwhile is
+/// the server's already.
 void submitWaitingTask()
 {
     const std::optional<int> taskId = std::exchange(globals().tempMemory.task_auto_sumbit, std::nullopt);
     if (!taskId)
+        return;
+    if (const auto task = dataProxy().taskModel().getTask(*taskId);
+        task && task->state == TaskUtil::STATE_DELIVERED)
         return;
     const StaticRow row = resources().findStaticData("task", *taskId);
     const int finishType = row ? row.integer("subType1") : 0;

@@ -55,7 +55,8 @@ void ZhaomuPanel::initUi()
     for (int position = 0; Offer & offer : heroCardArr_)
         addOffer(offer, FIRST_CARD.x + CARD_PITCH * position++);
 
-    showOffers();
+    // The offer that the screen's request brings reads the leaders; until then every card is a hero's.
+    showOffers(false);
     updateReputation();
     updateTimer();
     onFrame([this](double) { updateTimer(); });
@@ -95,13 +96,13 @@ void ZhaomuPanel::addOffer(Offer& offer, double left)
     offer.button->centerX(middle);
 }
 
-void ZhaomuPanel::showOffers()
+void ZhaomuPanel::showOffers(bool readsLeaders)
 {
     const JiuguanModel& model = dataProxy().jiuguanModel();
     for (std::size_t position = 0; position < heroCardArr_.size(); ++position) {
         Offer& offer = heroCardArr_[position];
         offer.modelId = position < model.currentHeros.size() ? model.currentHeros[position] : 0;
-        const bool isMain = offer.modelId < FIRST_HERO_ID;
+        const bool isMain = readsLeaders && offer.modelId < FIRST_HERO_ID;
         const bool known =
             static_cast<bool>(resources().findStaticData(isMain ? "role" : "heros", offer.modelId));
         offer.card->showHero(known ? offer.modelId : 0, isMain);
@@ -113,7 +114,7 @@ void ZhaomuPanel::showOffers()
 
 void ZhaomuPanel::updateHeros()
 {
-    showOffers();
+    showOffers(true);
     for (const Offer& offer : heroCardArr_)
         offer.card->showHasFlag(dataProxy().jiuguanModel().getGradeInTeam(offer.modelId) != -1);
     updateReputation();

@@ -39,7 +39,9 @@ private:
     void addAmounts();
     void addRefresh();
     void addOffer(Offer& offer, double left);
-    void showOffers();
+    /// The model's offer, at grade 0. Without `readsLeaders` a leader's model, below 1010, is looked up among
+    /// the heroes, where it has no row, and its card is left blank.
+    void showOffers(bool readsLeaders);
     void recruit(const Offer& offer);
     Node* firstAffordableButton() const;
 
