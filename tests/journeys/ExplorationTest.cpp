@@ -1,5 +1,10 @@
 #include "protocol/exploration.h"
+#include "game/global/common/Globals.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/CommonUtil.h"
+#include "game/modules/treasurehunt/Notifications.h"
+#include "game/modules/treasurehunt/model/TreasurehuntModel.h"
+#include "platform/display/Stage.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
@@ -124,6 +129,20 @@ TEST_F(ExplorationJourney, ARefusalEndsTheRunAndGivesTheTouchesBack)
     tap("btn_tansuo_2");
     sees("次数已经用完了");
     leave();
+}
+
+TEST_F(ExplorationJourney, ClosingTheScreenEndsTheRunAndGivesTheTouchesBack)
+{
+    tap("btn_tansuo_2");
+    sees("银两×");
+    ASSERT_TRUE(dataProxy().xunbaoModel().isInYijian);
+    sendNotification(treasurehunt::HIDE);
+    EXPECT_FALSE(dataProxy().xunbaoModel().isInYijian);
+    EXPECT_TRUE(globals().getDisplayStage().touchable());
+    wait(5s);
+    EXPECT_EQ(sent<protocol::Explore>().size(), 1u);
+    tap("btn_qiyu");
+    sees("ts_di_tu");
 }
 
 TEST_F(ExplorationJourney, EveryKindOfRewardIsRevealedAndCloses)

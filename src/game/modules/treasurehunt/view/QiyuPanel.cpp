@@ -175,7 +175,7 @@ void QiyuPanel::continueTrigYijian()
 
 void QiyuPanel::onExploreTapped()
 {
-    if (model().isInYijian || (lastTap_ && millis() - *lastTap_ < TAP_PAUSE_MILLIS))
+    if (model().isInYijian || millis() - lastTap_ < TAP_PAUSE_MILLIS)
         return;
     lastTap_ = millis();
     explore();

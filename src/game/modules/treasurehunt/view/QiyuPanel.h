@@ -40,8 +40,8 @@ private:
     void offerCharges();
 
     bool isCanTrig_ = true;
-    /// The `millis()` of the last tap that explored.
-    std::optional<std::int64_t> lastTap_;
+    /// The `millis()` of the last tap that explored; 0, the runtime's start, before the first.
+    std::int64_t lastTap_ = 0;
     Handle clockTicking_;
 
     TextField* level_ = nullptr;
