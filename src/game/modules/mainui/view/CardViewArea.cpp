@@ -65,6 +65,7 @@ void CardViewArea::initHeros()
 {
     for (const Seat& seat : std::exchange(seats_, {}))
         seat.card->dispose();
+    turning_ = false;
     const auto role = dataProxy().mainRoleVo;
     if (!role)
         return;
@@ -103,6 +104,7 @@ void CardViewArea::pageMove(int step)
     if (millis() - lastStepMillis_ < STEP_TIME.count())
         return;
     lastStepMillis_ = millis();
+    const bool overtakes = std::exchange(turning_, true);
 
     for (Seat& seat : seats_) {
         const int from = std::exchange(seat.position, (COUNT + seat.position + step) % COUNT);
@@ -112,9 +114,17 @@ void CardViewArea::pageMove(int step)
         const Position& to = POSITIONS[seat.position];
         cancelTweens(*seat.card);
         Tween& move = tween(*seat.card, STEP_TIME).moveTo(to.point()).scaleTo(to.scale);
-        if (&seat == &seats_.back())
-            move.onComplete([this] { restack(); });
+        if (&seat == &seats_.back()) {
+            move.onComplete([this] {
+                turning_ = false;
+                restack();
+            });
+        }
     }
+    // The turn before ends now, where its tweens give way, and its re-stack finds the cards at their new
+    // seats.
+    if (overtakes)
+        restack();
 }
 
 void CardViewArea::restack()

@@ -29,6 +29,8 @@ private:
 
     std::vector<Seat> seats_;
     std::int64_t lastStepMillis_ = -1000;
+    /// A turn's tweens are under way.
+    bool turning_ = false;
 };
 
 } // namespace tessarune
