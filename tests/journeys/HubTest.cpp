@@ -587,6 +587,39 @@ TEST_F(Hub, TheContactBoxBlocksTheSettingsUntilAClickBesideIt)
     doesNotSee("背景音乐设置：");
 }
 
+TEST_F(Hub, ALogOutTakesTheStaminaOfferThePowerRiseAndThePowerTotalWithIt)
+{
+    enter(RealmKind::Veteran);
+    wait(3s);
+    sendNotification(mainui::SHOW_TILI_BUY);
+    sees("50体力");
+    ASSERT_TRUE(dataProxy().formation && !dataProxy().formation->isEmpty());
+    dataProxy().heroMap.getValue(dataProxy().formation->begin()->first)->power += 1000;
+    sendNotification(mainui::POWER_SHOW_UPDATE, true);
+    sees("zhongzhanlibg");
+
+    driver().disconnect();
+    sees("btnEntergame");
+    EXPECT_FALSE(isShown("50体力") || isShown("zhongzhanlibg"));
+    // Whatever power the next update finds, it is no fall from this account's total.
+    sendNotification(mainui::POWER_SHOW_UPDATE, true);
+    wait(0.5s);
+    EXPECT_FALSE(isShown("战力下降"));
+}
+
+TEST_F(Hub, ALogOutDropsTheStartUpRequestsStillToCome)
+{
+    enter(RealmKind::Veteran);
+    // At once, before the hub's requests of the next three seconds.
+    driver().disconnect();
+    sees("btnEntergame");
+    forgetTraffic();
+    enter(RealmKind::New);
+    wait(3s);
+    // A beginner has neither the arena, the bounty orders nor the escort to ask about.
+    EXPECT_THAT(sentCodes(), Not(Contains(testing::AnyOf(2044, 2130, 2105))));
+}
+
 TEST_F(Hub, ChangingAccountLeadsToACleanSecondLogin)
 {
     enter(RealmKind::Veteran);

@@ -146,9 +146,8 @@ void MainUIMediator::onClearUi()
 {
     if (const auto ticker = std::exchange(ticker_, nullptr))
         ticker->dispose();
+    // The stamina purchase and the power effect went with the layers, which a log-out clears first.
     takeDown();
-    buyTili_.close();
-    powerEffect_.dispose();
     rememberedPower_ = 0;
     ChatModel::buffer().reset();
     ChatModel::bufferFriendChat().reset();
