@@ -588,6 +588,34 @@ TEST_F(HeroScreens, AnElementIsUpgradedUpToItsHoldersLevel)
     EXPECT_EQ(dataProxy().guideModel().getItem("BTN_WU_XING_UP"), nullptr);
 }
 
+TEST_F(HeroScreens, EveryUpgradeOfAnElementPlaysTheOneUpgradeClip)
+{
+    enterWithNezha(4);
+    openFiveElements();
+    tap("哪吒");
+    tap("btnMu");
+    setAmount(Currency::Silver, 1'000'000);
+    wait(1s);
+    // The clip's frames are the regions "a0000" on of the atlas "equip_up".
+    const auto upgradeClip = []() -> Ref<Node> {
+        for (const drive::Item& item : drive::Screen().visible()) {
+            if (item.name.starts_with("a00") && item.node)
+                return item.node;
+        }
+        return nullptr;
+    };
+    tap("升级");
+    sees("下一等级：3");
+    const Ref<Node> first = upgradeClip();
+    ASSERT_TRUE(first);
+    wait(2s);
+    EXPECT_FALSE(upgradeClip()) << "it goes when it has played";
+
+    tap("升级");
+    sees("下一等级：4");
+    EXPECT_EQ(upgradeClip().get(), first.get());
+}
+
 TEST_F(HeroScreens, AnElementWithoutAnItemShowsNoneOfAnothers)
 {
     enterWithNezha(2);

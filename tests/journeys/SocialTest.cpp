@@ -281,6 +281,10 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     EXPECT_EQ(countOf("panel_text_di"), strips + 1) << "only the owner's line lies on a strip";
     EXPECT_EQ(countOf("head_cell_di_normal"), 1u) << "the first hero is marked, though the main role shows";
     EXPECT_LT(boundsOf("head_cell_di_normal").y, 100);
+    // The bond strip is as large as under one's own hero, so that two bond names fit on each of its rows.
+    const Rect bonds = boundsOf("name_hei_di");
+    EXPECT_NEAR(bonds.width, 286, 0.5);
+    EXPECT_NEAR(bonds.height, 70, 0.5);
     calmShot("other-basic");
     tapContaining(nameOf("heros", hero.modelId) + "+");
     sees(fmt::format("等级：{}", hero.level));

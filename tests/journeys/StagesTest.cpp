@@ -220,7 +220,8 @@ TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
         Json::parse(R"({"a": {"re": 0, "sk": 13120, "skillClipsId": 40000, "skillClipsNum": 1}})");
     // The longest name of a card drawn as an icon, after a name that is wider than its own icon.
     const Json box = Json::parse(R"({"a": {"re": 1, "m": 7, "sk": 31005}})");
-    sendNotification(instance::WAPE_INSTANCE, std::vector{won, lost, box});
+    const Json chip = Json::parse(R"({"a": {"re": 1, "m": 5, "skillClipsId": 40000, "skillClipsNum": 1}})");
+    sendNotification(instance::WAPE_INSTANCE, std::vector{won, lost, box, chip});
     sees("银两×2500");
     sees("第2次战斗失败了。");
     EXPECT_LT(boundsOf("声望×7").right(), boundsOf("阵营橙将宝箱").x)
@@ -228,6 +229,21 @@ TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
     // Silver stands first, and every later drop 10 points to the right of the one before.
     EXPECT_NEAR(boundsOf("icon_jinyuanbao").x - boundsOf("银两×2500").right(), 10, 1);
     EXPECT_NEAR(boundsOf("icon_shengwang").x - boundsOf("icon_jinyuanbao").right(), 10, 1);
+    // A card's face stands 35 points further off, a hero's head 20 and a fragment's face 25.
+    const std::vector<drive::Item> faces = drive::Screen().named("6009");
+    ASSERT_EQ(faces.size(), 3u);
+    const auto rightOf = [](std::string_view name, std::size_t nth) {
+        return std::max(drive::Screen().named("icon_shengwang").at(nth).bounds.right(),
+                        drive::Screen().named(name).at(0).bounds.right());
+    };
+    EXPECT_NEAR(faces[0].bounds.x - rightOf("声望×9", 0), 10 + 35, 1);
+    double head = drive::Screen().containing("*碎片").at(0).bounds.x;
+    for (const drive::Item& item : drive::Screen().visible()) {
+        if (item.name.starts_with("head_"))
+            head = std::min(head, item.bounds.x);
+    }
+    EXPECT_NEAR(head - faces[0].bounds.right(), 10 + 20, 1);
+    EXPECT_NEAR(faces[2].bounds.x - rightOf("声望×5", 2), 10 + 25, 1);
     EXPECT_EQ(countOf("元宝"), 1u);
     EXPECT_FALSE(isShown("主人获得"));
     shot("sweep-drops");

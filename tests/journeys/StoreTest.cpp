@@ -147,8 +147,12 @@ TEST_F(StoreJourney, DrawingOneHeroAndTen)
     setPurse(Currency::Gold, 4400);
     openShop();
     sees("获得10个西周武将");
-    EXPECT_TRUE(isShown("mian_arrow_big"));
-    EXPECT_FALSE(isShown("bg_shop")) << "the offers lie on the dark backing alone";
+    // The tabs, the bars and the frame, the dark backing with its arrows, and the first camp's two offers.
+    EXPECT_THAT(picturesOfScreenWith("pullbg"),
+                testing::UnorderedElementsAre("panel_base_di", "zi_shangcheng", "buttonBack", "chat_tab_1",
+                                              "chat_tab_2", "panel_text_di", "item_yuanbao", "panel_box",
+                                              "panel_heidi", "mian_arrow_big", "pullbg", "camp_xizhou",
+                                              "npc0054", "npc0052", "pullbg2", "pingji", "btnpull"));
     shot("shop_draws");
 
     tap("BTN_DRAW_HERO");

@@ -249,8 +249,13 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
     tap("btn_reward_ol");
     sees("距离下次领奖还有");
     sees("银两×3600");
-    EXPECT_TRUE(isShown("fuli_kuang"));
-    EXPECT_FALSE(isShown("bg_fuli")) << "the frame lies on the dark backdrop alone";
+    // The frame on its dark backdrop, the box and its caption, and the reward area with the rewards'
+    // pictures.
+    EXPECT_THAT(picturesOfScreenWith("fuli_kuang"),
+                testing::UnorderedElementsAre("panel_base_di", "zi_fuli", "buttonBack", "fuli_kuang",
+                                              "panel_heidi", "title_zaixianjiangli", "fuli_box",
+                                              "zi_shijianjue", "fuli_box_di", "image_ol_jiangli",
+                                              "icon_yinliang", "icon_jinyuanbao", "icon_tili"));
     shot("online_waiting");
     sees("领取", 60s);
 

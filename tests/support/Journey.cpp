@@ -235,6 +235,22 @@ void Journey::doesNotSee(std::string_view part, Seconds patience, Caller caller)
         abandon(inQuotes(part) + " stays on screen", caller);
 }
 
+std::set<std::string> Journey::picturesOfScreenWith(std::string_view landmark, Caller caller)
+{
+    const Item mark =
+        find([&](const Screen& screen) { return top(screen.named(landmark)); }, inQuotes(landmark), caller);
+    // Layers are the children of a stage, which has no parent.
+    const Node* screen = mark.node.get();
+    while (screen && screen->parent() && screen->parent()->parent() && screen->parent()->parent()->parent())
+        screen = screen->parent();
+    std::set<std::string> names;
+    for (const Item& item : Screen().visible()) {
+        if (item.kind == Item::Kind::Picture && item.node && screen && screen->contains(*item.node))
+            names.insert(item.name);
+    }
+    return names;
+}
+
 Rect Journey::boundsOf(std::string_view name, Caller caller)
 {
     return find([&](const Screen& screen) { return top(screen.named(name)); }, inQuotes(name), caller).bounds;

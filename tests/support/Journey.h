@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 
 namespace tessarune {
 
@@ -89,6 +90,9 @@ protected:
     /// How many of that name can be reached, scrolled away or not.
     std::size_t countOf(std::string_view name) const { return drive::Screen().named(name).size(); }
     Rect boundsOf(std::string_view name, Caller caller = Caller::current());
+    /// The names of the pictures in view on the screen that shows `landmark`: the child of a layer that holds
+    /// it.
+    std::set<std::string> picturesOfScreenWith(std::string_view landmark, Caller caller = Caller::current());
 
     /// Checks that no text spills out of its box, and writes `name`.png if TESSARUNE_SHOTS names a folder.
     void shot(const std::string& name, Caller caller = Caller::current());

@@ -121,6 +121,9 @@ TEST_F(StageModels, TheClimbFollowsFromTheLastPassedPoint)
         int lastPassed, passed, floor;
     } cases[] = {{0, 0, 1}, {16000, 1, 1}, {16009, 10, 2}, {16079, 80, 8}, {INT_MAX, 80, 8}};
     AbyssModel model;
+    // A point takes its name, place, battle and cost from its row, and no guardian's picture.
+    ASSERT_FALSE(resources().getStaticData("shenyuanbase", 16000).text("monsterIcon").empty());
+    EXPECT_THAT(model.getCengPoint(1), Each(Pointee(Field(&GuankaVo::monsterIcon, IsEmpty()))));
     for (const auto& [lastPassed, passed, floor] : cases) {
         model.currentPointId = lastPassed;
         EXPECT_EQ(model.getPointPassedNum(), passed) << lastPassed;

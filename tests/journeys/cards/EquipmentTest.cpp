@@ -251,6 +251,25 @@ TEST_F(BagJourney, OpeningBoxesUntilTheyAreGone)
     EXPECT_THAT(player().cards, SizeIs(3));
 }
 
+TEST_F(BagJourney, ANewTabStartsAtItsFirstCell)
+{
+    dropAllCards();
+    for (const int material : {30002, 30003, 30004, 30005, 30006, 30007})
+        give(material, 1);
+    give(31002, 1);
+    tap("BTN_BAG");
+    sees("新手兵器箱");
+    const double first = boundsOf("新手兵器箱").x;
+
+    tap("bag_tab_mati");
+    drag({900, 300}, {100, 300});
+    wait(1s);
+    ASSERT_LT(drive::Screen().named("九转金丹").at(0).bounds.right(), 1066) << "the materials have scrolled";
+    tap("bag_tab_all");
+    wait(0.5s);
+    EXPECT_NEAR(boundsOf("新手兵器箱").x, first, 1);
+}
+
 TEST_F(Journey, TheTutorialOpensBothBoxesAndEquipsTheWeapon)
 {
     const auto follow = [this](std::initializer_list<std::string_view> targets) {
