@@ -4,6 +4,7 @@
 #include "game/global/ui/NumberShower.h"
 #include "game/global/ui/ScaleButton.h"
 #include "platform/audio/Mixer.h"
+#include "platform/display/Painter.h"
 #include "platform/formats/Xml.h"
 #include "tests/support/KitTest.h"
 
@@ -36,6 +37,31 @@ TEST_F(WidgetsTest, MarksComeOnceAndLeaveTheButtonAsItWas)
     tap("领取");
     EXPECT_EQ(taps, 2);
     EXPECT_THAT(Mixer::getInstance().played(), ElementsAre("100000"));
+}
+
+TEST_F(WidgetsTest, AShadowedTextCastsAnOpaqueShadowToTheLowerRight)
+{
+    TextField& text = createTf(layer(), {100, 100, 200, 40}, "领取", {.isFilter = true});
+    ASSERT_EQ(text.filter(), GameDefaultTheme::DropShadowFilters);
+
+    Painter painter;
+    painter.begin(runtime().nativeStage().size());
+    runtime().paint(painter);
+    // The far corners of the shadow's quads, and of the letters'.
+    Point shadow;
+    Point letters;
+    for (const Painter::Batch& batch : painter.batches()) {
+        for (const Painter::Vertex& vertex : batch.vertices) {
+            const bool isBlack = vertex.color[0] == 0 && vertex.color[1] == 0 && vertex.color[2] == 0;
+            if (isBlack) {
+                EXPECT_EQ(vertex.color[3], 255) << "the shadow is opaque";
+            }
+            Point& corner = isBlack ? shadow : letters;
+            corner = {std::max<double>(corner.x, vertex.x), std::max<double>(corner.y, vertex.y)};
+        }
+    }
+    EXPECT_GT(shadow.x, letters.x);
+    EXPECT_GT(shadow.y, letters.y);
 }
 
 TEST_F(WidgetsTest, TheCounterIsPlainAndTheRingTurnsOnAWholePixel)

@@ -62,7 +62,13 @@ public:
     static constexpr TextFilter BLACK_FILTERS = TextFilter::glow(BLACK, 4);
     static constexpr TextFilter BLACK_FILTERS2 = TextFilter::glow(BLACK, 1);
     static constexpr TextFilter BLACK_FILTERS3 = TextFilter::glow(BLACK, 2);
-    static constexpr TextFilter DropShadowFilters = TextFilter::dropShadow();
+    /// A shadow 1 point away to the lower right, at 55 degrees, blurred over 1 point and opaque.
+    static constexpr TextFilter DropShadowFilters = [] {
+        constexpr Point COS_SIN_55_DEGREES{0.5736, 0.8192};
+        TextFilter shadow = TextFilter::glow(BLACK, 1);
+        shadow.offset = COS_SIN_55_DEGREES;
+        return shadow;
+    }();
 
     /// The colour of a hero's, card's or item's quality, for markup; white below the list, red above it.
     static std::string SKILL_QUAILTY_COLOR(int quality);
