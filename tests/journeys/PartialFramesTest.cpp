@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tessarune {
@@ -228,6 +229,14 @@ TEST_P(RoadSizes, CoverTheScreen)
     const double scale = std::min(screen.width / SCREEN.width, screen.height / SCREEN.height);
     const int left = static_cast<int>(std::ceil((screen.width - SCREEN.width * scale) / 2));
     const int top = static_cast<int>(std::ceil((screen.height - SCREEN.height * scale) / 2));
+    // A text's shadow is black too, so only what lies beside the texts tells an unpainted pixel.
+    constexpr double SHADOW_REACH = 2;
+    const auto onText = [&](int x, int y) {
+        const Point point{(x - left) / scale, (y - top) / scale};
+        return std::ranges::any_of(drive::Screen().visible(), [&point](const drive::Item& item) {
+            return item.kind == drive::Item::Kind::Text && item.bounds.inflated(SHADOW_REACH).contains(point);
+        });
+    };
     for (int look = 0; look < 4; ++look) {
         wait(0.5s);
         const Bitmap frame = window_->readBack();
@@ -235,7 +244,7 @@ TEST_P(RoadSizes, CoverTheScreen)
         std::string first;
         for (int y = top; y < screen.height - top; ++y) {
             for (int x = left; x < screen.width - left; x += 7) {
-                if (frame.colorAt(x, y) == 0 && black++ == 0)
+                if (frame.colorAt(x, y) == 0 && !onText(x, y) && black++ == 0)
                     first = fmt::format("{}, {}", x, y);
             }
         }
