@@ -1,6 +1,7 @@
 #include "game/global/common/Constants.h"
 #include "game/modules/breakcard/model/BreakCardModel.h"
 #include "game/modules/equip/model/EquipRules.h"
+#include "game/modules/equip/view/MenuPanel.h"
 #include "game/modules/fragment/command/FragmentCommand.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/fragment/view/ChipTiaoMinge.h"
@@ -149,6 +150,20 @@ TEST_F(CardRulesTest, AHeroWithSpareCardsIsOfferedOnlyAsThose)
     globals().heroCardMap = {{NEZHA, 1'000'000}};
     model.resetBreakHeroList();
     EXPECT_THAT(model.getBreakHeroVoList(), SizeIs(1 + 200));
+}
+
+TEST_F(CardRulesTest, OnlyAPieceThatNamesNoWearerCannotBeTakenOff)
+{
+    for (const auto& [owner, refused] : {std::pair{"0", true}, {"", true}, {"7", false}, {"nezha", false}}) {
+        auto& menu = stage().add<MenuPanel>();
+        const auto piece = SkillUtil::makeSkillVo(SWORD);
+        piece->owner = owner;
+        menu.setTargetEquip(piece);
+        tap("卸下");
+        EXPECT_EQ(shows("无人装备！"), refused) << "wearer \"" << owner << "\"";
+        menu.dispose();
+        wait(5s);
+    }
 }
 
 TEST_F(CardRulesTest, WhatTheRobButtonOfAFragmentDoes)

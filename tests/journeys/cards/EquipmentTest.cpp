@@ -116,6 +116,9 @@ TEST_F(EquipmentJourney, StrengtheningToTheMaximumEndsWithTheSilver)
     sees("消耗银两：60");
     sees("物攻：20->22");
     shot("equip_strengthen");
+    const std::string fan = give(FAN);
+    arrange([&](Turn& turn) { turn.card(fan).strengthLevel = 7; });
+    EXPECT_TRUE(isShown("消耗银两：60")) << "another card's change must not become the target";
     tap("强化至最大");
     sees("银两不足");
     EXPECT_EQ(card(sword).strengthLevel, 4);
