@@ -1,4 +1,5 @@
 #include "game/global/common/Config.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Window.h"
@@ -288,6 +289,80 @@ TEST_P(StillFrames, KeepTheWholeFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(, StillFrames, testing::ValuesIn(everyAreaAtBothSizes()),
+                         testing::PrintToStringParamName());
+
+/// Compares each frame that changes the picture, as it is painted first, with the same screen painted again
+/// after a frame in which no time passed.
+class FirstFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {
+protected:
+    FirstFrames() : DrawingChanges({GetParam().width, GetParam().height})
+    {
+        driver().setAfterFrame([this] {
+            if (place_.empty() || !runtime().needsPaint())
+                return;
+            compare();
+            // Painting has taken the change.
+            if (window_->prepare())
+                window_->render();
+        });
+    }
+
+    std::vector<Painter::Vertex> paint()
+    {
+        painter_.begin({GetParam().width, GetParam().height});
+        runtime().paint(painter_);
+        std::vector<Painter::Vertex> corners;
+        for (const Painter::Batch& batch : painter_.batches())
+            corners.insert(corners.end(), batch.vertices.begin(), batch.vertices.end());
+        return corners;
+    }
+
+    void compare()
+    {
+        const std::vector<Painter::Vertex> first = paint();
+        runtime().frame();
+        const std::vector<Painter::Vertex> second = paint();
+        ++compared_;
+        if (first == second)
+            return;
+        std::string difference =
+            fmt::format("{}: {} quads, then {}", place_, first.size() / 4, second.size() / 4);
+        const auto [one, other] = std::ranges::mismatch(first, second);
+        if (one != first.end() && other != second.end())
+            difference += fmt::format("; quad {} at {}, {} (texel {}, {}), then at {}, {} (texel {}, {})",
+                                      (one - first.begin()) / 4, one->x, one->y, one->u, one->v, other->x,
+                                      other->y, other->u, other->v);
+        differing_.push_back(difference);
+    }
+
+    Painter painter_;
+    int compared_ = 0;
+    /// The stop that the walk is at or on its way to; none on the way in, whose screens change as their data
+    /// arrives.
+    std::string place_;
+    std::vector<std::string> differing_;
+};
+
+// A first frame that placed a quad otherwise than the frames after it would stay so once its screen stood
+// still, or be drawn in part against quads placed otherwise: nothing may change between them but what time
+// moves, as a text measured, a picture's size, a layout done once its children are known, or a tween that
+// starts in the next frame can. Each frame of the walks, on the way to each stop and at it, is compared.
+TEST_P(FirstFrames, PlaceEveryQuadWhereTheFramesAfterThemDo)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    place_ = "the hub";
+    for (const drive::Walk& walk : drive::tour()) {
+        if (walk.area == GetParam().area)
+            follow(driver(), walk,
+                   {.beforeOpening = [&](const drive::Stop& stop) { place_ = "on the way to " + stop.name; },
+                    .onArrival = [&](const drive::Stop& stop) { place_ = stop.name; }});
+    }
+    EXPECT_GT(compared_, 100);
+    EXPECT_THAT(differing_, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstFrames, testing::ValuesIn(everyAreaAtBothSizes()),
                          testing::PrintToStringParamName());
 
 } // namespace

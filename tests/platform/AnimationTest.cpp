@@ -57,6 +57,17 @@ TEST_F(AnimationTest, AStoppedDisplayPausesDelayedCallsButNotTimers)
     EXPECT_THAT(calls, ElementsAre("timeout", "delayed"));
 }
 
+// Frame handlers step by the frame: one in which the display's clock stood still moves nothing of theirs.
+TEST_F(AnimationTest, FrameHandlersSkipAFrameInWhichNoTimePassed)
+{
+    std::vector<double> steps;
+    everyFrame(stage(), [&](double seconds) { steps.push_back(seconds); });
+    wait(22ms);
+    runtime().frame();
+    wait(22ms);
+    EXPECT_THAT(steps, ElementsAre(0.022, 0.022));
+}
+
 TEST_F(AnimationTest, AnIntervalKeepsItsBeatAndDoesNotMakeUpMissedTicks)
 {
     int ticks = 0;

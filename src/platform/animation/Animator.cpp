@@ -41,7 +41,11 @@ void Animator::advance(std::int64_t passedMillis)
 {
     nowMillis_ += passedMillis;
     const std::size_t running = tweens_.size();
-    emit(ADVANCED, static_cast<double>(passedMillis) / 1000);
+    // Frame handlers step by the frame, whatever time it took: in one where the display's clock stood
+    // still, as when the calendar is set, they would move what the clock does not. Tweens that are due still
+    // take their first step, which moves nothing.
+    if (passedMillis > 0)
+        emit(ADVANCED, static_cast<double>(passedMillis) / 1000);
     for (std::size_t index = 0; index < running; ++index)
         tweens_[index]->advance(passedMillis);
     calls_.runDue(nowMillis_);

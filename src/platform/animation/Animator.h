@@ -8,7 +8,7 @@ namespace tessarune {
 /// The display's clock and everything that runs on it. Screens use the functions of Tween.h.
 class Animator : public EventDispatcher {
 public:
-    /// Raised every frame with the seconds since the last one.
+    /// Raised every frame in which time passed, with the seconds since the last one.
     static constexpr Event<double> ADVANCED{"advanced"};
 
     Tween& add(std::unique_ptr<Tween> tween);

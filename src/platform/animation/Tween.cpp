@@ -106,11 +106,14 @@ bool Tween::active() const
     return handle_.active() && (!secondOwner_ || *secondOwner_);
 }
 
+// One whose delay is over takes its first step in the next frame, from the scale that its target has then,
+// which is the scale that it has now: it counts from the frame in which it was set, so that the text drawn in
+// that frame is drawn as in the frames after it.
 bool Tween::scales() const
 {
-    return started_ && std::ranges::any_of(tracks_, [](const Track& track) {
+    return elapsedMillis_ >= 0 && std::ranges::any_of(tracks_, [this](const Track& track) {
                return (track.write == &Node::setScaleX || track.write == &Node::setScaleY) &&
-                      track.from != track.to;
+                      (started_ ? track.from : (target_->*track.read)()) != track.to;
            });
 }
 

@@ -51,7 +51,7 @@ private:
 
     Tween& track(double (Node::*read)() const, void (Node::*write)(double), double to);
     bool active() const;
-    /// Under way, and changing the target's scale.
+    /// Under way or about to start, and changing the target's scale.
     bool scales() const;
     void advance(std::int64_t passedMillis);
     void start();
@@ -80,12 +80,12 @@ Tween& tweenValue(const Owner& owner, Seconds duration);
 /// Stops the target's tweens where they are; their completion callbacks never run.
 void cancelTweens(const Node& target);
 bool isTweening(const Node& target);
-/// Whether a tween that has started is changing the target's scale.
+/// Whether a tween whose delay is over is changing the target's scale.
 bool isScaling(const Node& target);
 
 Handle delayCall(const Owner& owner, Seconds delay, std::function<void()> callback);
 Handle repeatCall(const Owner& owner, Seconds period, std::function<void()> callback);
-/// `callback` gets the seconds since the last frame.
+/// `callback` gets the seconds since the last frame; a frame in which no time passed calls none.
 Handle everyFrame(const Owner& owner, std::function<void(double seconds)> callback);
 
 } // namespace tessarune

@@ -203,6 +203,21 @@ TEST_F(TextFieldTest, PaintingTheSameScreenAgainGivesTheSameQuads)
     wait(22ms);
     EXPECT_TRUE(runtime().needsPaint());
     EXPECT_TRUE(isOnWholePixels(quads()));
+
+    // The frame in which a zoom is set draws the text as the frames after it do, before the tween has taken
+    // a step; one that waits for its delay leaves the text on whole pixels until then.
+    for (const Seconds delay : {Seconds(0), Seconds(0.1)}) {
+        tween(moving, 1s).scaleTo(3).delay(delay);
+        const auto set = quads();
+        EXPECT_EQ(isOnWholePixels(set), delay > 0s) << delay.count();
+        runtime().frame();
+        EXPECT_TRUE(quads() == set) << "in the frame after it, which took no time, for a delay of "
+                                    << delay.count();
+        wait(delay + 22ms);
+        EXPECT_FALSE(isOnWholePixels(quads())) << delay.count();
+        cancelTweens(moving);
+        moving.setScale(1);
+    }
 }
 
 TEST_F(TextFieldTest, AFullAtlasStartsAfresh)
