@@ -6,16 +6,19 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TexturePage.h"
 #include "platform/runtime/Window.h"
+#include "tests/platform/CopyingWindow.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <span>
 
@@ -1363,6 +1366,54 @@ TEST_F(DisplayTest, AFrameAfterALostContextOrARestoreIsDrawnWhole)
         EXPECT_EQ(frame.colorAt(static_cast<int>(moving.x()) + 5, 105), RED) << happening;
         EXPECT_EQ(frame.colorAt(304, 104), BLUE) << happening;
     }
+}
+
+// A window is presented whole in each turn of its loop, though nothing on its screen changes, until the
+// presenter knows that it shows the whole frame, and then no more: from its first turn, and after an
+// exposure that finds it of another size on the display than its frame, until it has the frame's size again.
+TEST_F(DisplayTest, AWindowIsPresentedInEachTurnUntilItShowsTheWholeFrame)
+{
+    const Size frame{runtime().options().screenWidth, runtime().options().screenHeight};
+    Display display{.window = frame};
+    Window window(runtime());
+    window.presentThrough(std::make_unique<CopyingWindow>(display));
+    stage().add<Quad>(frame.width, frame.height, GREEN);
+    // What happens to the window at the start of some turns, counted from 1.
+    const std::map<int, std::function<void()>> happenings = {
+        {5,
+         [&] {
+             display.window = {frame.width + 100, frame.height};
+             SDL_Event event{};
+             event.type = SDL_WINDOWEVENT;
+             event.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&event);
+         }},
+        {9, [&] { display.window = frame; }},
+        {14,
+         [] {
+             SDL_Event event{};
+             event.type = SDL_QUIT;
+             SDL_PushEvent(&event);
+         }},
+    };
+    // How many times each turn swapped, counted when the next begins.
+    std::vector<long> swaps;
+    const auto countSwaps = [&] {
+        swaps.push_back(std::ranges::count(display.requests, "swap"));
+        display.requests.clear();
+    };
+    Scope listening;
+    runtime().on(Runtime::FRAME, listening, [&] {
+        countSwaps();
+        if (const auto happening = happenings.find(static_cast<int>(swaps.size()));
+            happening != happenings.end())
+            happening->second();
+    });
+    window.run();
+    countSwaps();
+    // None before the first turn, then those of turns 1 to 15: the player closed the window in turn 14, which
+    // the loop finds at the start of the next.
+    EXPECT_THAT(swaps, ElementsAre(0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0));
 }
 
 // The frame log tells the turns in which the picture changed, and were drawn and presented, from those in

@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Painter.h"
+#include "tests/platform/CopyingWindow.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <SDL.h>
@@ -17,40 +18,7 @@ namespace {
 constexpr Rgb RED = 0xFF0000;
 constexpr Rgb GREEN = 0x00FF00;
 
-/// What the display says and is asked while a window is presented in part: the window's size on it, which
-/// may run ahead of the size that SDL knows, and each request made of it, in order.
-struct Display {
-    Size window;
-    /// "size" where the window's size was asked, as it is after each swap and when the back buffer is first
-    /// drawn into after one, or the rectangle copied into the window, its rows counted from the bottom.
-    std::vector<std::string> requests;
-};
-
-/// The driver's calls are plain functions: what they report and are asked is kept here.
-Display display;
-
-/// A display whose driver can copy part of the back buffer into the window, as under X.
-Presenter::WindowCopy displayCopy()
-{
-    constexpr int WIDTH_OF = 0x801D;
-    return {
-        .display = []() -> void* { return &display; },
-        .drawable = []() -> unsigned long { return 1; },
-        .copy =
-            [](void*, unsigned long, int x, int y, int width, int height) {
-                display.requests.push_back(fmt::format("copy {},{} {}x{}", x, y, width, height));
-            },
-        .query =
-            [](void*, unsigned long, int attribute, unsigned* value) {
-                if (attribute == WIDTH_OF)
-                    display.requests.emplace_back("size");
-                *value = static_cast<unsigned>(attribute == WIDTH_OF ? display.window.width
-                                                                     : display.window.height);
-            },
-    };
-}
-
-/// A renderer of its own window, presenting through that display.
+/// A renderer of its own window, on a display whose driver can copy part of the back buffer.
 class RendererTest : public RuntimeTest {
 protected:
     RendererTest()
@@ -68,7 +36,7 @@ protected:
         renderer_.reset();
         resize({400, 300}, true);
         renderer_ = std::make_unique<Renderer>(window_.get());
-        renderer_->presentThrough(displayCopy());
+        renderer_->presentThrough(std::make_unique<CopyingWindow>(display_));
         for (int presents = 1; !show(100); ++presents)
             ASSERT_LT(presents, MOST_PRESENTS_UNTIL_SHOWN);
     }
@@ -88,7 +56,7 @@ protected:
     /// The window changes size on the display, and then, where `known`, in SDL.
     void resize(Size size, bool known)
     {
-        display.window = size;
+        display_.window = size;
         if (known)
             SDL_SetWindowSize(window_.get(), static_cast<int>(size.width), static_cast<int>(size.height));
     }
@@ -96,6 +64,8 @@ protected:
     /// The first present, and each after a resize, is whole; this many show the frame at the latest.
     static constexpr int MOST_PRESENTS_UNTIL_SHOWN = 3;
 
+    /// What the window is on.
+    Display display_;
     std::shared_ptr<SDL_Window> window_;
     /// Goes before the window.
     std::unique_ptr<Renderer> renderer_;
@@ -150,10 +120,10 @@ TEST_F(RendererTest, PresentsInPartOnlyOnceTheWindowShowsTheFrameFromABackBuffer
         test.before();
         std::vector<std::string> presents;
         for (std::size_t index = 0; index < test.presents.size(); ++index) {
-            display.requests.clear();
+            display_.requests.clear();
             const bool isShown = show(105 + 5 * static_cast<double>(index));
             std::vector<std::string> copies;
-            std::ranges::copy_if(display.requests, std::back_inserter(copies),
+            std::ranges::copy_if(display_.requests, std::back_inserter(copies),
                                  [](const std::string& request) { return request.starts_with("copy"); });
             presents.push_back(!copies.empty() ? fmt::format("{}", fmt::join(copies, ", "))
                                : isShown       ? "whole"

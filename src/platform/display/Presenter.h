@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -14,18 +15,30 @@ namespace tessarune {
 /// part of the window's back buffer into the window, and the whole frame elsewhere.
 class Presenter {
 public:
-    /// Where the driver can copy a rectangle of the window's back buffer into the window, which keeps the
-    /// rest of what it showed, the calls for it, through X's display and window.
-    struct WindowCopy {
-        void* (*display)() = nullptr;
-        unsigned long (*drawable)() = nullptr;
-        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
-        void (*query)(void* display, unsigned long drawable, int attribute, unsigned* value) = nullptr;
+    /// What a presenter draws to: the window's back buffer, which a swap shows, and where the driver can,
+    /// a copy of part of that back buffer into the window, which keeps the rest of what it showed.
+    class Window {
+    public:
+        virtual ~Window() = default;
+        /// Puts these pixels of `kept` at the same place of the back buffer, all of it where null.
+        virtual void draw(SDL_Texture* kept, const SDL_Rect* pixels) = 0;
+        /// Has the driver draw what was put into the back buffer.
+        virtual void flush() = 0;
+        /// Shows the back buffer in the window.
+        virtual void swap() = 0;
+        /// Whether `copy` and `onDisplay` can be asked.
+        virtual bool copiesPart() const = 0;
+        /// Copies these pixels of the back buffer into the window, their rows counted from the bottom.
+        virtual void copy(const SDL_Rect& pixels) = 0;
+        /// The window's size on the display now, no size where it cannot be asked.
+        virtual Size onDisplay() const = 0;
     };
 
+    /// Draws through this renderer into its window.
     explicit Presenter(std::shared_ptr<SDL_Renderer> renderer);
-    /// Presents in part through these calls, as a test does to stand for a display.
-    void presentThrough(const WindowCopy& calls) { windowCopy_ = calls; }
+    explicit Presenter(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+    /// Draws into another window, as a test does to stand for a display.
+    void presentThrough(std::unique_ptr<Window> window) { window_ = std::move(window); }
 
     /// A frame drew these rectangles of output pixels.
     void drawn(std::span<const Rect> areas) { presentArea_.drawn(areas); }
@@ -37,7 +50,6 @@ public:
     bool present(SDL_Texture* kept, Size frame);
 
 private:
-    void findWindowCopy();
     /// Shows what was drawn since the last present, where the window shows that one; false where it must
     /// be presented whole.
     bool presentInPart(SDL_Texture* kept, Size frame);
@@ -46,13 +58,9 @@ private:
     Size backBuffer();
     /// Shows the back buffer, and asks the window's size that the next one takes.
     void swap();
-    /// The window's size on the display now, none where it cannot be asked.
-    Size windowOnDisplay(void* display, unsigned long drawable) const;
 
-    std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<Window> window_;
     PresentArea presentArea_;
-    /// Null where the driver offers no such copy.
-    WindowCopy windowCopy_;
     /// The window's size on the display after the last swap.
     Size presentedWindow_;
     /// The size that the driver's back buffer took when it was first drawn into after the last swap, none

@@ -24,8 +24,11 @@ class Renderer {
 public:
     /// Throws `std::runtime_error` when the window gets no GPU renderer.
     explicit Renderer(SDL_Window* window);
-    /// Presents in part through these calls, as a test does to stand for a display.
-    void presentThrough(const Presenter::WindowCopy& calls) { presenter_.presentThrough(calls); }
+    /// Presents into another window, as a test does to stand for a display.
+    void presentThrough(std::unique_ptr<Presenter::Window> window)
+    {
+        presenter_.presentThrough(std::move(window));
+    }
 
     Size outputSize() const;
     /// Decodes and uploads the pages that the GPU lacks; `takeChange` must follow.

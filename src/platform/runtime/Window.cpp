@@ -218,6 +218,11 @@ void Window::resize(int width, int height)
     SDL_SetWindowSize(window_.get(), width, height);
 }
 
+void Window::presentThrough(std::unique_ptr<Presenter::Window> window)
+{
+    renderer_->presentThrough(std::move(window));
+}
+
 // What moves behind a full screen, or out of a list's view, changes the stage but not the picture. A window
 // that was covered, moved or resized is shown again from the whole kept frame, in each turn until it is known
 // to show it; otherwise only what changed is.

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Painter.h"
+#include "platform/display/Presenter.h"
 #include "platform/runtime/Runtime.h"
 
 union SDL_Event;
@@ -40,6 +41,8 @@ public:
     void forgetFrame();
     /// Gives the window another size, as the player does by dragging its border.
     void resize(int width, int height);
+    /// Presents into another window than its own, as a test does to stand for a display.
+    void presentThrough(std::unique_ptr<Presenter::Window> window);
 
 private:
     std::string clipboard() const override;
