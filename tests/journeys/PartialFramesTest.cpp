@@ -343,10 +343,12 @@ protected:
     std::vector<std::string> differing_;
 };
 
-// A first frame that placed a quad otherwise than the frames after it would stay so once its screen stood
-// still, or be drawn in part against quads placed otherwise: nothing may change between them but what time
-// moves, as a text measured, a picture's size, a layout done once its children are known, or a tween that
-// starts in the next frame can. Each frame of the walks, on the way to each stop and at it, is compared.
+// A frame drawn in part is drawn against the quads of the frame before it, and a screen that stands still is
+// not drawn again: a first frame that placed a quad otherwise than the frames after it would have them drawn
+// against the wrong quads, or stay so. Between a frame and the next, where no time passed, nothing may move:
+// not a text measured late, a picture sized once it is loaded, a layout done once its children are known, nor
+// a text drawn otherwise once its zoom takes its first step. Each frame of the walks that changes the
+// picture, on the way to each stop and at it, at both sizes, is compared; the stage battle's among them.
 TEST_P(FirstFrames, PlaceEveryQuadWhereTheFramesAfterThemDo)
 {
     enter(RealmKind::Veteran);
