@@ -177,6 +177,27 @@ TEST_F(ExplorationJourney, EveryKindOfRewardIsRevealedAndCloses)
     leave();
 }
 
+TEST_F(ExplorationJourney, OutcomesInARowShareTheBoxTheLightTheNameAndTheButton)
+{
+    const auto partNamed = [](std::string_view name) { return drive::Screen().named(name).at(0).node; };
+    std::vector<Ref<Node>> firstParts;
+    for (const int charms : {1, 2}) {
+        recv(protocol::ExploreOutcome{.oType = FindKind::Charms, .oNum = charms});
+        sees("ts_get_pop");
+        const Ref<Node> box = partNamed("ts_get_pop");
+        const std::string name = fmt::format("咒符×{}", charms);
+        sees(name);
+        sees("确定");
+        const std::vector parts{box, partNamed("xunbao_guang"), partNamed(name), partNamed("确定")};
+        if (firstParts.empty())
+            firstParts = parts;
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            EXPECT_EQ(parts[part].get(), firstParts[part].get()) << part;
+        tap("确定");
+        doesNotSee("xunbao_guang");
+    }
+}
+
 TEST_F(ExplorationJourney, AHeroAfterARevealEndsWhenThatRevealsDimmerHasFaded)
 {
     recv(protocol::ExploreOutcome{.oType = FindKind::Charms, .oNum = 1});

@@ -45,38 +45,51 @@ IconLabel::IconLabel(std::string_view picture, std::string_view label, int value
              {.size = size, .hAlign = HAlign::Left, .isFilter = true});
 }
 
-XunbaoResult::XunbaoResult()
+XunbaoResult::XunbaoResult() : box_(makeNode<Node>()), okButton_(makeNode<Node>())
 {
     resources().hold(*this, {"ui_tansuo", "icon_item", "icon_hun"});
+    boxSize_ = box_->add<Icon>("ts_get_pop").size();
+    makeSingleBtn(*okButton_, OK_BUTTON, {.label = "确定"},
+                  [] { sendNotification(treasurehunt::CLOSE_SPECIAL); });
+}
+
+std::vector<Node*> XunbaoResult::keptParts() const
+{
+    std::vector<Node*> parts{box_.get(), dimmer_.get(), light_.get(), name_.get(), okButton_.get()};
+    std::erase(parts, nullptr);
+    return parts;
 }
 
 void XunbaoResult::onDispose()
 {
-    // Off the display it is no child, and its fade would close a disposed overlay.
-    if (dimmer_)
-        dimmer_->dispose();
+    // Off the display they are no children, and the dimmer's fade would close a disposed overlay.
+    for (Node* part : keptParts())
+        part->dispose();
     Node::onDispose();
 }
 
 void XunbaoResult::show(const TreasurehuntResultVo& outcome)
 {
     steps_.reset();
-    if (dimmer_) {
-        // The close of the outcome before, if it is still fading, is past.
-        cancelTweens(*dimmer_);
-        dimmer_->removeFromParent();
+    // The end of the outcome before, if it is still under way, is past.
+    for (Node* part : keptParts()) {
+        cancelTweens(*part);
+        part->removeFromParent();
     }
     disposeChildren();
     isRevealing_ = false;
     bringToFront();
 
-    box_ = add();
-    const Size size = box_->add<Icon>("ts_get_pop").size();
-    box_->place<IconLabel>(EXP_LINE, "zi_exp", Lang::EXP() + "×", outcome.exp, 26, 10);
-    box_->place<IconLabel>(SILVER_LINE, "icon_sliver_ts", Lang::SLIVER() + "×", outcome.yb, 26, 35);
+    lines_.dispose();
+    Node& lines = box_->add();
+    lines_ = lines;
+    lines.place<IconLabel>(EXP_LINE, "zi_exp", Lang::EXP() + "×", outcome.exp, 26, 10);
+    lines.place<IconLabel>(SILVER_LINE, "icon_sliver_ts", Lang::SLIVER() + "×", outcome.yb, 26, 35);
 
-    const Rect rest{SCREEN.center() - Point(size.width / 2, size.height / 2 + BOX_LIFT), size};
+    const Rect rest{SCREEN.center() - Point(boxSize_.width / 2, boxSize_.height / 2 + BOX_LIFT), boxSize_};
+    box_->setAlpha(1);
     box_->setPosition(rest.x, rest.y + BOX_SLIDE);
+    addChild(box_);
     tween(*box_, 0.2s).yTo(rest.y).onComplete([this, rest, multiplier = outcome.baoji] {
         if (multiplier > 0)
             showBaoji(multiplier, rest);
@@ -104,7 +117,9 @@ void XunbaoResult::showBaoji(int multiplier, const Rect& box)
 void XunbaoResult::hideBox(const TreasurehuntResultVo& outcome)
 {
     baoji_.dispose();
-    tween(*box_, 0.1s).yTo(box_->y() - BOX_SLIDE).fadeTo(0).thenDispose().onComplete([this, outcome] {
+    tween(*box_, 0.1s).yTo(box_->y() - BOX_SLIDE).fadeTo(0).onComplete([this, outcome] {
+        lines_.dispose();
+        box_->removeFromParent();
         if (outcome.oType > protocol::FindKind::None)
             reveal(outcome);
         else
@@ -134,9 +149,13 @@ void XunbaoResult::reveal(const TreasurehuntResultVo& outcome)
         dimmer_ = makeNode<Veil>(DIMMER_ALPHA);
     dimmer_->setAlpha(DIMMER_ALPHA);
     addChild(dimmer_);
-    special_ = add();
-    special_->add<Icon>("xunbao_guang").centerAt(SCREEN.center());
-    Node& object = special_->addChild(reward->object);
+    if (!light_) {
+        light_ = makeNode<Icon>("xunbao_guang");
+        light_->centerAt(SCREEN.center());
+    }
+    addChild(light_);
+    Node& object = addChild(reward->object);
+    reward_ = object;
     object.setTouchable(false);
     object.centerPivot();
     object.setPosition(REWARD_CENTRE);
@@ -162,15 +181,21 @@ void XunbaoResult::presentHero(int modelId)
 
 void XunbaoResult::showName(std::string name, double top)
 {
-    createTf(*special_, {REWARD_CENTRE.x - 128, top, 256, 32}, std::move(name), {.size = 26})
-        .setFilter(GameDefaultTheme::BLACK_FILTERS);
-    delayCall(*special_, 0.1s, [this] { showOkButton(); });
+    if (!name_) {
+        TextField& field = createTf(*this, {REWARD_CENTRE.x - 128, top, 256, 32}, {}, {.size = 26});
+        field.setFilter(GameDefaultTheme::BLACK_FILTERS);
+        name_ = std::static_pointer_cast<TextField>(field.shared_from_this());
+    }
+    name_->setText(std::move(name));
+    name_->setY(top);
+    addChild(name_);
+    // The reward goes with its reveal, and the button's turn with it.
+    delayCall(*reward_, 0.1s, [this] { showOkButton(); });
 }
 
 void XunbaoResult::showOkButton()
 {
-    makeSingleBtn(*special_, OK_BUTTON, {.label = "确定"},
-                  [] { sendNotification(treasurehunt::CLOSE_SPECIAL); });
+    addChild(okButton_);
     if (isAutomatic())
         delayCall(steps_, 0.3s, [this] { closeSpecial(); });
 }
@@ -179,7 +204,11 @@ void XunbaoResult::closeSpecial()
 {
     if (!std::exchange(isRevealing_, false))
         return;
-    special_.dispose();
+    for (Node* part : {light_.get(), static_cast<Node*>(name_.get()), okButton_.get()}) {
+        if (part)
+            part->removeFromParent();
+    }
+    reward_.dispose();
     // The dimmer of an earlier reveal fades also off the display, as under a hero who follows that reveal.
     if (dimmer_) {
         tween(*dimmer_, 0.2s).fadeTo(0).onComplete([this] {

@@ -5,6 +5,7 @@
 
 namespace tessarune {
 
+class TextField;
 class Veil;
 
 /// One line of an exploration's result: a picture, a label and an amount.
@@ -34,12 +35,21 @@ private:
     void showName(std::string name, double top);
     void showOkButton();
 
-    Ref<Node> box_;
+    /// Kept parts, each on the display only while it is shown. The box and the button are built once; the
+    /// dimmer, the light and the name at the first reveal.
+    std::vector<Node*> keptParts() const;
+
+    std::shared_ptr<Node> box_;
+    Size boxSize_;
+    /// The outcome's lines on the box.
+    Ref<Node> lines_;
     Ref<Node> baoji_;
-    /// Made at the first reveal and kept for the later ones, on the display only while one is shown.
     std::shared_ptr<Veil> dimmer_;
-    /// The light, the reward, its name and the button.
-    Ref<Node> special_;
+    std::shared_ptr<Node> light_;
+    std::shared_ptr<TextField> name_;
+    std::shared_ptr<Node> okButton_;
+    /// The reward of the reveal on show, which goes with it.
+    Ref<Node> reward_;
     /// Owns the delayed steps of the outcome on show.
     Scope steps_;
     bool isRevealing_ = false;
