@@ -323,6 +323,27 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
     EXPECT_TRUE(resources().hasTextureAtlas("ui_main_atlas"));
 }
 
+TEST_F(Guide, AKeyStaysWithTheScreenThatRegisteredItLast)
+{
+    Node& older = layer().add();
+    Node& newer = layer().add();
+    registerGuideTarget("KEY", older);
+    registerGuideTarget("KEY", newer);
+    older.dispose();
+    ASSERT_NE(model().getItem("KEY"), nullptr);
+    EXPECT_EQ(model().getItem("KEY")->getTarget("KEY", ""), &newer);
+}
+
+TEST_F(Guide, ANoticeFindsItsTutorialBeforeAnyStartCheck)
+{
+    globals().endLogin();
+    giveMainRole(5);
+    addTarget("BTN_BACK_GUANKA");
+    sendNotification(guide::SHOW_GUIDE, 2100, 0);
+    wait(PAUSE);
+    EXPECT_TRUE(pointsAt("BTN_BACK_GUANKA"));
+}
+
 TEST_F(Guide, ALevelUpHeldByABattleEndsWithTheLogin)
 {
     giveMainRole(8);
