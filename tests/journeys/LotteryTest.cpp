@@ -2,6 +2,7 @@
 
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -39,6 +40,8 @@ protected:
 TEST_F(LotteryJourney, AWholeRound)
 {
     shot("lottery");
+    // The board lies on the panel's own ground, its state text on nothing.
+    EXPECT_EQ(countOf("bg_shengbing") + countOf("shengbing_state_di"), 0u);
     const int silver = player()[Currency::Silver];
     tap("刷新（1000银两）");
     tap("开始（免费）");
@@ -80,16 +83,35 @@ TEST_F(LotteryJourney, EveryKindHasAFaceAndAPrizeWithoutOneDoesNotHoldUpTheBoard
     recv(protocol::LotteryDealt{board});
     sees("灵气*300");
     sees("哪吒*碎片");
+    const std::vector<drive::Item> label = drive::Screen().named("灵气*300");
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label.front().node->width(), drive::Screen().named("pai_bg").front().node->width())
+        << "a label is as wide as its card";
     wait(1s);
     shot("lottery_kinds");
 
     recv(protocol::LotteryShuffled{{LotteryBoard::DRAWING, board.cards}});
+    // The cards show their backs once they are nearly edge-on, before they have passed it.
+    const Node& turning = *drive::Screen().named("pai_bg").front().node->parent();
+    for (int frames = 0; frames < 100 && turning.scaleX() > 0.09; ++frames)
+        wait(10ms);
+    EXPECT_GT(turning.scaleX(), 0);
+    EXPECT_EQ(countOf("pai_bei_di"), 6u);
     wait(SHUFFLE_TIME);
+    EXPECT_EQ(countOf("pai_bg"), 6u) << "a place beyond the board is its last";
     board.cards[5].state = 1;
     recv(protocol::LotteryCardOpened{"6", board});
     sees("选择‘继续’可以继续抽卡");
     doesNotSee("pai_bei_di");
     EXPECT_FALSE(isShown("xunbao_guang"));
+
+    // A card first dealt while the screen is open has no place on it, but its prize is still presented.
+    LotteryBoard later = board;
+    later.cards = {{"7", 1, 0, 3, 1, 777}};
+    recv(protocol::LotteryCardOpened{"7", later});
+    sees("银两*777");
+    tap("确定");
+    doesNotSee("xunbao_guang");
 
     recv(protocol::LotteryCardOpened{"1", board});
     tap("buttonBack");

@@ -1,15 +1,14 @@
 """The money tree and the lottery's treasury."""
 
 from bake.declare import Atlas, picture
-from kit.buildings import palace
 from kit.icons import icon
-from kit.ink import (GOLD, JADE, PALE, PLUM, RED, at, box, dark, each, flat, glow, light, line, linear,
+from kit.ink import (GOLD, JADE, PALE, PLUM, RED, at, box, dark, each, flat, glow, light, line,
                      radial, shape)
 from kit.interface import ORANGE, WELL, band, button, card_back, plaque, plate, scene_card, stamp
 from kit.nature import bare_tree, crane
 from kit.ornaments import cloud, rays
 from kit.piece import piece
-from kit.scenery import DAWN, HEAVEN, cloud_sea, dais, landscape, paving
+from kit.scenery import DAWN, dais, landscape, paving
 from pictures.store.treasure import glints, heap
 
 # Between the beam and the sill of a full screen.
@@ -54,17 +53,6 @@ tree.add('zi_zhaocai', *plaque('招财'))
 tree.add('btn_zhaocai', *button(colour=ORANGE, width=210, height=70))
 
 
-@picture('bg_shengbing', *VIEW, density=1.5, opaque=True)
-def treasury():
-    """A hall above the clouds, with a dark cloth on which the cards lie."""
-    swords = each(lambda x, turn: at(icon('heaven_sword', size=130), x, 500, turn=turn),
-                  ((170, -10), (896, 10)))
-    view = landscape(*VIEW, HEAVEN, floor=cloud_sea, horizon=.66, behind=at(palace(), 533, 150, 1.1))
-    cloth = (flat(box(0, 104, VIEW[0], 248), linear('#2c1848', '#4c2060', '#2c1848'), .86)
-             + each(lambda y: line(f'M0,{y}H{VIEW[0]}', GOLD, 2.4), (104, 352)))
-    return view + cloth + swords + glints(1000, 160, 18, 2, 533, 460)
-
-
 def card_ground():
     """The front of a card, lit where its prize lies."""
     width, height = CARD
@@ -81,4 +69,3 @@ lottery.add('pai_bei_di', *card_back(134, 196))
 lottery.add('flag_geted', *stamp('已获得', size=19))
 lottery.add('shengbing_text_di',
             *piece(250, 48, plate(250, 48, PLUM, lit=True).draw() + icon('token', 28, 24, 40, JADE)))
-lottery.add('shengbing_state_di', *band(760, 48, WELL, .85))

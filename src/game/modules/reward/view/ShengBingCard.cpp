@@ -16,6 +16,8 @@ constexpr double BACK_SCALE = 1.1;
 /// Puts an equipment icon 53 points from the top, and a currency's 55.
 constexpr double ICON_MIDDLE = 97;
 constexpr double LABEL_TOP = 172;
+/// How near the edge-on the face changes.
+constexpr double EDGE_ON = 0.09;
 
 } // namespace
 
@@ -81,8 +83,7 @@ void ShengBingCard::showPrize()
     if (const PrizeLook look = PrizeLook::onCard(card_); look.object) {
         face_->addChild(look.object)
             .centerAt({card.center().x, look.label.empty() ? card.center().y : ICON_MIDDLE});
-        createTf(*face_, {8, LABEL_TOP, card.width - 16, 30}, look.label,
-                 {.color = look.color, .isFilter = true});
+        createTf(*face_, {0, LABEL_TOP, card.width, 30}, look.label, {.color = look.color, .isFilter = true});
     }
     if (card_.state == ShengBingModel::BAOKU_CARD_GOT) {
         Icon& badge = face_->add<Icon>("flag_geted");
@@ -94,10 +95,10 @@ void ShengBingCard::showPrize()
 
 void ShengBingCard::turn(double fromScale, std::function<void()> swapFace)
 {
-    // The face changes once the edge has been passed, however few frames the turn gets.
+    // The face changes near the edge-on, or once it has been passed, however few frames the turn gets.
     const auto step = [this, fromScale, swapFace = std::move(swapFace)](double scale) mutable {
         setScaleX(scale);
-        if (scale * fromScale <= 0 && swapFace)
+        if ((std::abs(scale) <= EDGE_ON || scale * fromScale <= 0) && swapFace)
             std::exchange(swapFace, nullptr)();
     };
     turn_.cancel();

@@ -17,7 +17,6 @@ namespace tessarune {
 namespace {
 
 constexpr double MIDDLE = SCREEN.center().x;
-constexpr Point BACKDROP_AT{0, 30};
 constexpr Point FIRST_PLACE{43, 150};
 constexpr double PLACE_STEP = 167;
 constexpr double BARS_TOP = 80;
@@ -85,14 +84,12 @@ void ShengbingPanel::initUi()
 {
     resources().hold(*this, {"ui_shengbing", "card_mingge", "equipItem"});
     BasePanel::initUi();
-    addChildAt(place<Icon>(BACKDROP_AT, "bg_shengbing"), childIndex(*bg) + 1);
 
     gold_ = &place<YuanbaoTiao>({FIRST_PLACE.x, BARS_TOP});
     silver_ = &place<YuanbaoTiao>({FIRST_PLACE.x + 178, BARS_TOP});
     const Icon& plate = place<Icon>({775, BARS_TOP - 6}, "shengbing_text_di");
     tokens_ = &createTf(*this, {plate.x() + 48, plate.y(), plate.width() - 56, plate.height()});
 
-    place<Icon>({0, 414}, "shengbing_state_di").centerX(MIDDLE);
     stateText_ = &createTf(*this, {MIDDLE - 256, 414, 512, 48});
     refresh_ =
         &addButton(MIDDLE - 40 - BUTTON.width, "刷新（1000银两）", ClientToServerMsg::CG_2709_BAOKU_RESET);
@@ -104,7 +101,7 @@ ScaleButton& ShengbingPanel::addButton(double x, std::string caption, int reques
     auto& button =
         place<ScaleButton>({x, BUTTONS_TOP}, "buttonNormal", BUTTON.width, BUTTON.height, std::move(caption));
     button.label().setFontSize(22);
-    button.label().setFilter(GameDefaultTheme::BLACK_FILTERS3);
+    button.label().setFilter(GameDefaultTheme::DropShadowFilters);
     button.onTriggered(*this, [this, request] {
         if (std::ranges::none_of(cards_, [](const auto& entry) { return entry.second->getIsTruning(); }))
             connection().sendSimple(request);
@@ -170,10 +167,8 @@ void ShengbingPanel::moveCards()
 
 void ShengbingPanel::showDrawResult(const std::string& key)
 {
-    const auto card = cards_.find(key);
-    if (card == cards_.end())
-        return trunToZhengMian();
-    card->second->trunFresh(recordOf(key));
+    if (const auto card = cards_.find(key); card != cards_.end())
+        card->second->trunFresh(recordOf(key));
     delayCall(*this, AFTER_TURN, [this, key] {
         if (!result_)
             result_.open().setup(recordOf(key));
