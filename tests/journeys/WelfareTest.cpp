@@ -167,10 +167,18 @@ TEST_F(WelfareJourney, TheSalaryIsPaidOnceADay)
     sees("我的排名：");
     EXPECT_TRUE(hasBadge("btn_reward_challeng"));
     shot("welfare_salary");
+    const auto visible = drive::Screen().visible();
+    const auto own = std::ranges::find_if(
+        visible, [](const drive::Item& item) { return item.name.find("我的排名：") != std::string::npos; });
+    ASSERT_NE(own, visible.end());
+    const Ref<Node> cell = own->node->parent();
+    EXPECT_EQ(cell->position(), (Point{67, 55}));
+    EXPECT_EQ(drive::Screen().named("俸禄获得条件：").at(0).node->y(), 200);
 
     const int silver = player()[Currency::Silver];
     tap("领取");
     sees("今日已领,每天21:00点刷新");
+    EXPECT_TRUE(cell) << "the player's own cell is made once";
     EXPECT_GT(player()[Currency::Silver], silver);
     EXPECT_FALSE(hasBadge("btn_reward_challeng"));
 }
@@ -180,6 +188,18 @@ TEST_F(WelfareJourney, ALevelAwardIsPresentedOnceAndStaysClaimed)
     open("btn_reward_levelup");
     sees("达到5级可领：");
     shot("welfare_levels");
+    const Node& cell = *drive::Screen().named("达到5级可领：").at(0).node->parent();
+    const auto inCell = [&](std::string_view name) {
+        for (const drive::Item& item : drive::Screen().named(name)) {
+            for (const Node* node = item.node.get(); node != nullptr; node = node->parent())
+                if (node == &cell)
+                    return item.bounds;
+        }
+        ADD_FAILURE() << name << " is not in the first cell";
+        return Rect{};
+    };
+    EXPECT_EQ(inCell("icon_jinyuanbao").x - cell.stageBounds().x, 200);
+    EXPECT_LT(inCell("刷新令*2").right(), inCell("领取").x) << "four rewards stay clear of the button";
     tapNth("领取", 0);
     sees("银两×5000");
     sees("确定");

@@ -9,7 +9,8 @@ namespace tessarune {
 
 namespace {
 
-constexpr Point OWN_CELL_AT{80, 55};
+constexpr Point OWN_CELL_AT{67, 55};
+constexpr double CONDITIONS_TOP = 200;
 constexpr Rect LIST{80, 232, 890, 243};
 constexpr Size CELL{880, 110};
 constexpr double CELL_STEP = 126;
@@ -26,6 +27,7 @@ public:
     /// A model is a row of the list; the player's own cell also names its condition and has a state.
     void initReward(int rankMin, int rankMax, int silver, int reputation, bool isModel = false)
     {
+        disposeChildren();
         add<ScaleIcon>("panel_text_di", CELL.width, CELL.height);
         description_ =
             &createTf(*this, {SILVER_STRIP.x, 12, 620, 32},
@@ -81,7 +83,7 @@ SalaryRewardPanel::SalaryRewardPanel()
 {
     createTf(*this, {LIST.x + 6, 16, 400, 34}, "今日可领取的俸禄：", {.size = 24, .hAlign = HAlign::Left});
     welfare::addSideTitle(*this, "每日俸禄");
-    createTf(*this, {LIST.x + 6, 196, 400, 32}, "俸禄获得条件：", {.hAlign = HAlign::Left});
+    createTf(*this, {LIST.x + 6, CONDITIONS_TOP, 400, 32}, "俸禄获得条件：", {.hAlign = HAlign::Left});
 
     auto& list = place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
     for (const StaticRow& row : resources().getStaticData("jingjiAwards").rows()) {
@@ -93,8 +95,8 @@ SalaryRewardPanel::SalaryRewardPanel()
 
 void SalaryRewardPanel::updateMyReward()
 {
-    own_.dispose();
-    own_ = place<RewardObjCell>(OWN_CELL_AT);
+    if (!own_)
+        own_ = place<RewardObjCell>(OWN_CELL_AT);
     own_->initReward(CommonUtil::getRankRewardObj(dataProxy().challengeModel().rewardRank), false);
     own_->updateState();
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr Rect LIST{80, 31, 890, 424};
 constexpr double CELL_STEP = 163;
-/// The middle of the first reward's picture.
-constexpr Point FIRST_REWARD{236, 62};
+/// The middle of the first reward's picture, whose left edge is 200 into the cell.
+constexpr Point FIRST_REWARD{242, 62};
 constexpr double REWARD_STEP = 136;
 
 std::vector<RewardEntry> entriesOf(const LevelAwardVo& award)
