@@ -4,6 +4,8 @@
 #include "game/modules/jiuguan/model/JiuguanModel.h"
 #include "game/modules/recharge/model/ShopItemVo.h"
 #include "game/modules/recharge/model/SignReward.h"
+#include "game/modules/recharge/view/GoodsLook.h"
+#include "game/modules/recharge/view/ShopItemInfo.h"
 #include "game/modules/roleinfo/model/HeroUpGradeModel.h"
 #include "game/modules/roleinfo/model/ItemUtil.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
@@ -113,6 +115,30 @@ TEST_F(RecordRules, ShopGoodsAreNamedAndDrawn)
     goods.type = 13;
     EXPECT_EQ(SkillUtil::getShopItemName(goods), "");
     EXPECT_EQ(SkillUtil::getShopItemIcon(goods), nullptr);
+}
+
+TEST_F(RecordRules, TheTimedSaleDescribesInPlainTextAndTheRareGoodsInMarkupBesideAnItemOf88Points)
+{
+    constexpr int CHARM = 77001;
+    useTable("skills", {"id,name,des,skillIcon,quality,cardType",
+                        fmt::format("{},试刀石,刀&amp;剑,icon_card,3,4", CHARM)});
+    resources().hold(layer(), {"ui_shop", "icon_item"});
+    ShopItemVo sale;
+    sale.type = ShopItemVo::TYPE_CARD;
+    sale.param1 = CHARM;
+    ShopItemVo rare;
+    rare.modelId = CHARM;
+
+    ShopItemInfo& timed = layer().add<ShopItemInfo>();
+    timed.show(sale);
+    EXPECT_THAT(shown(timed), Contains("刀&amp;剑"));
+    QihuoItemInfo& rareGoods = layer().add<QihuoItemInfo>();
+    rareGoods.show(rare);
+    EXPECT_THAT(shown(rareGoods), Contains("刀&剑"));
+
+    const auto picture = GoodsLook::ofRareGoods(rare).picture;
+    EXPECT_EQ(picture->width(), 88);
+    EXPECT_EQ(picture->height(), 88);
 }
 
 TEST_F(RecordRules, RecordsWithoutARowKeepTheirDefaults)

@@ -5,6 +5,8 @@
 #include "game/modules/heros/view/HeroHeadIcon.h"
 #include "game/modules/heros/view/RoleIconList.h"
 #include "game/modules/heros/view/StarTiao.h"
+#include "game/modules/reward/model/LevelUpAwardModel.h"
+#include "game/modules/reward/view/LevelAwardResponse.h"
 #include "game/modules/skill/model/SkillUtil.h"
 #include "game/modules/skill/view/DrawCardEndPanel.h"
 #include "game/modules/skill/view/EquipIcon.h"
@@ -216,6 +218,20 @@ TEST_F(RecordWidgets, AnOverlayShowsALoneFragmentAndNeverTrapsThePlayer)
     const auto empty = makeNode<Rewards>(std::vector{0});
     empty->show();
     EXPECT_THAT(shown(*empty), Contains("确定"));
+}
+
+TEST_F(RecordWidgets, ARowOfRewardsGrowsAboutTheMiddleOfEachBox)
+{
+    const auto overlay = makeNode<LevelAwardResponse>();
+    overlay->setup({.silverAward = 5});
+    // The box of 146 is centred 10 below the middle, its picture at its top; it starts at 0.8.
+    constexpr double BOX_MIDDLE = 640 / 2 + 10;
+    constexpr double PICTURE_MIDDLE = BOX_MIDDLE - 146 / 2 + 44;
+    ASSERT_NE(find("icon_yinliang"), nullptr);
+    EXPECT_DOUBLE_EQ(find("icon_yinliang")->stageBounds().center().y,
+                     BOX_MIDDLE + (PICTURE_MIDDLE - BOX_MIDDLE) * 0.8);
+    wait(1.2s);
+    EXPECT_DOUBLE_EQ(find("icon_yinliang")->stageBounds().center().y, PICTURE_MIDDLE);
 }
 
 } // namespace

@@ -20,8 +20,11 @@ GoodsLook GoodsLook::ofRareGoods(const ShopItemVo& offer)
 {
     const auto card = SkillUtil::makeSkillVo(offer.modelId);
     const std::string name = qualityText(card->name, 26, card->quality);
-    if (card->cardType != Constants::CARD_MINGGE)
-        return {makeNode<RewardIcon>(RewardEntry::card(offer.modelId, 1)), name};
+    if (card->cardType != Constants::CARD_MINGGE) {
+        const auto icon = makeNode<RewardIcon>(RewardEntry::card(offer.modelId, 1));
+        icon->setSize(RewardIcon::SIZE, RewardIcon::SIZE);
+        return {icon, name};
+    }
 
     const auto face = makeNode<SkillCard>(false);
     face->reset(card);

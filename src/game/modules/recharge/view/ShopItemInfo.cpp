@@ -34,14 +34,16 @@ constexpr TextOptions VALUE{.color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = 
 
 } // namespace
 
-GoodsInfo::GoodsInfo(double rowWidth) : rowWidth_(rowWidth)
+GoodsInfo::GoodsInfo(double rowWidth, bool isDescriptionMarkup) : rowWidth_(rowWidth)
 {
     add<Icon>("iten_Info_di");
     heading_ = &add();
     createTf(*this, {LABEL_X, KIND_TOP, 74, ROW_HEIGHT}, "类别：", LABEL);
     kind_ = &createTf(*this, {VALUE_X, KIND_TOP, rowWidth, ROW_HEIGHT}, "", {.hAlign = HAlign::Left});
     createTf(*this, {LABEL_X, DESCRIPTION_TOP, 74, DESCRIPTION_HEIGHT}, "描述：", LABEL);
-    description_ = &createTf(*this, {VALUE_X, DESCRIPTION_TOP, 240, DESCRIPTION_HEIGHT}, "", VALUE);
+    TextOptions value = VALUE;
+    value.isHtml = isDescriptionMarkup;
+    description_ = &createTf(*this, {VALUE_X, DESCRIPTION_TOP, 240, DESCRIPTION_HEIGHT}, "", value);
     createTf(*this, {LABEL_X, PRICE_TOP, 74, ROW_HEIGHT}, "价格：", LABEL);
     price_ = &place<YuanbaoTiao>({VALUE_X, PRICE_TOP});
 
@@ -76,7 +78,7 @@ void GoodsInfo::buy()
     order(*offer_);
 }
 
-ShopItemInfo::ShopItemInfo() : GoodsInfo(SALE_ROW_WIDTH)
+ShopItemInfo::ShopItemInfo() : GoodsInfo(SALE_ROW_WIDTH, false)
 {
     createTf(*this, {LABEL_X, LIMIT_TOP, 330, 32}, "限制：每天只能购买一次", LABEL);
 }
@@ -96,7 +98,7 @@ void ShopItemInfo::order(const ShopItemVo& offer) const
     connection().send(protocol::BuySaleOffer{offer.uid});
 }
 
-QihuoItemInfo::QihuoItemInfo() : GoodsInfo(RARE_ROW_WIDTH) {}
+QihuoItemInfo::QihuoItemInfo() : GoodsInfo(RARE_ROW_WIDTH, true) {}
 
 void QihuoItemInfo::show(const ShopItemVo& vo)
 {

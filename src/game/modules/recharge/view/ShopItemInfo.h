@@ -17,7 +17,8 @@ public:
     static constexpr Size SIZE{410, 446};
 
 protected:
-    explicit GoodsInfo(double rowWidth);
+    /// The timed sale describes its goods in plain text, the rare goods in markup.
+    GoodsInfo(double rowWidth, bool isDescriptionMarkup);
 
     void present(const ShopItemVo& offer, const GoodsLook& look, const GoodsDescription& description);
 

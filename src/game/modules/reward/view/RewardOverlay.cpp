@@ -16,8 +16,10 @@ constexpr Size NAME_SIZE{256, 32};
 constexpr double LONGEST_LABEL = 164;
 constexpr double OK_TOP = SCREEN.height - 170;
 constexpr Point SINGLE_CENTER = SCREEN.center() + Point{0, -5};
-/// An entry is 146 high and centred 10 below the middle; this is the middle of its picture.
-constexpr double ROW_Y = SCREEN.center().y + 10 - 146 / 2 + RewardIcon::SIZE / 2;
+/// An entry of a row is a box of 146 high, centred 10 below the middle, about which it turns.
+constexpr double ROW_Y = SCREEN.center().y + 10;
+/// The middle of its picture, at the top of the box.
+constexpr Point PICTURE_IN_ENTRY{0, -146 / 2 + RewardIcon::SIZE / 2};
 
 Tween& grow(Node& node, Seconds duration)
 {
@@ -61,7 +63,9 @@ void RewardOverlay::presentRow(const std::vector<RewardEntry>& entries, double s
         .fontSize = 26, .gap = NAME_GAP, .width = std::min(spacing - 4, LONGEST_LABEL)};
     double x = SCREEN.center().x - spacing * (static_cast<double>(entries.size()) - 1) / 2;
     for (const RewardEntry& entry : entries) {
-        grow(content.place<LabelledReward>({x, ROW_Y}, entry, entry.label(), look), growth);
+        Node& box = content.place({x, ROW_Y});
+        box.place<LabelledReward>(PICTURE_IN_ENTRY, entry, entry.label(), look);
+        grow(box, growth);
         x += spacing;
     }
     delayCall(content, growth, [this] { onPresented(); });
