@@ -137,5 +137,24 @@ TEST_F(TourRounds, NothingPilesUp)
     }
 }
 
+using TourAfterLeaving = Journey;
+
+// A walk of the tour that a fuzzer takes once the player has gone back to the login screen.
+TEST_F(TourAfterLeaving, AScreenThatNoButtonLeadsToIsBlockedWithoutAPlayer)
+{
+    enter(RealmKind::Veteran);
+    restart();
+    int blocked = 0;
+    for (const drive::Walk& walk : drive::tour()) {
+        for (const drive::Stop& stop : walk.stops) {
+            if (stop.name == "skill-card" || stop.name == "five-elements") {
+                EXPECT_THROW(stop.way.front().take(driver()), drive::DriveError) << stop.name;
+                ++blocked;
+            }
+        }
+    }
+    EXPECT_EQ(blocked, 2);
+}
+
 } // namespace
 } // namespace tessarune

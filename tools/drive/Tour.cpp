@@ -1,6 +1,7 @@
 #include "tools/drive/Tour.h"
 
 #include "game/global/common/Globals.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/BasePanel.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/skill/Notifications.h"
@@ -77,10 +78,13 @@ Step withGrade(int grade)
     });
 }
 
-/// For the screens to which no button of the hub leads.
+/// For the screens to which no button of the hub leads. They are a player's, so without one in the game, as
+/// on the login screen, the way is blocked.
 Step announce(const Notification<>& notification)
 {
     return Step([notification](Driver&) {
+        if (!dataProxy().mainRoleVo)
+            throw DriveError("no player is in the game");
         BasePanel::setCurrentGoto(mainui::BACK_TO_MAIN);
         sendNotification(notification);
     });
