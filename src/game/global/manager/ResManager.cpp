@@ -417,10 +417,11 @@ void ResManager::completeRequests()
     std::vector<Request> answered;
     for (Request& request : std::exchange(requests_, {}))
         (request.awaited.empty() ? answered : requests_).push_back(std::move(request));
-    // The last to ask hears first, and the one who started the load hears last.
-    for (Request& request : answered | std::views::reverse) {
-        if (request.handle.active())
-            request.onComplete();
+    // The last to ask hears first, and the one who started the load hears last. By reverse iterators:
+    // Clang 14 cannot reverse a vector as a view with libstdc++ 12.
+    for (auto request = answered.rbegin(); request != answered.rend(); ++request) {
+        if (request->handle.active())
+            request->onComplete();
     }
 }
 
