@@ -68,12 +68,16 @@ class PictureTest(BakeTestCase):
         self.write_module(
             "art/pictures/windows.py",
             f'Atlas("ui").add("window", 150, 150, {framed.format(140)})\n'
-            f'Atlas("ui").add("badge", 150, 150, {framed.format(100)})',
+            f'Atlas("ui").add("badge", 150, 150, {framed.format(100)})\n'
+            f'Atlas("ui").add("wall", 150, 150, {ALL_RED})',
         )
         self.bake()
         opaque = dict(opaqueX=10, opaqueY=10, opaqueWidth=280, opaqueHeight=280)
         self.assertEqual(self.regions("ui")["window"], self.regions("ui")["window"] | opaque)
         self.assertNotIn("opaqueX", self.regions("ui")["badge"])
+        # Opaque to its edges, it is so in the copies of its edges around it too.
+        edged = dict(opaqueX=-2, opaqueY=-2, opaqueWidth=304, opaqueHeight=304)
+        self.assertEqual(self.regions("ui")["wall"], self.regions("ui")["wall"] | edged)
 
     def test_a_png_replaces_a_drawing_and_keeps_its_size(self):
         self.write_module("art/pictures/things.py", f'picture("flag", 10, 10, {ALL_RED})')

@@ -381,23 +381,11 @@ TEST_F(DisplayTest, AStillScreenNeedsNoPainting)
     }
 }
 
-class Curtain : public Quad {
-public:
-    using Quad::Quad;
-
-protected:
-    void paint(Painter& painter) override
-    {
-        painter.cover(localBounds());
-        Quad::paint(painter);
-    }
-};
-
 TEST_F(DisplayTest, WhatMovesBehindAnOpaqueScreenIsNotDrawn)
 {
     Window window(runtime());
     auto& behind = stage().add<Quad>(10, 10, RED);
-    auto& curtain = stage().add<Curtain>(100, 100, GREEN);
+    auto& curtain = stage().add<Quad>(100, 100, GREEN);
     const auto isDrawnAt = [&](double x) {
         window.capture();
         behind.setX(x);
@@ -586,11 +574,11 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
     Window window(runtime());
     stage().add<Quad>(1066, 640, RED);
     Quad& under = stage().place<Quad>({110, 110}, 4, 4, BLUE);
-    // An atlas whose left half is opaque and whose right half is clear.
+    // An atlas whose left half is opaque, as it tells, and whose right half is clear.
     const auto atlas = std::make_shared<TexturePage>(Bitmap(32, 16, GREEN));
     atlas->write(16, 0, Bitmap(16, 16));
     const auto part = [&](double left) {
-        return Texture(atlas, "part", Rect{left, 0, 12, 16}, {}, Size{12, 16});
+        return Texture(atlas, "part", Rect{left, 0, 12, 16}, {}, Size{12, 16}, Rect{0, 0, 16, 16});
     };
     Image& panel = stage().place<Image>({100, 100}, part(0));
     panel.setScale(4);
@@ -612,7 +600,8 @@ TEST_F(DisplayTest, WhatAnOpaquePictureCoversIsNotDrawnAgain)
         {"back under it", [&] { under.setX(110); }, true},
         {"over it", [&] { over.setX(130); }, true},
         {"its new part, next to clear texels", [&] { panel.setTexture(part(4)); }, true},
-        {"under that part", [&] { under.setX(120); }, true},
+        {"under its opaque texels", [&] { under.setX(120); }, false},
+        {"under the texels next to clear ones", [&] { under.setX(142); }, true},
         {"its old part", [&] { panel.setTexture(part(0)); }, true},
         {"under it again", [&] { under.setX(110); }, false},
         {"fading it", [&] { panel.setAlpha(0.99); }, true},
@@ -718,9 +707,53 @@ TEST_F(DisplayTest, NothingDrawnAboveALayerJoinsItsBatches)
     runtime().paint(painter);
     EXPECT_EQ(painter.layer(), 1U);
     EXPECT_EQ(painter.batches().size(), 2U);
-    painter.cover({0, 0, 1066, 640});
+    painter.fill({0, 0, 1066, 640}, BLUE);
     EXPECT_EQ(painter.layer(), 0U);
-    EXPECT_TRUE(painter.batches().empty());
+    EXPECT_EQ(painter.batches().size(), 1U);
+}
+
+// A batch that a later quad's opaque part hides wholly is left out of the picture, and only such a batch:
+// not one that the frame around that part, a faded quad or a turned one lies over.
+TEST_F(DisplayTest, ABatchThatAnOpaquePartHidesWhollyIsDropped)
+{
+    Bitmap pixels(100, 80, RED);
+    for (std::size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
+        pixels.pixels[alpha] = 128;
+    const Texture framed(std::make_shared<TexturePage>(std::move(pixels)), "framed", {0, 0, 100, 80}, {},
+                         {100, 80}, {10, 10, 80, 60});
+    const Texture opaque = Texture::fromBitmap(Bitmap(10, 8, BLUE));
+    const Texture dot = Texture::fromBitmap(Bitmap(4, 4, GREEN));
+    struct Case {
+        const char* over;
+        const Texture& picture;
+        Rect under;
+        double alpha;
+        Transform turn;
+        bool isDropped;
+    };
+    constexpr double TURNED = 0.01;
+    const Case cases[] = {
+        {"its opaque part", framed, {120, 120, 60, 40}, 1, {}, true},
+        {"its frame", framed, {105, 120, 60, 40}, 1, {}, false},
+        {"its edge, which filtering blends with the frame", framed, {110.5, 120, 60, 40}, 1, {}, false},
+        {"its opaque part faded", framed, {120, 120, 60, 40}, 0.99, {}, false},
+        {"its opaque part turned", framed, {120, 120, 60, 40}, 1, {1, TURNED, -TURNED, 1, 0, 0}, false},
+        {"a page opaque to its edges, past which filtering reads them again",
+         opaque,
+         {100, 100, 100, 80},
+         1,
+         {},
+         true},
+    };
+    for (const Case& step : cases) {
+        Painter painter;
+        painter.begin({1066, 640});
+        painter.draw(dot, step.under);
+        painter.fill({0, 0, 10, 10}, BLUE);
+        painter.enter(step.turn, step.alpha, std::nullopt);
+        painter.draw(step.picture, {100, 100, 100, 80});
+        EXPECT_EQ(painter.batches().size(), step.isDropped ? 2U : 3U) << step.over;
+    }
 }
 
 // A window whose frame is translucent is drawn as one quad, which is not opaque wherever it is drawn; the

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace tessarune {
 namespace {
 
@@ -60,6 +62,29 @@ TEST_F(UploaderTest, UploadsAPageOnceAndThenWhatChanged)
     uploader_->forgetUploads();
     draw(page);
     EXPECT_EQ(changes_, (std::vector<std::string>{"whole", "4,2 3x5", "whole"}));
+}
+
+// What a picture tells of where it is opaque is of the texels that it is first uploaded with: it holds no
+// more once they are rewritten, and never for a file that cannot be decoded, which shows as a clear texel.
+TEST_F(UploaderTest, WhatAPictureTellsOfItsOpaquePartHoldsForTheTexelsFirstUploaded)
+{
+    const auto page = std::make_shared<TexturePage>(Bitmap(16, 16, RED));
+    page->write(0, 0, Bitmap(2, 2, GREEN));
+    draw(page);
+    EXPECT_TRUE(page->isAsTold()) << "written before its upload";
+    page->write(4, 2, Bitmap(3, 5, GREEN));
+    EXPECT_FALSE(page->isAsTold()) << "written after it";
+
+    // A PNG file's header, and no pixels after it.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tessarune-headless.png";
+    std::ofstream(file, std::ios::binary)
+        .write("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\0\0\0\0\0\0\0\0IDAT", 41);
+    const auto header = PictureHeader::read(file);
+    ASSERT_TRUE(header);
+    const auto broken = std::make_shared<TexturePage>(file, *header);
+    draw(broken);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(broken->isAsTold());
 }
 
 } // namespace

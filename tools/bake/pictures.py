@@ -157,10 +157,15 @@ def _describe_region(name, raster, left, top):
 
 
 def _describe_opaque(raster):
-    """Where the region is wholly opaque, in its own pixels, so that the game can leave out what it hides."""
+    """Where the region is wholly opaque, in its own pixels, so that the game can leave out what it hides. Where
+    that reaches the region's edge it takes in the copies of the edge around it, which filtering reads."""
     box = raster.bitmap.opaque_box()
     if box is None or min(box[2] - box[0], box[3] - box[1]) < LEAST_OPAQUE_SIDE:
         return ""
+    width, height = raster.bitmap.width, raster.bitmap.height
     left, top, right, bottom = box
+    left, top = (-EXTRUSION if left == 0 else left), (-EXTRUSION if top == 0 else top)
+    right = width + EXTRUSION if right == width else right
+    bottom = height + EXTRUSION if bottom == height else bottom
     return f' opaqueX="{left}" opaqueY="{top}" opaqueWidth="{right - left}" opaqueHeight="{bottom - top}"'
 

@@ -152,7 +152,8 @@ std::optional<PictureHeader> PictureHeader::read(const std::filesystem::path& fi
     if (start != PNG_START && start != JPEG_START)
         return std::nullopt;
 
-    const PictureHeader header = start == PNG_START ? readPngHeader(in) : readJpegHeader(in);
+    PictureHeader header = start == PNG_START ? readPngHeader(in) : readJpegHeader(in);
+    header.isOpaque = start == JPEG_START;
     const auto fits = [](int side) { return side > 0 && side <= MAX_SIDE; };
     return in && fits(header.width) && fits(header.height) ? std::optional(header) : std::nullopt;
 }

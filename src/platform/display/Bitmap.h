@@ -37,6 +37,8 @@ struct PictureHeader {
     int height = 0;
     /// Pixels per point: the file's resolution over 72 dpi.
     double density = 1;
+    /// Whether every pixel is opaque, as in a JPEG file, which has no alpha.
+    bool isOpaque = false;
 
     static std::optional<PictureHeader> read(const std::filesystem::path& file);
 };

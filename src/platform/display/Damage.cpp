@@ -21,9 +21,6 @@ constexpr std::size_t MOST_AREAS = 8;
 constexpr int DEEPEST_SEARCH = 8;
 /// Filtering reads a texel beyond the edge of what a quad shows.
 constexpr double FILTERED_TEXELS = 1;
-/// A pixel counts as covered only when its centre is this far inside a quad's edges, more than the
-/// rasteriser's rounding of corners.
-constexpr double INSIDE = 1.0 / 64;
 /// What one more draw costs the rasteriser, in pixels drawn.
 constexpr double PIXELS_PER_DRAW = 32 * 32;
 /// A pixel's centre this near the edge between two texels, in texels, is one that the rasteriser may filter
@@ -61,29 +58,7 @@ Rect pixelsUnder(const std::array<Painter::Vertex, 4>& corners)
 {
     const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::x);
     const auto [top, bottom] = std::ranges::minmax(corners, {}, &Painter::Vertex::y);
-    const double x = std::floor(left.x);
-    const double y = std::floor(top.y);
-    return {x, y, std::ceil(right.x) - x, std::ceil(bottom.y) - y};
-}
-
-/// The whole pixels whose centres lie inside these edges.
-Rect pixelsInside(double left, double top, double right, double bottom)
-{
-    const double x = std::ceil(left - 0.5 + INSIDE);
-    const double y = std::ceil(top - 0.5 + INSIDE);
-    return {x, y, std::floor(right - 0.5 - INSIDE) + 1 - x, std::floor(bottom - 0.5 - INSIDE) + 1 - y};
-}
-
-/// The whole pixels whose centres lie inside an upright quad, none for another.
-Rect pixelsCovered(const std::array<Painter::Vertex, 4>& corners)
-{
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
-    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
-        topRight.x != bottomRight.x)
-        return {};
-    const auto [left, right] = std::minmax(topLeft.x, topRight.x);
-    const auto [top, bottom] = std::minmax(topLeft.y, bottomLeft.y);
-    return pixelsInside(left, top, right, bottom);
+    return touchedPixels({left.x, top.y, right.x - left.x, bottom.y - top.y});
 }
 
 /// As the renderer's clip takes them: the corner and the extent each cut to whole pixels.
@@ -173,8 +148,8 @@ void Damage::moveDrawn(Point moved)
         }
         const Rect scissor = cutToPixels(quad.clip.intersection(whole));
         quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
-        if (quad.isOpaque)
-            quad.cover = pixelsCovered(quad.corners).intersection(scissor);
+        quad.cover = Rect(quad.cover.x + moved.x, quad.cover.y + moved.y, quad.cover.width, quad.cover.height)
+                         .intersection(scissor);
         quad.hash = hashOf(quad.corners, quad.page, quad.clip);
         if (!isClearOfTexelEdges(quad))
             quad.hash = ~quad.hash;
@@ -310,14 +285,12 @@ void Damage::takeQuads(std::span<const Painter::Batch> batches)
             std::copy_n(batch.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.corners.begin());
             quad.bounds = pixelsUnder(quad.corners).intersection(scissor);
             quad.hash = hashOf(quad.corners, quad.page, quad.clip);
-            quad.isOpaque = isOpaqueQuad(quad);
-            // A quad that is not opaque wherever it is drawn still covers what the opaque part of its picture
-            // does, once that is on the GPU.
-            const Rect told = index < batch.covers.size() ? batch.covers[index] : Rect();
-            if (quad.isOpaque)
-                quad.cover = pixelsCovered(quad.corners).intersection(scissor);
-            else if (!told.empty() && quad.page && quad.page->uploaded_)
-                quad.cover = pixelsInside(told.x, told.y, told.right(), told.bottom()).intersection(scissor);
+            // What a picture tells of its opaque part holds once its texels are on the GPU.
+            if (!quad.page || (quad.page->uploaded_ && quad.page->isAsTold())) {
+                quad.isOpaque = index < batch.opaque.size() && batch.opaque[index];
+                if (index < batch.covers.size())
+                    quad.cover = coveredPixels(batch.covers[index]).intersection(scissor);
+            }
             if (!quad.cover.empty())
                 nextCovers_.push_back(next_.size() - 1);
             shown = unitedOrEither(shown, quad.bounds);
@@ -411,17 +384,6 @@ bool Damage::showsChangedTexels(const Quad& quad) const
     if (change == changedPages_.end())
         return false;
     return !change->second || texelsUnder(quad.corners, *quad.page).intersects(*change->second);
-}
-
-// A quad is opaque where its colour is at full strength and every texel that filtering reads is.
-bool Damage::isOpaqueQuad(const Quad& quad)
-{
-    if (!std::ranges::all_of(quad.corners,
-                             [](const Painter::Vertex& corner) { return corner.color[3] == 0xFF; }))
-        return false;
-    if (!quad.page)
-        return true;
-    return quad.page->opacity_.isOpaque(texelsUnder(quad.corners, *quad.page));
 }
 
 // What later quads of the same picture cover is cut out of what a quad marks.

@@ -65,7 +65,7 @@ private:
         /// The whole pixels that it may touch.
         Rect bounds;
         bool isOpaque;
-        /// The whole pixels that it surely covers, when it is opaque and upright.
+        /// The whole pixels that it surely hides, those of the opaque part that its picture tells.
         Rect cover;
 
         bool operator==(const Quad& other) const
@@ -89,7 +89,6 @@ private:
     void pairQuads(Pair from, Pair to, int depth);
     std::vector<Pair> anchors(Pair from, Pair to);
     bool showsChangedTexels(const Quad& quad) const;
-    static bool isOpaqueQuad(const Quad& quad);
     /// Whether a later quad covers all of these pixels.
     bool isHidden(std::size_t quad, const Rect& pixels) const;
     void moveDrawn(Point moved);

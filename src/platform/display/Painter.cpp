@@ -10,7 +10,11 @@ namespace tessarune {
 namespace {
 
 constexpr std::size_t BATCHES_LOOKED_BACK = 16;
+/// Filtering reads a texel beyond the edge of what a quad shows.
 constexpr double FILTERED_TEXELS = 1;
+/// A pixel counts as covered only when its centre is this far inside a quad's edges, more than the
+/// rasteriser's rounding of corners.
+constexpr double INSIDE = 1.0 / 64;
 
 Rect snapped(const Rect& rect)
 {
@@ -31,23 +35,42 @@ bool encloses(const Rect& outer, const Rect& inner)
            inner.bottom() <= outer.bottom();
 }
 
+// Filtering reads a texel beyond the edge of what a quad shows, so the opaque part hides a texel less than it
+// holds on each side; past the page's edge the GPU reads the edge's texels again, so none is lost there.
+Rect readablyOpaque(const Rect& opaque, const TexturePage& page)
+{
+    if (opaque.empty())
+        return {};
+    const double left = opaque.x > 0 ? opaque.x + FILTERED_TEXELS : -FILTERED_TEXELS;
+    const double top = opaque.y > 0 ? opaque.y + FILTERED_TEXELS : -FILTERED_TEXELS;
+    const double right =
+        opaque.right() < page.width() ? opaque.right() - FILTERED_TEXELS : page.width() + FILTERED_TEXELS;
+    const double bottom =
+        opaque.bottom() < page.height() ? opaque.bottom() - FILTERED_TEXELS : page.height() + FILTERED_TEXELS;
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
+
+Rect touchedPixels(const Rect& area)
+{
+    const double x = std::floor(area.x);
+    const double y = std::floor(area.y);
+    return {x, y, std::ceil(area.right()) - x, std::ceil(area.bottom()) - y};
+}
+
+Rect coveredPixels(const Rect& area)
+{
+    const double x = std::ceil(area.x - 0.5 + INSIDE);
+    const double y = std::ceil(area.y - 0.5 + INSIDE);
+    return {x, y, std::floor(area.right() - 0.5 - INSIDE) + 1 - x,
+            std::floor(area.bottom() - 0.5 - INSIDE) + 1 - y};
+}
 
 void Painter::begin(Size output, const Transform& deviceToOutput)
 {
     dropBatches();
     state_ = {deviceToOutput, 1, Rect({}, output)};
-}
-
-void Painter::cover(const Rect& area)
-{
-    const bool isTurned = state_.transform.b != 0 || state_.transform.c != 0;
-    if (state_.alpha < 1 || isTurned)
-        return;
-    const Rect hidden = snapped(state_.transform.apply(area)).intersection(state_.clip);
-    if (std::ranges::all_of(batches(),
-                            [&](const Batch& batch) { return encloses(hidden, snapped(batch.bounds)); }))
-        dropBatches();
 }
 
 // The output starts opaque and stays so, and blending is linear in what lies under: black at alpha `a` over a
@@ -83,8 +106,31 @@ void Painter::dropBatches()
         batch.page.reset();
         batch.vertices.clear();
         batch.covers.clear();
+        batch.opaque.clear();
     }
     used_ = 0;
+}
+
+// The batches kept stay in their order, and the layer holds those of its own that are kept.
+void Painter::dropHidden(const Rect& cover)
+{
+    const Rect hidden = coveredPixels(cover);
+    std::size_t kept = 0;
+    std::size_t keptInLayer = 0;
+    for (std::size_t index = 0; index < used_; ++index) {
+        Batch& batch = batches_[index];
+        if (encloses(hidden, touchedPixels(batch.bounds))) {
+            batch.page.reset();
+            batch.vertices.clear();
+            batch.covers.clear();
+            batch.opaque.clear();
+            continue;
+        }
+        keptInLayer += index < layer_;
+        std::swap(batches_[kept++], batch);
+    }
+    used_ = kept;
+    layer_ = keptInLayer;
 }
 
 bool Painter::enter(const Transform& transform, double alpha, const std::optional<Rect>& clip)
@@ -142,8 +188,15 @@ void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& p
     const double perRow = page ? 1.0 / page->height() : 0;
     const Vertex tinted{.color = {scaled(tint >> 16, alpha), scaled(tint >> 8, alpha), scaled(tint, alpha),
                                   scaled(0xff, alpha)}};
+    const bool isFull = tinted.color[3] == 0xff;
+    const bool isOpaque =
+        isFull && (!page || (page->isAsTold() && encloses(readablyOpaque(opaque, *page), pixels)));
+    const Rect cover = isFull ? coverOf(page.get(), pixels, area, opaque) : Rect();
+    if (!cover.empty())
+        dropHidden(cover);
     Batch& batch = batchFor(page, bounds);
-    batch.covers.push_back(coverOf(pixels, area, opaque, tinted.color[3]));
+    batch.covers.push_back(cover);
+    batch.opaque.push_back(isOpaque);
     std::vector<Vertex>& vertices = batch.vertices;
     const auto addCorner = [&](Point corner, Point pixel) {
         const Point at = state_.transform.apply(corner);
@@ -159,13 +212,15 @@ void Painter::drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& p
     addCorner({area.x, area.bottom()}, {pixels.x, pixels.bottom()});
 }
 
-// Filtering reads a texel beyond the edge of what a quad shows, so the opaque part covers a texel less than
-// it holds on each side.
-Rect Painter::coverOf(const Rect& pixels, const Rect& area, const Rect& opaque, std::uint8_t alpha) const
+Rect Painter::coverOf(const TexturePage* page, const Rect& pixels, const Rect& area, const Rect& opaque) const
 {
     const bool isTurned = state_.transform.b != 0 || state_.transform.c != 0;
-    const Rect inner = pixels.intersection(opaque.inflated(-FILTERED_TEXELS));
-    if (inner.empty() || isTurned || alpha != 0xff || pixels.width <= 0 || pixels.height <= 0)
+    if (isTurned)
+        return {};
+    if (!page)
+        return state_.transform.apply(area).intersection(state_.clip);
+    const Rect inner = page->isAsTold() ? pixels.intersection(readablyOpaque(opaque, *page)) : Rect();
+    if (inner.empty() || pixels.width <= 0 || pixels.height <= 0)
         return {};
     const double across = area.width / pixels.width;
     const double down = area.height / pixels.height;

@@ -29,9 +29,12 @@ public:
         Rect bounds;
         /// Four for each quad, clockwise from its top left.
         std::vector<Vertex> vertices;
-        /// For each quad, the output pixels, not yet rounded, that the opaque part of its picture covers,
-        /// where the picture tells one and the quad is upright and at full strength; else none.
+        /// For each quad, the output pixels, not yet rounded, that it hides: those that the opaque part of
+        /// its picture covers (all of it for a plain colour), where the quad is upright and at full
+        /// strength; else none.
         std::vector<Rect> covers;
+        /// For each quad, whether it is opaque wherever it is drawn, and so is drawn without blending.
+        std::vector<bool> opaque;
     };
 
     struct State {
@@ -59,8 +62,6 @@ public:
     /// Whether any of `area` would be seen.
     bool sees(const Rect& area) const { return state_.clip.intersects(state_.transform.apply(area)); }
 
-    /// Announces something opaque over `area`. If that hides all that has been drawn, it is dropped.
-    void cover(const Rect& area);
     /// Declares what has been drawn so far a layer that stays while what is drawn above it changes, as a
     /// battle's field does under its fighters: the renderer keeps it drawn alone. `at` is where it lies, in
     /// output pixels: a layer that lies elsewhere by whole pixels than in the last picture, as a scrolling
@@ -77,13 +78,14 @@ public:
     /// Stretches `part` of the texture's canvas, in points, over `area`.
     void drawPart(const Texture& texture, const Rect& part, const Rect& area, Rgb tint = WHITE);
     /// Stretches `pixels` of a page over `area`; `opaque` are those of the page that are wholly opaque, where
-    /// that is known.
+    /// its picture tells them. A batch that the opaque part hides wholly is dropped.
     void drawPixels(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area,
                     Rgb tint = WHITE, double alpha = 1, const Rect& opaque = {});
 
 private:
     void dropBatches();
-    Rect coverOf(const Rect& pixels, const Rect& area, const Rect& opaque, std::uint8_t alpha) const;
+    void dropHidden(const Rect& cover);
+    Rect coverOf(const TexturePage* page, const Rect& pixels, const Rect& area, const Rect& opaque) const;
     Batch& batchFor(const std::shared_ptr<TexturePage>& page, const Rect& bounds);
 
     State state_;
@@ -93,5 +95,11 @@ private:
     std::size_t layer_ = 0;
     Point layerAt_;
 };
+
+/// The whole output pixels that a quad within `area` may touch.
+Rect touchedPixels(const Rect& area);
+/// The whole output pixels whose centres lie inside `area`, by more than the rasteriser's rounding of
+/// corners: those that an upright quad over it surely covers.
+Rect coveredPixels(const Rect& area);
 
 } // namespace tessarune

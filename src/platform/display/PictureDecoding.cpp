@@ -21,8 +21,6 @@ std::size_t bytesOf(const DecodedPicture& decoded)
 DecodedPicture DecodedPicture::decode(const std::filesystem::path& file)
 {
     DecodedPicture decoded{Bitmap::load(file)};
-    if (decoded.bitmap)
-        decoded.opacity = Opacity(*decoded.bitmap);
     // SDL keeps an error text for each thread, and frees it only for threads of its own.
     SDL_TLSCleanup();
     return decoded;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Opacity.h"
 
 #include <condition_variable>
 #include <exception>
@@ -9,10 +8,9 @@
 
 namespace tessarune {
 
-/// A picture's file decoded for its upload, with where it is opaque; no bitmap when the file cannot be.
+/// A picture's file decoded for its upload; no bitmap when the file cannot be.
 struct DecodedPicture {
     std::optional<Bitmap> bitmap;
-    Opacity opacity;
 
     /// Safe on any thread but the loop's, whose state in SDL it frees.
     static DecodedPicture decode(const std::filesystem::path& file);

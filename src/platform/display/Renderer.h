@@ -2,7 +2,6 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Damage.h"
-#include "platform/display/Opacity.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Presenter.h"
 #include "platform/display/Uploader.h"

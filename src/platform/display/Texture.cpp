@@ -26,6 +26,11 @@ Texture::Texture(const std::shared_ptr<TexturePage>& page, std::string name)
 {
 }
 
+const Rect& Texture::opaque() const
+{
+    return page() && page()->isOpaque() ? region() : data().opaque;
+}
+
 Texture Texture::fromFile(const std::filesystem::path& file, std::string name)
 {
     const auto header = PictureHeader::read(file);

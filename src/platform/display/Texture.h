@@ -40,9 +40,9 @@ public:
     const std::shared_ptr<TexturePage>& page() const { return data().page; }
     /// Where the pixels lie on the page, in pixels.
     const Rect& region() const { return data().region; }
-    /// The pixels of the page within the region that are wholly opaque, as its picture tells; none where it
-    /// does not.
-    const Rect& opaque() const { return data().opaque; }
+    /// The pixels of the page within the region that are wholly opaque, as its picture tells: all of them on
+    /// a page that is wholly opaque, none where it does not tell.
+    const Rect& opaque() const;
 
 private:
     struct Data {

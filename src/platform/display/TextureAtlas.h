@@ -14,7 +14,8 @@ struct AtlasRegion {
     Rect area;
     Point offset;
     Size canvas;
-    /// Where it is wholly opaque, in its own pixels; none where that is not told.
+    /// Where it is wholly opaque, in its own pixels, with the texels around it that filtering reads where
+    /// they are; none where that is not told.
     Rect opaque;
 };
 

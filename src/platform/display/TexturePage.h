@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Opacity.h"
 
 #include <memory>
 
@@ -24,6 +23,11 @@ public:
     int width() const { return header_.width; }
     int height() const { return header_.height; }
     double density() const { return header_.density; }
+    /// Whether all of it is opaque, as a JPEG file is, or a bitmap whose every pixel is.
+    bool isOpaque() const { return header_.isOpaque; }
+    /// Whether its texels are still those that it was first uploaded with, so that what its picture tells of
+    /// where it is opaque holds: not once they are written again, nor when its file could not be decoded.
+    bool isAsTold() const { return isAsTold_; }
 
     /// Overwrites part of a page made from a bitmap; the patch must fit.
     void write(int x, int y, const Bitmap& patch);
@@ -49,8 +53,7 @@ private:
     /// The renderer's copy, and which renderer made it.
     std::shared_ptr<void> uploaded_;
     std::weak_ptr<void> uploader_;
-    /// Where the upload is fully opaque, so that drawing it there needs no blending and hides what is under.
-    Opacity opacity_;
+    bool isAsTold_ = true;
 };
 
 } // namespace tessarune

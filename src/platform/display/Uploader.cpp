@@ -37,7 +37,7 @@ void Uploader::uploadPages(std::span<const Painter::Batch> batches)
         if (!page->uploader_.expired())
             refresh(*page);
         else if (page->file_.empty())
-            upload(*page, page->bitmap_, Opacity(page->bitmap_));
+            upload(*page, page->bitmap_);
         else
             decoding[page] = decode(*page);
     }
@@ -55,7 +55,9 @@ void Uploader::uploadPages(std::span<const Painter::Batch> batches)
         decoding.erase(ready);
         if (!decoded.bitmap)
             noteMiss("picture", page.file_.filename().string());
-        upload(page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1), decoded.opacity);
+        // What stands for a picture that could not be decoded is opaque nowhere, whatever the picture tells.
+        page.isAsTold_ = decoded.bitmap.has_value();
+        upload(page, decoded.bitmap ? *decoded.bitmap : Bitmap(1, 1));
     }
 }
 
@@ -65,7 +67,7 @@ bool Uploader::uploadDecoded()
     if (!page)
         return false;
     const DecodedPicture decoded = decode(*page).get();
-    upload(*page, *decoded.bitmap, decoded.opacity);
+    upload(*page, *decoded.bitmap);
     return true;
 }
 
@@ -83,7 +85,7 @@ std::future<DecodedPicture> Uploader::decode(TexturePage& page)
     return std::async(std::launch::async, DecodedPicture::decode, page.file_);
 }
 
-void Uploader::upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity)
+void Uploader::upload(TexturePage& page, const Bitmap& bitmap)
 {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -91,12 +93,10 @@ void Uploader::upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity)
     page.uploader_ = context_;
     page.stale_.reset();
     page.uploaded_.reset();
-    page.opacity_ = {};
     if (!texture) {
         trace("no texture for {}: {}", page.file_.string(), SDL_GetError());
         return;
     }
-    page.opacity_ = std::move(opacity);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     blendPremultiplied(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -113,8 +113,6 @@ void Uploader::refresh(TexturePage& page)
         return;
     const Rect stale = *std::exchange(page.stale_, std::nullopt);
     changed_(page, stale);
-    // The new texels are not looked at: until its next upload, the page counts as nowhere opaque.
-    page.opacity_ = {};
     const SDL_Rect area = wholePixels(stale);
     SDL_UpdateTexture(static_cast<SDL_Texture*>(page.uploaded_.get()), &area, page.bitmap_.at(area.x, area.y),
                       page.width() * 4);

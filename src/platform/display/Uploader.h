@@ -11,7 +11,6 @@ struct SDL_Renderer;
 namespace tessarune {
 
 struct Bitmap;
-class Opacity;
 struct DecodedPicture;
 
 /// Puts the pages that a picture draws on the GPU: decodes those that no worker has, side by side, uploads
@@ -33,7 +32,7 @@ public:
 
 private:
     std::future<DecodedPicture> decode(TexturePage& page);
-    void upload(TexturePage& page, const Bitmap& bitmap, Opacity opacity);
+    void upload(TexturePage& page, const Bitmap& bitmap);
     void refresh(TexturePage& page);
 
     /// Decodes the pictures made while it exists, before they are drawn.

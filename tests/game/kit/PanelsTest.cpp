@@ -6,6 +6,8 @@
 namespace tessarune {
 namespace {
 
+constexpr Rgb GROUND = 0x336699;
+
 class PanelsTest : public KitTest {
 protected:
     void ask(std::string_view text, ComfirOptions options = {})
@@ -48,6 +50,37 @@ TEST_F(PanelsTest, TheSharedAtlasGoesWithTheLastPanelHoweverItEnds)
     layers().clearAll();
     EXPECT_FALSE(window);
     EXPECT_FALSE(resources().hasTextureAtlas("ui_panel_base"));
+}
+
+// The window's background tells that it is opaque, and so hides what lies under it from the frames drawn in
+// part: it must hide it wholly, so that however the screen under the window changes, no pixel there does.
+TEST_F(PanelsTest, APopUpWindowsBackgroundHidesWhatIsUnderItWholly)
+{
+    for (const auto& [width, height] : {std::pair{1066, 640}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        useScreen(width, height);
+        Quad& ground = layer().add<Quad>(SCREEN.width, SCREEN.height, GROUND);
+        PanelHolder<PopBlackPanel> window;
+        window.open(600, 400);
+        const Node* background = find("panel_base_di");
+        ASSERT_NE(background, nullptr);
+        constexpr double BORDER = 3;
+        const Rect inside = window->transformToStage().apply(window->frame().inflated(-BORDER));
+        const Rect hidden = stage().toDevice().apply(background->stageBounds().intersection(inside));
+        const Bitmap before = capture();
+        ground.setColor(0xcc3300);
+        const Bitmap after = capture();
+        EXPECT_NE(before.colorAt(width / 2, 2), after.colorAt(width / 2, 2))
+            << "the veil lets the screen show";
+        int changed = 0;
+        for (int y = static_cast<int>(hidden.y) + 1; y < static_cast<int>(hidden.bottom()) - 1; ++y) {
+            for (int x = static_cast<int>(hidden.x) + 1; x < static_cast<int>(hidden.right()) - 1; ++x)
+                changed += before.colorAt(x, y) != after.colorAt(x, y);
+        }
+        EXPECT_EQ(changed, 0);
+        EXPECT_GT(hidden.width * hidden.height, 500 * 300);
+        layer().disposeChildren();
+    }
 }
 
 TEST_F(PanelsTest, AQuestionIsAnsweredOnceAndANewOneReplacesIt)

@@ -4,7 +4,6 @@
 #include "game/global/manager/ResManager.h"
 #include "game/global/ui/Icon.h"
 #include "game/global/utils/ButtonUtils.h"
-#include "platform/display/Painter.h"
 
 namespace tessarune {
 
@@ -12,19 +11,6 @@ namespace {
 
 constexpr std::string_view ATLAS = "ui_panel_base";
 constexpr double TITLE_TOP = 6;
-
-/// A panel's opaque background, which spares drawing the screens behind it.
-class PanelBackground : public Icon {
-public:
-    using Icon::Icon;
-
-protected:
-    void paint(Painter& painter) override
-    {
-        painter.cover(localBounds());
-        Icon::paint(painter);
-    }
-};
 
 struct PanelRoute : Service<PanelRoute> {
     std::string currentGoto;
@@ -66,7 +52,7 @@ void BasePanel::hide()
 void BasePanel::initUi()
 {
     resources().hold(*this, ATLAS);
-    bg = &add<PanelBackground>("panel_base_di");
+    bg = &add<Icon>("panel_base_di");
     bg->sendToBack();
     // It stays while what the panel shows changes over it.
     bg->setLayer(true);

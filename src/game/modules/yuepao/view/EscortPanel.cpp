@@ -89,11 +89,7 @@ protected:
     }
 
     // The road is the layer under all that moves on it, and moves by whole pixels.
-    void paint(Painter& painter) override
-    {
-        painter.cover(localBounds());
-        painter.endLayer(drawCopies(painter));
-    }
+    void paint(Painter& painter) override { painter.endLayer(drawCopies(painter)); }
 
 private:
     // As each copy would draw itself, but placed on the output's pixels the same way in every frame: the
