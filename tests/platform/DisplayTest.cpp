@@ -713,7 +713,8 @@ TEST_F(DisplayTest, NothingDrawnAboveALayerJoinsItsBatches)
 }
 
 // A batch that a later quad's opaque part hides wholly is left out of the picture, and only such a batch:
-// not one that the frame around that part, a faded quad or a turned one lies over.
+// not one that the frame around that part, a faded quad or a turned one lies over, nor one of the layer
+// under it, which would then change as the quad moves over it.
 TEST_F(DisplayTest, ABatchThatAnOpaquePartHidesWhollyIsDropped)
 {
     Bitmap pixels(100, 80, RED);
@@ -730,6 +731,7 @@ TEST_F(DisplayTest, ABatchThatAnOpaquePartHidesWhollyIsDropped)
         double alpha;
         Transform turn;
         bool isDropped;
+        bool isInLayer = false;
     };
     constexpr double TURNED = 0.01;
     const Case cases[] = {
@@ -744,12 +746,15 @@ TEST_F(DisplayTest, ABatchThatAnOpaquePartHidesWhollyIsDropped)
          1,
          {},
          true},
+        {"its opaque part, over the layer", framed, {120, 120, 60, 40}, 1, {}, false, true},
     };
     for (const Case& step : cases) {
         Painter painter;
         painter.begin({1066, 640});
         painter.draw(dot, step.under);
         painter.fill({0, 0, 10, 10}, BLUE);
+        if (step.isInLayer)
+            painter.endLayer({});
         painter.enter(step.turn, step.alpha, std::nullopt);
         painter.draw(step.picture, {100, 100, 100, 80});
         EXPECT_EQ(painter.batches().size(), step.isDropped ? 2U : 3U) << step.over;

@@ -29,6 +29,14 @@ std::uint8_t scaled(Rgb channel, double alpha)
     return static_cast<std::uint8_t>((channel & 0xff) * alpha + 0.5);
 }
 
+void empty(Painter::Batch& batch)
+{
+    batch.page.reset();
+    batch.vertices.clear();
+    batch.covers.clear();
+    batch.opaque.clear();
+}
+
 bool encloses(const Rect& outer, const Rect& inner)
 {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -102,35 +110,29 @@ void Painter::endLayer(Point at)
 void Painter::dropBatches()
 {
     layer_ = 0;
-    for (Batch& batch : batches_) {
-        batch.page.reset();
-        batch.vertices.clear();
-        batch.covers.clear();
-        batch.opaque.clear();
-    }
+    std::ranges::for_each(batches_, empty);
     used_ = 0;
 }
 
-// The batches kept stay in their order, and the layer holds those of its own that are kept.
+// The batches kept stay in their order. The layer loses none of its own unless all go: one that lost those
+// that a quad above it hides, as a window springing open over it does, would be drawn again as they change.
 void Painter::dropHidden(const Rect& cover)
 {
     const Rect hidden = coveredPixels(cover);
-    std::size_t kept = 0;
-    std::size_t keptInLayer = 0;
-    for (std::size_t index = 0; index < used_; ++index) {
-        Batch& batch = batches_[index];
-        if (encloses(hidden, touchedPixels(batch.bounds))) {
-            batch.page.reset();
-            batch.vertices.clear();
-            batch.covers.clear();
-            batch.opaque.clear();
-            continue;
-        }
-        keptInLayer += index < layer_;
-        std::swap(batches_[kept++], batch);
+    const auto isHidden = [&](const Batch& batch) { return encloses(hidden, touchedPixels(batch.bounds)); };
+    const auto shown = std::span(batches_).first(used_);
+    if (std::ranges::all_of(shown, isHidden)) {
+        dropBatches();
+        return;
+    }
+    std::size_t kept = layer_;
+    for (Batch& batch : shown.subspan(layer_)) {
+        if (isHidden(batch))
+            empty(batch);
+        else
+            std::swap(batches_[kept++], batch);
     }
     used_ = kept;
-    layer_ = keptInLayer;
 }
 
 bool Painter::enter(const Transform& transform, double alpha, const std::optional<Rect>& clip)
