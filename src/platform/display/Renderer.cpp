@@ -114,12 +114,12 @@ void Renderer::render(std::span<const Painter::Batch> batches)
         return;
     if (batches.size() != damage_.batchCount())
         throw std::logic_error("rendering other batches than were compared");
-    drawLayer(batches);
+    const bool isLayerKept = drawLayer(batches);
     starts_.clear();
     copied_.clear();
     for (const Rect& area : damage_.areas()) {
         const std::optional<std::size_t> cover = damage_.coverOf(area);
-        const bool isCopied = layer_.texture && cover.value_or(0) < layer_.quads;
+        const bool isCopied = isLayerKept && cover.value_or(0) < layer_.quads;
         starts_.push_back(isCopied ? std::optional(layer_.quads) : cover);
         if (isCopied)
             copied_.push_back(area);
@@ -166,47 +166,57 @@ void Renderer::keepLayer(std::span<const Painter::Batch> batches, std::size_t la
         return;
     layer_.texture = target(output, "the layer");
     layer_.damage.changeAll();
+    layer_.drawnAt = at;
 }
 
-Point Renderer::layerMove() const
+std::optional<Point> Renderer::layerMove() const
 {
     const Point move = layer_.at - layer_.drawnAt;
     const Point whole{std::round(move.x), std::round(move.y)};
-    const bool isWhole = std::abs(move.x - whole.x) < WHOLE_PIXEL && std::abs(move.y - whole.y) < WHOLE_PIXEL;
-    return isWhole && !layer_.damage.isWhole() ? whole : Point();
+    if (std::abs(move.x - whole.x) >= WHOLE_PIXEL || std::abs(move.y - whole.y) >= WHOLE_PIXEL)
+        return std::nullopt;
+    return layer_.damage.isWhole() ? Point() : whole;
 }
 
 // A copy cannot be made onto the layer itself, as the places that it reads and writes overlap: it goes into
 // the texture that the layer was last moved from. What the move leaves there is what the layer's damage,
-// compared as moved, marks.
-void Renderer::drawLayer(std::span<const Painter::Batch> batches)
+// compared as moved, marks. A layer that moved by part of a pixel, as a battle's field that shakes, is drawn
+// again whole wherever it lies: drawn into the frame alone, it is drawn once rather than twice, and kept
+// again once it stays.
+bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
 {
     if (!layer_.texture)
-        return;
-    const Point move = layerMove();
-    if (move != Point()) {
+        return false;
+    const std::optional<Point> move = layerMove();
+    if (!move) {
+        layer_.damage.changeAll();
+        layer_.drawnAt = layer_.at;
+        return false;
+    }
+    if (*move != Point()) {
         if (!layer_.movedFrom)
             layer_.movedFrom = target(frameSize(), "the layer moved");
         if (layer_.movedFrom) {
             const Rect whole({}, frameSize());
-            const Rect staying = whole.intersection(Rect(-move.x, -move.y, whole.width, whole.height));
-            copyPixels(layer_.texture.get(), layer_.movedFrom.get(), std::span(&staying, 1), move);
+            const Rect staying = whole.intersection(Rect(-move->x, -move->y, whole.width, whole.height));
+            copyPixels(layer_.texture.get(), layer_.movedFrom.get(), std::span(&staying, 1), *move);
             std::swap(layer_.texture, layer_.movedFrom);
         } else {
             layer_.damage.changeAll();
         }
     }
     const auto quads = batches.first(layer_.batches);
-    layer_.damage.compare(quads, frameSize(), layer_.damage.isWhole() ? Point() : move);
+    layer_.damage.compare(quads, frameSize(), layer_.damage.isWhole() ? Point() : *move);
     layer_.drawnAt = layer_.at;
     if (layer_.damage.areas().empty())
-        return;
+        return true;
     starts_.clear();
     for (const Rect& area : layer_.damage.areas())
         starts_.push_back(layer_.damage.coverOf(area));
     SDL_SetRenderTarget(renderer_.get(), layer_.texture.get());
     drawAreas(quads, layer_.damage, starts_);
     layer_.damage.drawn();
+    return true;
 }
 
 // Where the driver lets it, the pixels go by a plain copy of texels, which costs the software renderer about

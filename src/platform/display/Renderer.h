@@ -82,10 +82,11 @@ private:
     std::shared_ptr<SDL_Texture> target(Size output, const char* what);
     void keepLayer(std::span<const Painter::Batch> batches, std::size_t layer, Point at, Size output);
     /// Draws again into the layer's texture what changed in it, after moving it by a copy where it moved by
-    /// whole pixels.
-    void drawLayer(std::span<const Painter::Batch> batches);
-    /// Where the layer moved by whole pixels since it was drawn, by how far; else none.
-    Point layerMove() const;
+    /// whole pixels. False when there is no layer to copy from in this frame.
+    bool drawLayer(std::span<const Painter::Batch> batches);
+    /// How far the layer moved by whole pixels since it was drawn, nothing where it is drawn whole; none
+    /// where it moved by part of a pixel.
+    std::optional<Point> layerMove() const;
     /// Draws each area of what `damage` found into the bound target from the quad that `starts` gives for
     /// it, over what the target holds there; where it gives none, from the first quad, over what they leave
     /// of it cleared.

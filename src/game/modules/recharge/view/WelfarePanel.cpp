@@ -42,6 +42,8 @@ void WelfarePanel::initUi()
     BasePanel::initUi();
     frame_ = &welfare::addFrame(*this);
     content_ = &place(welfare::BOX.origin());
+    // All under the tabs stays while the lights on their badges pulse.
+    content_->setLayer(true);
     addTabStrip();
     registerGuideTarget("BTN_BACK_FULI", *btnBack);
 }

@@ -27,11 +27,11 @@ constexpr double BUTTON_Y_UNDER_SEVERAL = SCREEN.height - 140;
 
 } // namespace
 
-DrawCardEndPanel::DrawCardEndPanel()
-    : under(add()), quadBalck(add<Veil>(0.9)), guangSpecial(add<Icon>("xunbao_guang"))
+DrawCardEndPanel::DrawCardEndPanel() : quadBalck(add<Veil>(0.9)), guangSpecial(add<Icon>("xunbao_guang"))
 {
-    // The screen under the veil stays while the veil fades and the light turns.
-    under.setLayer(true);
+    // The screen and the veil over it stay while the light turns and the rewards spring up over them: the
+    // veil is not blended again in each of those frames, only while it fades with the overlay.
+    quadBalck.setLayer(true);
     guangSpecial.centerAt(SCREEN.center());
     guangSpecial.setAlpha(0);
     btnOk = ButtonUtils::makeSingleBtn(*this, {0, BUTTON_Y_AT_FIRST}, {.label = "确定"}, [this] {

@@ -26,8 +26,6 @@ protected:
     /// The OK button was tapped.
     virtual void onTrig() { emit(events::CLOSE); }
 
-    /// Marks what lies under the panel as a layer.
-    Node& under;
     Quad& quadBalck;
     Icon& guangSpecial;
     /// Has no parent until `showBtn`.

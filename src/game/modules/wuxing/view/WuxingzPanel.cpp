@@ -103,6 +103,8 @@ void WuxingzPanel::addRing()
 {
     add<Icon>("wx_quan").centerAt(RING);
     body_ = &add<Icon>();
+    // All under the light stays while it pulses.
+    body_->setLayer(true);
     highlight_ = &add<Icon>("di_light_huang");
     highlight_->setAlpha(0);
     highlight_->onFrame([this, step = PULSE_STEP](double) mutable {
