@@ -24,7 +24,8 @@
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
-#include <ranges>
+#include <algorithm>
+#include <limits>
 
 namespace tessarune {
 namespace {
@@ -256,10 +257,10 @@ TEST_F(Hub, ALongDragTurnsTheCarouselAStepAtATimeWithTheCentreInFront)
         driver().touch(TouchPhase::Moved, FRONT_CARD + Point(-60 - move % 2, 0));
         wait(0.025s);
         const auto& front = dynamic_cast<HeroCard&>(*screen().getCardView()->children().back());
-        const double nearest =
-            std::ranges::min(screen().getCardView()->children() | std::views::transform([](const auto& card) {
-                                 return std::abs(card->x() - CardViewArea::viewWidth / 2);
-                             }));
+        // By a loop: Clang 14 cannot pipe a const vector into a view with libstdc++ 12.
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const auto& card : screen().getCardView()->children())
+            nearest = std::min(nearest, std::abs(card->x() - CardViewArea::viewWidth / 2));
         if (nearest < 1) {
             EXPECT_LT(std::abs(front.x() - CardViewArea::viewWidth / 2), 1) << move;
         }
