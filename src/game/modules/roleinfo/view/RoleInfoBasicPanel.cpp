@@ -28,7 +28,8 @@ constexpr double MINI_BONDS_TOP = 304;
 constexpr Point NAME{420, 12};
 constexpr Rect LEVEL{412, 96, 300, 34};
 constexpr Point EXP_BAR{410, 134};
-constexpr Rect FIRST_LINE{410, 172, 300, 35};
+constexpr Rect FIRST_LINE{420, 172, 300, 35};
+constexpr int LINE_SIZE = 24;
 constexpr double LINE_PITCH = 39;
 constexpr Rgb LINE_COLORS[] = {GameDefaultTheme::COLOR_GREEN, WHITE, WHITE, GameDefaultTheme::PROP_COLOR,
                                GameDefaultTheme::YELLOW_NORMAL};
@@ -81,10 +82,9 @@ void RoleInfoBasicPanel::addBasicPage()
     expBar_ = &basicPage_->place<ProgressBar>(EXP_BAR, "exp_bar_di", "exp_bar", "");
     expBar_->on(events::TOUCH, *this, [this](const Touch& touch) { explainExp(touch); });
     for (std::size_t index = 0; index < lines_.size(); ++index) {
-        const TextTiaoOptions look{
-            .align = HAlign::Left, .height = FIRST_LINE.height, .color = LINE_COLORS[index]};
-        const Point corner{FIRST_LINE.x, FIRST_LINE.y + LINE_PITCH * index};
-        lines_[index] = &basicPage_->place<TextTiao>(corner, FIRST_LINE.width, "", look);
+        const Rect box{FIRST_LINE.x, FIRST_LINE.y + LINE_PITCH * index, FIRST_LINE.width, FIRST_LINE.height};
+        lines_[index] = &createTf(*basicPage_, box, {},
+                                  {.size = LINE_SIZE, .color = LINE_COLORS[index], .hAlign = HAlign::Left});
     }
 }
 

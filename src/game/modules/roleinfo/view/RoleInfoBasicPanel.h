@@ -14,7 +14,6 @@ class RoleNamePlate;
 class RoleVo;
 class SingleButton;
 class TextField;
-class TextTiao;
 
 /// A hero's picture with its basic data, its bonds or its attributes: three tabs of the hero screen and of
 /// the hero tip.
@@ -62,7 +61,7 @@ private:
     RoleAssociateMiniPanel* miniBonds_ = nullptr;
     TextField* level_ = nullptr;
     ProgressBar* expBar_ = nullptr;
-    std::array<TextTiao*, 5> lines_{};
+    std::array<TextField*, 5> lines_{};
 
     RoleAssociatePanel* bonds_ = nullptr;
 
