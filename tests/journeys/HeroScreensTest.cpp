@@ -134,6 +134,17 @@ TEST_F(HeroScreens, ThePortraitFitsItsPanelOnEveryTab)
     }
 }
 
+TEST_F(HeroScreens, OnlyTheBondAndAttributeRowsStandOnStrips)
+{
+    openNezha();
+    const std::pair<const char*, std::size_t> strips[] = {{"天命", 4}, {"属性", 8}, {"基础", 0}};
+    for (const auto& [tab, count] : strips) {
+        tap(tab);
+        EXPECT_EQ(countOf("panel_text_di"), count) << tab;
+    }
+    sees("阵营：");
+}
+
 TEST_F(HeroScreens, TheMainRoleAdvancesWithARequestOfItsOwn)
 {
     openNezha();
@@ -144,7 +155,9 @@ TEST_F(HeroScreens, TheMainRoleAdvancesWithARequestOfItsOwn)
         turn.syncHeroCards(true);
     });
     tap("BTN_UPGRADE");
-    sees("速度：");
+    // The main role's model has no level-1 hero row to foretell from.
+    sees("拥有武将卡:[武王]×1");
+    doesNotSee("速度：");
     quietShot("advance_main_role");
     tap("BTN_UPGRADE_PANEL");
     sees("品阶：武王+9");

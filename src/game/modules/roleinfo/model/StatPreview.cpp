@@ -28,7 +28,7 @@ const char* attackColumn(const RoleVo& role)
 
 std::vector<Stat> advancing(const RoleVo& role)
 {
-    const StaticRow base = CommonUtil::getSelfAttributeObj(role.modelId, 1, role.isMain);
+    const StaticRow base = JiuguanModel::getHeroPropObj(1, role.modelId);
     if (!base)
         return {};
     const auto stat = [&](const char* label, const char* column) {

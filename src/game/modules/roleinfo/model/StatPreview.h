@@ -17,7 +17,8 @@ struct Stat {
     int then = 0;
 };
 
-/// Hit points, attack and speed, at this grade and the next.
+/// Hit points, attack and speed, at this grade and the next, from the hero model's level-1 row: the main role
+/// has none, and shows none.
 std::vector<Stat> advancing(const RoleVo& role);
 /// Attack, hit points and speed, at this level and at `targetLevel`.
 std::vector<Stat> absorbing(const RoleVo& role, int targetLevel);
