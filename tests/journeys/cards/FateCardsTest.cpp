@@ -220,6 +220,7 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
         return count;
     };
     EXPECT_EQ(unlisted(), 0u) << "the leader's side and the slot's side hold their listed parts alone";
+    EXPECT_EQ(countOf("card_add"), 1u) << "the empty slot shows its back face";
 
     tap("添加");
     shot("active_select");
@@ -228,6 +229,7 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
     sees("等级：1");
     EXPECT_EQ(card(fire).wearer, uid());
     shot("active_card");
+    EXPECT_EQ(countOf("card_add"), 0u) << "a worn card takes the back face's place";
 
     tap("强化");
     tap("自动升级");
@@ -253,6 +255,15 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
 
 using HuntJourney = CardsJourney;
 
+/// The texts on screen that hold `part` and are drawn with a shadow.
+std::size_t shadowedHolding(std::string_view part)
+{
+    return std::ranges::count_if(drive::Screen().containing(part), [](const drive::Item& item) {
+        const auto* text = dynamic_cast<const TextField*>(item.node.get());
+        return text && text->filter() != TextFilter();
+    });
+}
+
 TEST_F(HuntJourney, HuntingSummoningSellingAndPickingUp)
 {
     dropAllCards();
@@ -268,6 +279,9 @@ TEST_F(HuntJourney, HuntingSummoningSellingAndPickingUp)
     tap("确定");
     sees("探索到‘");
     sees(std::to_string(gold - 200));
+    // The stages' names and prices and the floating words are plain white or gold text.
+    for (const char* text : {"城镇", "8000银两", "神府", "探索到‘"})
+        EXPECT_EQ(shadowedHolding(text), 0u) << text;
 
     for (int hunt = 0; hunt < 17; ++hunt)
         tap("sj_btn_1");
@@ -282,6 +296,7 @@ TEST_F(HuntJourney, HuntingSummoningSellingAndPickingUp)
     ASSERT_GT(failures, 0u);
     tap("quanbumaichu");
     EXPECT_EQ(countOf("银两+1000"), failures);
+    EXPECT_EQ(shadowedHolding("银两+1000"), 0u);
     EXPECT_EQ(countOf("6050"), 0u);
 
     tap("quanbushiqu");

@@ -68,7 +68,6 @@ std::string findName(int id)
 void floatText(const Rect& box, std::string markup, int size, double rise, double alpha, Seconds duration)
 {
     TextField& text = createTf(layers().getTipsLayer(), box, std::move(markup), {.size = size});
-    text.setFilter(GameDefaultTheme::BLACK_FILTERS);
     tween(text, duration).yTo(box.y - rise).fadeTo(alpha).thenDispose();
 }
 

@@ -79,9 +79,9 @@ void HuntStageRow::addStop(int stage)
     Stop& stop = stops_.emplace_back();
     const std::string skin = fmt::format("sj_btn_{}", stage);
     stop.lit = &makeIconBtn(column, BUTTON.origin(), skin, [this, stage] { emit(HUNT, stage); });
-    createTf(column, NAME, std::string(nameOf(stage)), {.isFilter = true});
-    stop.price = &createTf(column, PRICE, fmt::format("{}银两", priceOf(stage)),
-                           {.size = 21, .color = PRICE_COLOR, .isFilter = true});
+    createTf(column, NAME, std::string(nameOf(stage)));
+    stop.price =
+        &createTf(column, PRICE, fmt::format("{}银两", priceOf(stage)), {.size = 21, .color = PRICE_COLOR});
 
     if (stage == SUMMON_STAGE) {
         const auto summon = [this] { emit(SUMMON); };

@@ -36,6 +36,7 @@ void ZActiveCardPanel::resetSkillInfo()
 {
     card_ = dataProxy().mainRoleVo->skillSet.getValue(SKILL_SLOT);
     face_->setVisible(card_ != nullptr);
+    emptySlot_->setVisible(card_ == nullptr);
     if (card_)
         face_->reset(card_);
     level_->setText(card_ ? fmt::format("等级：{}", card_->skillLv) : "");
@@ -80,7 +81,8 @@ void ZActiveCardPanel::buildLeader()
 void ZActiveCardPanel::buildSlot()
 {
     createTf(*this, HEADING, "主将技能", {.size = 28, .color = GameDefaultTheme::COLOR_GOLD});
-    face_ = &place<SkillCard>(addCentered(*this, SLOT_CENTER, "card_add").position(), false);
+    emptySlot_ = &addCentered(*this, SLOT_CENTER, "card_add");
+    face_ = &place<SkillCard>(emptySlot_->position(), false);
     addCardLight(*this).setPosition(SLOT_CENTER);
 
     createTf(*this, DESCRIPTION_LABEL, "描述：", {.hAlign = HAlign::Left});

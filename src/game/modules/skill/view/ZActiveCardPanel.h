@@ -33,6 +33,8 @@ private:
 
     /// Null while the slot is empty.
     std::shared_ptr<SkillVo> card_;
+    /// The slot's back face, shown while the slot is empty.
+    Node* emptySlot_ = nullptr;
     SkillCard* face_ = nullptr;
     TextField* level_ = nullptr;
     TextField* description_ = nullptr;
