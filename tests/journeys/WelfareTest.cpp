@@ -1,6 +1,7 @@
 #include "protocol/welfare.h"
 
 #include "core/pattern/BaseMediator.h"
+#include "game/global/common/Config.h"
 #include "game/global/common/Lang.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
@@ -199,10 +200,23 @@ TEST_F(WelfareJourney, ALevelAwardIsPresentedOnceAndStaysClaimed)
         return Rect{};
     };
     EXPECT_EQ(inCell("icon_jinyuanbao").x - cell.stageBounds().x, 200);
+    // A text's bounds are those of its strokes: its field begins at the node.
+    const auto fieldTop = [](std::string_view text) {
+        return drive::Screen().named(text).at(0).node->localToStage({}).y;
+    };
+    EXPECT_EQ(fieldTop("元宝*50"), inCell("icon_jinyuanbao").bottom() + 2) << "a label 2 under its picture";
     EXPECT_LT(inCell("刷新令*2").right(), inCell("领取").x) << "four rewards stay clear of the button";
     tapNth("领取", 0);
     sees("银两×5000");
     sees("确定");
+    const Rect label = boundsOf("银两×5000");
+    const auto pictures = drive::Screen().named("icon_yinliang");
+    const auto picture = std::ranges::find_if(
+        pictures, [&](const drive::Item& item) { return item.bounds.center().x == label.center().x; });
+    ASSERT_NE(picture, pictures.end());
+    constexpr double ENTRY_TOP = SCREEN.height / 2 + 10 - 146 / 2;
+    EXPECT_EQ(picture->bounds.y, ENTRY_TOP) << "the picture at the top of its entry's box";
+    EXPECT_EQ(fieldTop("银两×5000"), picture->bounds.bottom() + 20) << "the label 20 under the picture";
     shot("welfare_level_reward");
     sendNotification(BaseMediator::UI_CLEAR);
     EXPECT_TRUE(isShown("银两×5000")) << "clearing the screens closes the lottery only";

@@ -224,9 +224,9 @@ TEST_F(RecordWidgets, ARowOfRewardsGrowsAboutTheMiddleOfEachBox)
 {
     const auto overlay = makeNode<LevelAwardResponse>();
     overlay->setup({.silverAward = 5});
-    // The box of 146 is centred 10 below the middle, its picture at its top; it starts at 0.8.
+    // The box of 146 is centred 10 below the middle, its picture, 84 high, at its top; it starts at 0.8.
     constexpr double BOX_MIDDLE = 640 / 2 + 10;
-    constexpr double PICTURE_MIDDLE = BOX_MIDDLE - 146 / 2 + 44;
+    constexpr double PICTURE_MIDDLE = BOX_MIDDLE - 146 / 2 + 84 / 2;
     ASSERT_NE(find("icon_yinliang"), nullptr);
     EXPECT_DOUBLE_EQ(find("icon_yinliang")->stageBounds().center().y,
                      BOX_MIDDLE + (PICTURE_MIDDLE - BOX_MIDDLE) * 0.8);

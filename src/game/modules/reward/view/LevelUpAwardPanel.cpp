@@ -14,8 +14,8 @@ namespace {
 
 constexpr Rect LIST{80, 31, 890, 424};
 constexpr double CELL_STEP = 163;
-/// The middle of the first reward's picture, whose left edge is 200 into the cell.
-constexpr Point FIRST_REWARD{242, 62};
+/// The left edge and the middle's height of the first reward's picture.
+constexpr Point FIRST_REWARD{200, 62};
 constexpr double REWARD_STEP = 136;
 
 std::vector<RewardEntry> entriesOf(const LevelAwardVo& award)
@@ -55,7 +55,9 @@ void RoleLevelAwardCell::initReward(const LevelAwardVo& award)
     const double step = entries.size() > 3 ? REWARD_STEP : WIDE_STEP;
     Point at = FIRST_REWARD;
     for (const RewardEntry& entry : entries) {
-        place<LabelledReward>(at, entry, entry.shortLabel(), LabelledReward::Look{.width = step - 4});
+        auto& reward =
+            place<LabelledReward>(at, entry, entry.shortLabel(), LabelledReward::Look{.width = step - 4});
+        reward.setX(at.x + reward.pictureSize().width / 2);
         at.x += step;
     }
     slot_ = &place<ClaimSlot>({cellWidth - 90, cellHeight / 2}, 160, [this] { claim(); });

@@ -16,8 +16,10 @@ RewardIcon::RewardIcon(const RewardEntry& entry)
 
 LabelledReward::LabelledReward(const RewardEntry& entry, std::string label, const Look& look)
 {
-    add<RewardIcon>(entry).centerAt({});
-    createTf(*this, {-look.width / 2, RewardIcon::SIZE / 2 + look.gap, look.width, look.fontSize + 8},
+    Node& picture = add<RewardIcon>(entry);
+    picture.centerAt({});
+    pictureSize_ = picture.size();
+    createTf(*this, {-look.width / 2, pictureSize_.height / 2 + look.gap, look.width, look.fontSize + 8},
              std::move(label), {.size = look.fontSize, .color = entry.color, .isFilter = true});
 }
 

@@ -14,7 +14,8 @@ public:
     explicit RewardIcon(const RewardEntry& entry);
 };
 
-/// A reward's picture with a text centred under it. Its origin is the middle of the picture.
+/// A reward's picture with a text centred `gap` under its lower edge. Its origin is the middle of the
+/// picture.
 class LabelledReward : public Node {
 public:
     struct Look {
@@ -24,6 +25,12 @@ public:
     };
 
     LabelledReward(const RewardEntry& entry, std::string label, const Look& look);
+
+    /// As drawn: a currency's picture is smaller than an item's.
+    Size pictureSize() const { return pictureSize_; }
+
+private:
+    Size pictureSize_;
 };
 
 } // namespace tessarune

@@ -16,10 +16,10 @@ constexpr Size NAME_SIZE{256, 32};
 constexpr double LONGEST_LABEL = 164;
 constexpr double OK_TOP = SCREEN.height - 170;
 constexpr Point SINGLE_CENTER = SCREEN.center() + Point{0, -5};
-/// An entry of a row is a box of 146 high, centred 10 below the middle, about which it turns.
+/// An entry of a row is a box of 146 high, centred 10 below the middle, about which it turns; its picture
+/// stands at the top of the box.
 constexpr double ROW_Y = SCREEN.center().y + 10;
-/// The middle of its picture, at the top of the box.
-constexpr Point PICTURE_IN_ENTRY{0, -146 / 2 + RewardIcon::SIZE / 2};
+constexpr double ENTRY_HEIGHT = 146;
 
 Tween& grow(Node& node, Seconds duration)
 {
@@ -64,7 +64,8 @@ void RewardOverlay::presentRow(const std::vector<RewardEntry>& entries, double s
     double x = SCREEN.center().x - spacing * (static_cast<double>(entries.size()) - 1) / 2;
     for (const RewardEntry& entry : entries) {
         Node& box = content.place({x, ROW_Y});
-        box.place<LabelledReward>(PICTURE_IN_ENTRY, entry, entry.label(), look);
+        auto& reward = box.add<LabelledReward>(entry, entry.label(), look);
+        reward.setY((reward.pictureSize().height - ENTRY_HEIGHT) / 2);
         grow(box, growth);
         x += spacing;
     }
