@@ -162,6 +162,16 @@ TEST_F(BattleReplayTest, EveryKindOfStepPlaysToTheRightEnd)
     EXPECT_THAT(diagnostics().misses, IsEmpty());
 }
 
+TEST_F(BattleReplayTest, ARecoilTakesHitPointsNoLowerThanZero)
+{
+    begin(R"({
+     "init": {"atk": [{"uuid": "hero", "name": "哪吒", "avatarId": 3806, "postion": 4, "hp": 30, "maxHp": 1000}],
+              "def": [{"uuid": "wolf", "name": "狼", "avatarId": 4003, "postion": 2, "hp": 300, "maxHp": 300}]},
+     "r": [[{"tp": 2, "rn": 1, "act": "hero", "skill": 1000, "fan": 50, "hit": [{"i": "wolf", "h": 200, "t": 1}]}]]})");
+    wait(1.5s);
+    EXPECT_EQ(scene_->heroOf("hero")->getHp(), 0);
+}
+
 TEST_F(BattleReplayTest, DroppedFramesLoseNoHit)
 {
     begin(REPORT);
