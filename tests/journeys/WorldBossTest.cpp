@@ -210,6 +210,18 @@ TEST_F(BossMapJourney, AnOpenersNameComesWithThemAndStaysWhenTheyLeave)
     EXPECT_TRUE(isShown("仇家"));
 }
 
+TEST_F(BossMapJourney, ASpotWhoseBoxHasGoneForgetsItsOpener)
+{
+    enterMap("btnsub_baoxiang");
+    recv(protocol::SceneBoxes{{{"kept", 1, 58, 14, 60}}});
+    recv(protocol::BoxOpeners{{{"foe", 0, 60, "kept"}}});
+    sees("正在开启");
+    recv(protocol::SceneBoxes{});
+    recv(protocol::PlayersEntered{{{.uid = "foe", .name = PlayerText("仇家"), .job = 1000, .level = 40}}});
+    wait(0.2s);
+    EXPECT_FALSE(isShown("仇家"));
+}
+
 TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClosesAQuestion)
 {
     enterMap("btnsub_baoxiang");
@@ -231,7 +243,7 @@ TEST_F(BossMapJourney, AnAttackOnThePlayerIsLoggedWithoutADuelAndItsCooldownClos
     doesNotSee("消除CD");
 }
 
-TEST_F(BossMapJourney, TheCooldownOfAnAttackWaitsUntilItsBattleIsOver)
+TEST_F(BossMapJourney, TheCooldownOfAnAttackShowsAsItsBattleStartsAndAgainAfterIt)
 {
     enterBossFight();
     tapNth("挑战", 2);
@@ -242,7 +254,7 @@ TEST_F(BossMapJourney, TheCooldownOfAnAttackWaitsUntilItsBattleIsOver)
             return isShown("btnContinue");
         },
         90s);
-    EXPECT_FALSE(wasShown);
+    EXPECT_TRUE(wasShown) << "on the boss screen, until the battle takes it down";
     tap("btnContinue");
     sees("下一次挑战CD");
 }

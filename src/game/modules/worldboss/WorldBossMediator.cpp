@@ -2,7 +2,6 @@
 
 #include "game/global/Kit.h"
 #include "game/global/socket/SocketManager.h"
-#include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fight/model/FightConst.h"
 #include "game/modules/worldboss/Notifications.h"
 #include "game/modules/worldboss/model/WorldBossModel.h"
@@ -52,8 +51,7 @@ void WorldBossMediator::regInerestsHandlers()
     addHandler(worldboss::ENTER_TO_MOYU, [] { enterMap(TOO_LOW_FOR_BOSS); });
     addHandler(worldboss::LEAVE, [this] { leave(); });
     addHandler(worldboss::REVIVE_SECOND_UPDATE, [this] {
-        // The cooldown of an attack comes as its battle starts; the screen shows it when it comes back.
-        if (bossScreen_ && !fightConfig().isFighting())
+        if (bossScreen_)
             bossScreen_->updateFightCD();
         if (boxFightScreen_)
             boxFightScreen_->updateFightCD();

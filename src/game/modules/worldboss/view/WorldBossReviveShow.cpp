@@ -28,8 +28,7 @@ Icon& WorldBossReviveShow::addBackground()
 
 void WorldBossReviveShow::show()
 {
-    // A cooldown that is already over must not flash up for the one frame that it lasts.
-    setAlpha(updateText() ? 1 : 0);
+    updateText();
     ticking_.cancel();
     ticking_ = onFrame([this](double) {
         if (updateText())
