@@ -174,6 +174,17 @@ TEST_F(EscortJourney, EveryRobberyThatTakesSomethingCountsOnItsEscort)
     EXPECT_EQ(dataProxy().yuepaoModel().currentRobTarget->robedNum, 3);
 }
 
+TEST_F(EscortJourney, ARobberyOfAnEscortThatHasLeftTheRoadLeavesItGone)
+{
+    robAlone(stranger(1));
+    recv(protocol::EscortEnded{"路人1"});
+    recv(protocol::EscortRobResult{45, 1});
+    sees("打劫成功，抢走了45点声望");
+    tapAt({533, 500});
+    doesNotSee("fight_win");
+    EXPECT_FALSE(isShown("路人1"));
+}
+
 TEST_F(EscortJourney, ARefreshedEscortCountsItsTimeFromTheRefresh)
 {
     const auto asked = [this] {
