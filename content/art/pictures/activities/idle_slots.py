@@ -1,12 +1,9 @@
-"""The idle slots: lotus seats on the Jade Pool by night."""
+"""The idle slots: lotus seats in gilt frames."""
 from bake.declare import Atlas, picture
-from kit.buildings import bridge, pagoda
 from kit.icons import icon
-from kit.ink import at, each
+from kit.ink import at, box, flat
 from kit.interface import caption, plaque, plate, scene_card, slot_frame, slot_ground
-from kit.nature import lotus, water, willow
 from kit.piece import piece
-from kit.scenery import MOONLIT, landscape
 
 WIDTH, HEIGHT = 1010, 406
 FRAMES = {'green': '#2c8c58', 'blue': '#2c68b8', 'purple': '#8840a8'}
@@ -17,15 +14,8 @@ idle = Atlas('ui_guaji')
 
 @picture('guaji_pool', WIDTH, HEIGHT, density=1.5)
 def pool():
-    """What shows between the slots."""
-    def lake(width, horizon, bottom, _mood):
-        return water(horizon, bottom, width, '#5888a0', '#14385c')
-
-    front = (at(bridge(), 505, 176, .6) + at(pagoda(3), 330, 166, .7) + at(willow(), 690, 176, .8)
-             + each(lambda x, y, scale: at(lotus(), x, y, scale),
-                    [(30, 390, .8), (344, 300, .5), (348, 390, .7), (664, 340, .6), (984, 386, .8)]))
-    view = landscape(WIDTH, HEIGHT, MOONLIT, front=front, floor=lake, horizon=.4)
-    return scene_card(WIDTH, HEIGHT, view).draw()
+    """The frame that holds the slots, dark within."""
+    return scene_card(WIDTH, HEIGHT, flat(box(0, 0, WIDTH, HEIGHT), '#14304c', .8)).draw()
 
 
 def slot_title(words, art):
