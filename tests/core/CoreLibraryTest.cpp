@@ -28,6 +28,20 @@ TEST(HashMap, PutReturnsThePreviousValueAndANullRecordRemoves)
     EXPECT_EQ(copy.getValue("a"), record);
 }
 
+TEST(HashMap, AWalkOverItsValuesOutlivesTheChangesMadeDuringIt)
+{
+    HashMap<int, int> counts{{1, 1}, {2, 2}};
+    std::vector<int> walked;
+    for (const int count : counts.values()) {
+        walked.push_back(count);
+        // Sorts first, so that a list refilled here would show it where the walk goes on.
+        counts.put(-count, count * 100);
+        EXPECT_EQ(counts.values().front(), count * 100);
+    }
+    EXPECT_THAT(walked, ElementsAre(1, 2));
+    EXPECT_EQ(counts.size(), 4);
+}
+
 TEST_F(CoreLibrary, OnlyTheLoudLookupsOfATableNoteAMiss)
 {
     const auto table =
