@@ -16,6 +16,8 @@
 #include "platform/display/Quad.h"
 #include "tests/support/CoreTest.h"
 
+#include <set>
+
 namespace tessarune {
 namespace {
 
@@ -65,6 +67,27 @@ protected:
     }
 
     bool isMasked() { return stage().targetAt({1, 1}) != &stage(); }
+
+    /// The numbers of frames between one move of `node` and the next, and the lowest and highest y it takes.
+    std::pair<std::set<int>, std::pair<double, double>> bobbing(const Node& node)
+    {
+        constexpr int FRAMES = 90;
+        std::set<int> gaps;
+        double low = node.y();
+        double high = node.y();
+        for (int frame = 1, lastMove = 0; frame <= FRAMES; ++frame) {
+            const double before = node.y();
+            wait(std::chrono::milliseconds(1000 / Runtime::FRAME_RATE));
+            if (node.y() == before)
+                continue;
+            if (lastMove > 0)
+                gaps.insert(frame - lastMove);
+            lastMove = frame;
+            low = std::min(low, node.y());
+            high = std::max(high, node.y());
+        }
+        return {gaps, {low, high}};
+    }
 
     std::map<std::string, int> taps_;
     int targets_ = 0;
@@ -145,6 +168,23 @@ TEST_F(Guide, TheFingerTakesTheStepsScaleAndOffset)
     EXPECT_EQ(finger->parent()->scaleY(), 1);
     EXPECT_GT(finger->stageBounds().right(), tip.x);
     EXPECT_GT(finger->stageBounds().bottom(), SCREEN.height);
+}
+
+// Each moves on the first frame after its time, and what a late frame loses is not made up for: at 45 frames
+// a second, the finger moves on every other frame and the triangle on every fifth.
+TEST_F(Guide, TheFingerAndTheLinesTriangleBobOnTheFirstFrameAfterTheirTime)
+{
+    addTarget("A");
+    play({{.name = "A"}});
+    const Node* finger = find("finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(bobbing(*finger), std::pair(std::set{2}, std::pair(-10.0, 0.0)));
+
+    play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "1"}});
+    wait(0.45s);
+    const Node* triangle = find("xiaosanjiao");
+    ASSERT_NE(triangle, nullptr);
+    EXPECT_EQ(bobbing(*triangle).first, std::set{5});
 }
 
 TEST_F(Guide, TheMaskDarkensAllButTheTargetAndGivesUpAfterAMinute)

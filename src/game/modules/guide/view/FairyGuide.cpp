@@ -4,6 +4,7 @@
 #include "game/modules/guide/model/EventCenter.h"
 #include "game/modules/guide/view/GuideArrow.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/runtime/Timers.h"
 
 #include <numbers>
 
@@ -21,7 +22,8 @@ constexpr Point TRIANGLE_REST{912, BAR.y + 160};
 
 constexpr double PORTRAIT_START_X = -30;
 constexpr Seconds SLIDE_TIME = 0.4s;
-constexpr Seconds BOB_PERIOD = 100ms;
+/// The triangle moves once more than this many milliseconds have passed since its last move.
+constexpr std::int64_t BOB_PERIOD = 100;
 
 } // namespace
 
@@ -59,7 +61,12 @@ void FairyGuide::speak()
              {.size = 24, .color = GameDefaultTheme::YELLOW_NORMAL, .hAlign = HAlign::Left, .isHtml = false});
     createTf(*this, LINE_BOX, line_, {.size = 24, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
 
-    repeatCall(*this, BOB_PERIOD, [this] { bobTriangle(); });
+    onFrame([this, lastMove = millis()](double) mutable {
+        if (millis() - lastMove <= BOB_PERIOD)
+            return;
+        lastMove = millis();
+        bobTriangle();
+    });
     on(events::TOUCH, *this, [this](const Touch& touch) {
         if (touch.ended() && touch.position.y > BAR.y)
             emit(events::CLOSE);

@@ -1,7 +1,7 @@
 #include "game/modules/guide/view/GuideArrow.h"
 
 #include "game/global/ui/Icon.h"
-#include "platform/animation/Tween.h"
+#include "platform/runtime/Timers.h"
 
 namespace tessarune {
 
@@ -12,7 +12,8 @@ constexpr double TIP_X = 10;
 
 constexpr double BOB_HEIGHT = 10;
 constexpr double BOB_STEP = 2;
-constexpr Seconds BOB_PERIOD = 40ms;
+/// The least time between two moves, in milliseconds.
+constexpr std::int64_t BOB_PERIOD = 40;
 
 } // namespace
 
@@ -21,7 +22,13 @@ GuideArrow::GuideArrow(double scale) : finger_(add<Icon>("finger"))
     finger_.setScale(scale);
     setPivot(TIP_X * scale, 0);
     setTouchable(false);
-    repeatCall(*this, BOB_PERIOD, [this] { bob(); });
+    // A move waits for the first frame after its time, and a late frame is not made up for.
+    onFrame([this, lastMove = millis()](double) mutable {
+        if (millis() - lastMove < BOB_PERIOD)
+            return;
+        lastMove = millis();
+        bob();
+    });
 }
 
 void GuideArrow::bob()
