@@ -21,7 +21,9 @@
 namespace tessarune {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr Notification<> OPEN{"TestMediator.OPEN"};
 constexpr int TEST_TUTORIAL = 77;
@@ -361,6 +363,21 @@ TEST_F(Guide, ALevelUpIsAnnouncedOnceAfterTheBattle)
     wait(0.1s);
     EXPECT_TRUE(resources().hasTextureAtlas("ui_tip")) << "the notice leaves its atlases loaded";
     EXPECT_TRUE(resources().hasTextureAtlas("ui_main_atlas"));
+}
+
+TEST_F(Guide, ASecondNoticeIsBuiltOverTheFirstAndOneTapLeadsToItsFeature)
+{
+    giveMainRole(5);
+    FunLevelUtil::checkCurrentLevelTip();
+    giveMainRole(8);
+    FunLevelUtil::checkCurrentLevelTip();
+    EXPECT_TRUE(shows("奇遇") && shows("竞技场"));
+
+    notifications_.clear();
+    tap("前往");
+    EXPECT_FALSE(shows("新功能开启"));
+    EXPECT_THAT(notifications_, Contains("AbstractChallengeMediatorSHOW"));
+    EXPECT_THAT(notifications_, Not(Contains("GuideMediatorSHOW_GUIDE")));
 }
 
 TEST_F(Guide, AKeyStaysWithTheScreenThatRegisteredItLast)

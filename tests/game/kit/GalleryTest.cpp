@@ -117,7 +117,7 @@ TEST_P(Gallery, EveryWidgetFitsTheScreen)
          {FunLevelUtil::FUN_TAN_SUO, FunLevelUtil::FUN_JINGJICHANG, FunLevelUtil::FUN_YUNBIAO,
           FunLevelUtil::FUN_CHIPROB, FunLevelUtil::FUN_HUNT_MINGGE, FunLevelUtil::FUN_TOWER,
           FunLevelUtil::FUN_XUANSHANGLING, FunLevelUtil::FUN_GUANJI}) {
-        layers().getTipsLayer().add<FunOpenTipPanel>(*FunLevelUtil::getFunObj(key));
+        layers().getTipsLayer().add<FunOpenTipPanel>().setup(*FunLevelUtil::getFunObj(key));
         look("notice-" + std::string(key));
         layers().getTipsLayer().disposeChildren();
     }

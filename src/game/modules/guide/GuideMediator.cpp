@@ -81,12 +81,16 @@ void GuideMediator::showFairyLine(const std::string& id, const std::function<voi
 void GuideMediator::showFunOpen(const FunLevelEntry& entry)
 {
     clearGuide();
-    notice_.dispose();
-    notice_ = layers().getTipsLayer().add<FunOpenTipPanel>(entry);
-    notice_->on(events::CLOSE, *this, [this, cmd = entry.cmd] {
-        notice_.dispose();
-        leadTo(cmd);
-    });
+    // A second notice is built over the first, and the one button then leads to the feature of the second.
+    if (!notice_) {
+        notice_ = layers().getTipsLayer().add<FunOpenTipPanel>();
+        notice_->on(events::CLOSE, *this, [this] {
+            const std::string_view cmd = notice_->cmd();
+            notice_.dispose();
+            leadTo(cmd);
+        });
+    }
+    notice_->setup(entry);
 }
 
 void GuideMediator::leadTo(std::string_view cmd)

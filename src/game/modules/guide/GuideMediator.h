@@ -6,6 +6,7 @@
 namespace tessarune {
 
 struct FunLevelEntry;
+class FunOpenTipPanel;
 
 /// Looks after the tutorial, its fairy lines and the notice of a newly opened feature.
 ///
@@ -28,7 +29,7 @@ private:
 
     GuideHelper helper_;
     Ref<Node> fairy_;
-    Ref<Node> notice_;
+    Ref<FunOpenTipPanel> notice_;
 };
 
 } // namespace tessarune

@@ -16,8 +16,9 @@ constexpr Point BUTTON_CENTER{CENTER.x, CENTER.y + 136};
 
 } // namespace
 
-FunOpenTipPanel::FunOpenTipPanel(const FunLevelEntry& entry)
+void FunOpenTipPanel::setup(const FunLevelEntry& entry)
 {
+    cmd_ = entry.cmd;
     // These stay loaded when the notice closes: the screens that it leads to draw from them.
     resources().makeTexture("ui_tip");
     resources().makeTexture(entry.altas);
