@@ -2,6 +2,7 @@
 
 #include "core/pattern/BaseMediator.h"
 #include "game/global/common/Config.h"
+#include "game/global/common/Globals.h"
 #include "game/global/common/Lang.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
@@ -80,6 +81,16 @@ TEST_F(WelfareJourney, AClaimCutOffByALogOutPresentsNothingToTheNextLogin)
     open();
     wait(1s);
     EXPECT_FALSE(isShown("确定"));
+}
+
+TEST_F(WelfareJourney, TheTotalAskedForAMomentAfterOpeningIsAskedOnlyWithinTheSameLogin)
+{
+    forgetTraffic();
+    driver().tap("btn_fuli");
+    // As a log-out within that moment leaves it when the next account's connection is already up.
+    globals().endLogin();
+    wait(0.3s);
+    EXPECT_THAT(sentCodes(), testing::Not(testing::Contains(2160)));
 }
 
 TEST_F(WelfareJourney, ANewDayAsksForItsSignInOnce)
