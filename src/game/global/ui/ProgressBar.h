@@ -9,7 +9,7 @@ class SimpleProgressBar : public Node {
 public:
     explicit SimpleProgressBar(std::string_view barName);
 
-    /// A bar whose maximum is 0 is empty.
+    /// A bar whose maximum is 0 is full while its value is above 0, and empty otherwise.
     void update(double value, double max);
 
     double currentValue() const { return currentValue_; }
