@@ -1,10 +1,12 @@
 #include "protocol/exploration.h"
+#include "game/global/common/GameDefaultTheme.h"
 #include "game/global/common/Globals.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/modules/treasurehunt/Notifications.h"
 #include "game/modules/treasurehunt/model/TreasurehuntModel.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 
@@ -164,6 +166,8 @@ TEST_F(ExplorationJourney, EveryKindOfRewardIsRevealedAndCloses)
             shot("explore_critical");
         }
         sees(name);
+        const auto& nameText = dynamic_cast<const TextField&>(*drive::Screen().containing(name).at(0).node);
+        EXPECT_EQ(nameText.filter(), GameDefaultTheme::DropShadowFilters) << name;
         wait(0.2s);
         shot("explore_reward");
         tap("确定");

@@ -182,8 +182,8 @@ void XunbaoResult::presentHero(int modelId)
 void XunbaoResult::showName(std::string name, double top)
 {
     if (!name_) {
-        TextField& field = createTf(*this, {REWARD_CENTRE.x - 128, top, 256, 32}, {}, {.size = 26});
-        field.setFilter(GameDefaultTheme::BLACK_FILTERS);
+        TextField& field =
+            createTf(*this, {REWARD_CENTRE.x - 128, top, 256, 32}, {}, {.size = 26, .isFilter = true});
         name_ = std::static_pointer_cast<TextField>(field.shared_from_this());
     }
     name_->setText(std::move(name));
