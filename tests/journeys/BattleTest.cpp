@@ -1,4 +1,5 @@
 #include "protocol/battle.h"
+#include "game/global/common/Config.h"
 #include "game/global/common/Globals.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
@@ -271,6 +272,9 @@ TEST_F(BattleJourney, AWonFragmentIsShownLarge)
         shot(fmt::format("battle-fragment-{}", chipId));
         tap("确定");
         shot(fmt::format("battle-rewards-{}", chipId));
+        // Seven rewards need more than the strip's width: it shrinks, so that the last stays on the screen.
+        if (isShown(name))
+            EXPECT_LE(boundsOf(name).right(), SCREEN.width) << name;
         tap("btnContinue");
     }
 

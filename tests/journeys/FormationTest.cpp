@@ -53,6 +53,8 @@ TEST_F(FormationJourney, AHeroIsPlacedAndTakenOff)
     shot("formation-empty");
     tap("上阵");
     shot("formation-picker");
+    // The list stands on the panel itself, without a frame of its own.
+    EXPECT_FALSE(isShown("panel_window"));
     tapContaining("姜子牙");
     sees("上阵人数：2/2");
     sees("更换");

@@ -1,6 +1,7 @@
 #include "protocol/stages.h"
 #include "game/global/common/Globals.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/socket/SocketManager.h"
 #include "game/global/utils/CommonUtil.h"
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
@@ -84,6 +85,17 @@ TEST_F(StagesJourney, AVictoryLightsTheNextStage)
     tap("BTN_BACK_GUANKA");
     doesNotSee("zi_guanka");
     EXPECT_EQ(globals().currentChapter, 1);
+}
+
+TEST_F(StagesJourney, AStageAskedForIsTheOnlyOneLit)
+{
+    openStages();
+    ASSERT_TRUE(isLit("绝龙峰·一"));
+    sendNotification(instance::INDICATE_FUBEN_ICON, 10701);
+    wait(1s);
+    EXPECT_FALSE(isLit("绝龙峰·一"));
+    // The stage that was lit before keeps no pulse of its own beside the one asked for.
+    EXPECT_EQ(countOf("btnLight3"), 1u);
 }
 
 TEST_F(StagesJourney, AFeatureOpenedByAVictoryLeadsToItsScreenAndBackToTheHub)
@@ -395,6 +407,23 @@ TEST_F(StagesJourney, AnOfferThatComesWhenTheStagesAreClosedWaitsForThem)
     EXPECT_FALSE(isShown("现在就领取奖励吗？"));
     sendNotification(instance::SHOW_INSTANCE_PANEL);
     sees("现在就领取奖励吗？");
+}
+
+TEST_F(StagesJourney, AWaitingOfferLapsesOnceItsRewardIsClaimed)
+{
+    openStages();
+    tap("2.东海龙宫");
+    fight("水晶宫·三");
+    sees("现在就领取奖励吗？");
+    sendNotification(instance::HIDE_INSTANCE_PANEL, true);
+    // Claimed meanwhile, as from another device: asking again could only be refused.
+    connection().send(protocol::ClaimStarReward{2});
+    wait(1s);
+
+    sendNotification(instance::SHOW_INSTANCE_PANEL);
+    wait(2s);
+    EXPECT_FALSE(isShown("现在就领取奖励吗？"));
+    EXPECT_THAT(sent<protocol::ClaimStarReward>(), SizeIs(1));
 }
 
 TEST_F(StagesJourney, ATaskIsHandedInOnceAfterItsBattle)

@@ -10,7 +10,6 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect WINDOW{62, 64, 942, 490};
 constexpr Rect LIST{90, 88, 890, 444};
 constexpr Size CELL_PITCH{300, 124};
 constexpr int PER_ROW = 3;
@@ -26,7 +25,6 @@ void FightSetSelectPanel::initUi()
 {
     resources().hold(*this, "ui_buzhen");
     BasePanel::initUi();
-    place<ScaleIcon>(WINDOW.origin(), "panel_window", WINDOW.width, WINDOW.height);
     list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
     btnBack->bringToFront();
 }
