@@ -70,6 +70,12 @@ TEST_F(RecordWidgets, AnIconHasMarksOnlyWhenItBeganWithEquipment)
     const auto& level = dynamic_cast<const TextField&>(*icon.children().at(1));
     EXPECT_EQ(level.format().color,
               GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(sword->quality)));
+    // The strengthen level keeps to the picture's lower right corner and the refine grade to its upper left.
+    const auto& grade = dynamic_cast<const TextField&>(*icon.children().at(2));
+    const Rect picture = icon.children().at(0)->bounds();
+    EXPECT_EQ(level.bounds(), picture);
+    EXPECT_EQ(level.format().align, HAlign::Right);
+    EXPECT_EQ(grade.bounds(), picture);
     icon.reset(SkillUtil::makeSkillVo(BOX));
     EXPECT_THAT(shown(icon), ElementsAre("12017"));
 

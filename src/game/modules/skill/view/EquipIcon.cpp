@@ -14,7 +14,6 @@ namespace tessarune {
 namespace {
 
 constexpr int MARK_SIZE = 20;
-constexpr double MARK_INSET = 6;
 constexpr Rgb PALE_YELLOW = 0xFFF3A0;
 constexpr double VEIL_INSET = 3;
 constexpr double BADGE_SCALE = 0.8;
@@ -107,13 +106,13 @@ void EquipIcon::showMarks()
     cover(*veil_, picture_->size(), VEIL_INSET);
     if (!strength_)
         return;
-    cover(*strength_, picture_->size(), MARK_INSET);
+    cover(*strength_, picture_->size(), 0);
     strength_->setText("LV:" + std::to_string(item_->equipStrengthLevel));
     strength_->setColor(
         GameDefaultTheme::SKILL_QUAILTY_COLOR2(SkillUtil::getEquipCardQuailty(item_->quality)));
     strength_->setVisible(item_->isEquipType() && showsLevel_);
 
-    cover(*grade_, picture_->size(), MARK_INSET);
+    cover(*grade_, picture_->size(), 0);
     grade_->setText("+" + std::to_string(item_->equipGradeLevel()));
     grade_->setVisible(item_->isEquipType() && item_->equipGradeLevel() > 0);
 }
