@@ -276,6 +276,7 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     openNezha(30, 9);
     arrange([](Turn& turn) { turn.takeItems(GOD_TOKEN, turn.player.countOf(GOD_TOKEN) - 2); });
     tap("BTN_UPGRADE");
+    EXPECT_FALSE(isShown("btn_fengsheng"));
     tap("封神");
     sees("封神令*3");
     quietShot("deify");
@@ -339,6 +340,7 @@ TEST_F(HeroScreens, SanctifyingIsTheLastStep)
     openNezha(30, 19);
     tap("BTN_UPGRADE");
     quietShot("sanctify");
+    EXPECT_TRUE(isShown("btn_fengsheng")) << "the red label stands on the pale skin";
     tap("封圣");
     sees("九转金丹*3");
     tap("封圣");
@@ -347,6 +349,10 @@ TEST_F(HeroScreens, SanctifyingIsTheLastStep)
     EXPECT_EQ(countOf("封圣"), 0u);
     EXPECT_TRUE(isShown("arrow_jie"));
     quietShot("advance_full");
+    wait(4s);
+    changeNezha([](Hero& hero) { ++hero.exp; });
+    wait(1s);
+    EXPECT_FALSE(isShown("已经进阶到满阶了")) << "an update that is no rise announces nothing";
     tap("BTN_BACK_UPGRADE");
     tap("BTN_UPGRADE");
     sees("哪吒已经进阶到满阶了");
