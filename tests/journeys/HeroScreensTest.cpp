@@ -492,9 +492,9 @@ TEST_F(HeroScreens, ActivatingLightsTheNextStar)
     const int attack = record()->physicalAttack;
     tap("星图");
     sees("暂无");
-    // The totals box is the one strip; the counters and the next point's column stand on the frame.
+    // The totals, the counters and the next point's column stand on the frame.
     const std::array pictures{countOf("panel_text_di"), countOf("line_gold"), countOf("zi_shengwang")};
-    EXPECT_THAT(pictures, ElementsAre(1, 0, 0));
+    EXPECT_THAT(pictures, ElementsAre(0, 0, 0));
     sees("物攻+200");
     EXPECT_THAT(sent<protocol::AskStarMap>(), SizeIs(2));
 

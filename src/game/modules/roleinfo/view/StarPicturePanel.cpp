@@ -18,7 +18,7 @@ constexpr Size COUNTER{220, 34};
 
 constexpr Point NAME{136, 114};
 constexpr Rect STRIP{{136, 166}, StarPicture::SIZE};
-constexpr Rect TOTALS{STRIP.x, 446, STRIP.width, 122};
+constexpr Point TOTALS{STRIP.x, 446};
 constexpr int TOTALS_PER_ROW = 3;
 
 constexpr Rect COLUMN{628, 122, 304, 446};
@@ -93,8 +93,7 @@ void StarPicturePanel::addMap()
     strip_ = &place<ScrollPanel>(STRIP.origin(), ScrollPanel::HORIZONTAL_ONLY, STRIP.width, STRIP.height);
     strip_->isSnapPages(true);
 
-    Node& box = place(TOTALS.origin());
-    box.add<ScaleIcon>("panel_text_di", TOTALS.width, TOTALS.height);
+    Node& box = place(TOTALS);
     createTf(box, {14, 6, 200, 32}, "总体加成：", {.hAlign = HAlign::Left});
     totals_ = &box.add();
 }
