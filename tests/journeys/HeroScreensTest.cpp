@@ -374,6 +374,7 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     sees("银两不足！");
     EXPECT_THAT(sent<protocol::BuySouls>(), SizeIs(1));
     tap("buttonBack");
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_shop")) << "it stays for the shop screen";
     EXPECT_GE(player().souls[0], 3);
     EXPECT_EQ(static_cast<int>(countOf("hun_green")), player().souls[0]);
 }

@@ -27,6 +27,8 @@ TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
     EXPECT_THAT(sentCodes(), ElementsAre(protocol::AskTavern::code));
     sees("下次自动刷新");
     EXPECT_TRUE(isShown("panel_base_di"));
+    for (const char* atlas : {"ui_zhaomu", "ui_fuli_1_base", "herocard"})
+        EXPECT_TRUE(resources().hasTextureAtlas(atlas)) << atlas;
     quietShot("tavern");
 
     const int modelId = received<protocol::TavernOffer>().back().heroes.at(0);
@@ -48,6 +50,8 @@ TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
 
     tap("BTN_BACK_ZHAOMU");
     sees("btn_b_zhaomu");
+    for (const char* atlas : {"ui_zhaomu", "ui_fuli_1_base"})
+        EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
 }
 
 TEST_F(Tavern, APaidRefreshNeedsATokenOrTenGold)

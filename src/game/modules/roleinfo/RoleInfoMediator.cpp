@@ -1,5 +1,6 @@
 #include "game/modules/roleinfo/RoleInfoMediator.h"
 
+#include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/breakcard/Notifications.h"
@@ -80,7 +81,11 @@ void RoleInfoMediator::addSoulHandlers()
         if (const auto role = dataProxy().heroMap.getValue(uid))
             absorb_.open().show(role);
     });
-    addHandler(roleinfo::SHOW_SO_HUN, [this] { buySouls_.open(); });
+    addHandler(roleinfo::SHOW_SO_HUN, [this] {
+        // Made for the login rather than held by the panel: it stays for the shop screen.
+        resources().makeTexture("ui_shop");
+        buySouls_.open();
+    });
     addHandler(jiuguan::SOUL_NUM_CHANGE, [this] {
         updateHuns();
         if (buySouls_)

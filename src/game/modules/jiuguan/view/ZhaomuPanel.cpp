@@ -47,7 +47,7 @@ void refreshNow()
 
 void ZhaomuPanel::initUi()
 {
-    resources().hold(*this, "ui_zhaomu");
+    resources().hold(*this, {"ui_zhaomu", "ui_fuli_1_base", "herocard"});
     BasePanel::initUi();
     place<ScaleIcon>(PLATE.origin(), "panel_heidi", PLATE.width, PLATE.height);
     addAmounts();
