@@ -222,6 +222,23 @@ TEST_F(BattleReplayTest, ASecondReportKeepsOnlyItsOwnCombatants)
     EXPECT_EQ(completions_, 1);
 }
 
+TEST_F(BattleReplayTest, ACombatantStillFallingWhenTheNextReportComesWalksInAgain)
+{
+    begin(REPORT);
+    // The mage's death step is the last; the next report comes while the mage falls.
+    for (Seconds played = 0s; played < 60s && !(scene_->heroOf("mage") && scene_->heroOf("mage")->isDie());
+         played += 22ms)
+        slowFrame(22ms);
+    ASSERT_TRUE(scene_->heroOf("mage") && scene_->heroOf("mage")->isDie());
+
+    begin(
+        R"({"init": {"atk": [{"uuid": "mage", "avatarId": 3204, "postion": 2, "hp": 500, "maxHp": 500}]}})");
+    EXPECT_GT(walkIn_, 0s);
+    EXPECT_FALSE(scene_->heroOf("mage")->isDie());
+    wait(3s);
+    EXPECT_THAT(survivors(), ElementsAre(Pair("mage", 500)));
+}
+
 TEST_F(BattleReplayTest, ABattleSetUpAgainKeepsItsEnemysNameAndBringsItsMusicBack)
 {
     constexpr char DUEL[] = R"({"init": {
