@@ -1,5 +1,7 @@
 #include "protocol/lottery.h"
 
+#include "game/global/common/GameDefaultTheme.h"
+#include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Screen.h"
@@ -9,6 +11,7 @@ namespace {
 
 using protocol::LotteryBoard;
 using server::Currency;
+using testing::ElementsAre;
 
 constexpr int TAIYI_TOKEN = 30002;
 constexpr Seconds SHUFFLE_TIME = 2s;
@@ -42,6 +45,12 @@ TEST_F(LotteryJourney, AWholeRound)
     shot("lottery");
     // The board lies on the panel's own ground, its state text on nothing.
     EXPECT_EQ(countOf("bg_shengbing") + countOf("shengbing_state_di"), 0u);
+    for (const char* button : {"刷新（1000银两）", "开始（免费）"}) {
+        const auto& label = dynamic_cast<const TextField&>(*drive::Screen().containing(button).at(0).node);
+        EXPECT_THAT(label.filters(),
+                    ElementsAre(GameDefaultTheme::DropShadowFilters, GameDefaultTheme::BLACK_FILTERS2))
+            << "a shadow and a glow";
+    }
     const int silver = player()[Currency::Silver];
     tap("刷新（1000银两）");
     tap("开始（免费）");

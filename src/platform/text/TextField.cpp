@@ -101,7 +101,12 @@ void TextField::setLeading(int leading)
 
 void TextField::setFilter(const TextFilter& filter)
 {
-    filter_ = filter;
+    setFilters({filter});
+}
+
+void TextField::setFilters(std::vector<TextFilter> filters)
+{
+    filters_ = filters.empty() ? std::vector{TextFilter()} : std::move(filters);
     invalidate();
 }
 
@@ -235,7 +240,7 @@ void TextField::paint(Painter& painter)
             painter.fill(set.layout.span(line, highlightBegin_, highlightEnd_), HIGHLIGHT_COLOR,
                          HIGHLIGHT_ALPHA);
     }
-    TextPainter(painter, set.text, set.layout, isZooming()).draw(filter_);
+    TextPainter(painter, set.text, set.layout, isZooming()).draw(filters_);
 }
 
 } // namespace tessarune

@@ -30,8 +30,12 @@ public:
     void setAlign(HAlign horizontal, VAlign vertical);
     void setVAlign(VAlign vertical);
     void setLeading(int leading);
-    const TextFilter& filter() const { return filter_; }
+    /// The first of its filters.
+    const TextFilter& filter() const { return filters_.front(); }
     void setFilter(const TextFilter& filter);
+    /// Filters drawn under the lettering, each over those after it: a shadow over a glow, say.
+    const std::vector<TextFilter>& filters() const { return filters_; }
+    void setFilters(std::vector<TextFilter> filters);
 
     /// Resizes the box; the lettering keeps its size.
     void setSize(double width, double height) override;
@@ -86,7 +90,8 @@ private:
 
     std::string text_;
     TextFormat format_;
-    TextFilter filter_;
+    /// Never empty: no filter is a filter that draws nothing.
+    std::vector<TextFilter> filters_{TextFilter()};
     Size size_;
     VAlign verticalAlign_ = VAlign::Top;
     bool html_ = false;

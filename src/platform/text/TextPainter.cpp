@@ -62,11 +62,13 @@ TextPainter::~TextPainter()
 }
 
 // All of the backing comes first, or it would cover the edges of neighbouring letters.
-void TextPainter::draw(const TextFilter& filter)
+void TextPainter::draw(std::span<const TextFilter> filters)
 {
-    for (const TextLayout::Line& line : layout_.lines()) {
-        if (filter.alpha > 0 && sees(line))
-            drawBacking(line, filter);
+    for (auto filter = filters.rbegin(); filter != filters.rend(); ++filter) {
+        for (const TextLayout::Line& line : layout_.lines()) {
+            if (filter->alpha > 0 && sees(line))
+                drawBacking(line, *filter);
+        }
     }
     for (const TextLayout::Line& line : layout_.lines()) {
         if (sees(line))

@@ -3,6 +3,8 @@
 #include "platform/display/Painter.h"
 #include "platform/text/TextLayout.h"
 
+#include <span>
+
 namespace tessarune {
 
 /// Draws one laid-out text from the glyph atlas. While it exists, the painter works in glyph pixels.
@@ -15,7 +17,8 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
     ~TextPainter();
 
-    void draw(const TextFilter& filter);
+    /// The filters under the lettering, the first on top.
+    void draw(std::span<const TextFilter> filters);
 
 private:
     void drawBacking(const TextLayout::Line& line, const TextFilter& filter);

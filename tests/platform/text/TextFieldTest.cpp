@@ -143,6 +143,24 @@ TEST_F(TextFieldTest, DrawsItsOutlineAllRoundTheLettering)
     EXPECT_NEAR(letter.center().y, 43, 2);
 }
 
+TEST_F(TextFieldTest, DrawsEachOfItsFilters)
+{
+    constexpr Rgb RED = 0xff0000;
+    constexpr Rgb BLUE = 0x0000ff;
+    stage().add<Quad>(200, 100, 0x808080);
+    auto& field = stage().place<TextField>({20, 20}, 100, 50, "国", TextFormat{.size = 40});
+    field.setFilters(
+        {TextFilter{.color = BLUE, .alpha = 1, .spread = 0.5, .offset = {6, 6}}, TextFilter::glow(RED)});
+
+    const Bitmap picture = capture();
+    const Rect letter = inkOf(picture, WHITE);
+    const Rect shadow = inkOf(picture, BLUE);
+    const Rect outline = inkOf(picture, RED);
+    EXPECT_EQ(outline.united(letter.inflated(1)), outline) << "the glow lies all round";
+    EXPECT_GT(shadow.right(), outline.right()) << "the shadow reaches past the glow";
+    EXPECT_GT(shadow.bottom(), outline.bottom());
+}
+
 TEST_F(TextFieldTest, AllTextIsOneBatchOfWholePixels)
 {
     stage().setViewport({0.5, 0, 1030, 618}, {1000, 600});

@@ -101,7 +101,8 @@ ScaleButton& ShengbingPanel::addButton(double x, std::string caption, int reques
     auto& button =
         place<ScaleButton>({x, BUTTONS_TOP}, "buttonNormal", BUTTON.width, BUTTON.height, std::move(caption));
     button.label().setFontSize(22);
-    button.label().setFilter(GameDefaultTheme::DropShadowFilters);
+    // A shadow, and a hairline glow all round.
+    button.label().setFilters({GameDefaultTheme::DropShadowFilters, GameDefaultTheme::BLACK_FILTERS2});
     button.onTriggered(*this, [this, request] {
         if (std::ranges::none_of(cards_, [](const auto& entry) { return entry.second->getIsTruning(); }))
             connection().sendSimple(request);
