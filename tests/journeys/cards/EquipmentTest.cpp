@@ -197,15 +197,19 @@ TEST_F(EquipmentJourney, EachScreenShowsOnlyItsOwnParts)
     openMenuOfASword();
     // No light marks a tab, and a row's icon and attributes stand on the row itself.
     EXPECT_EQ(countOfAll({"btnsub_guang", "equip_niche"}), 0u);
+    // The piece and its figures stand each in a plain dark box, over the list's own.
+    const std::size_t boxes = countOf("panel_heidi");
     tap("强化");
     sees("消耗银两：");
     EXPECT_EQ(countOfAll({"zi_equip_strength", "role_bg_guang"}), 0u);
     EXPECT_EQ(countOf("role_name_di"), 1u);
+    EXPECT_EQ(countOf("panel_heidi"), boxes + 2);
     back();
     give(SWORD);
     tap("精炼");
     sees("点击切换");
     EXPECT_EQ(countOfAll({"zi_equip_refine", "role_bg_guang", "role_name_di", "icon_yinliang"}), 0u);
+    EXPECT_EQ(countOf("panel_heidi"), boxes + 2);
     tap("equip_slot_empty");
     sees("龙泉剑");
     EXPECT_EQ(countOf("zi_equip_eaten"), 0u);

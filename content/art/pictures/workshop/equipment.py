@@ -1,11 +1,9 @@
 """The equipment screens and the bag."""
 from bake.declare import Atlas
-from kit.buildings import brazier
 from kit.effects import HOLY, announcement, beam, sparks
-from kit.ink import AZURE, GOLD, INK, OCHRE, PLUM, RED, TEAL, at, box, clip, flat, glow, line, linear
+from kit.ink import AZURE, GOLD, OCHRE, PLUM, RED, TEAL, box, linear
 from kit.interface import corners, edged, medallion, plaque, slot_frame, slot_ground, symbol
 from kit.piece import piece
-from kit.scenery import EMBER, landscape, paving
 
 equip = Atlas('ui_equip')
 tips = Atlas('ui_equip_tips')
@@ -20,15 +18,6 @@ def tablet(width, height, margin=2):
                  + corners(margin + 9, 11, inner_width - 18, height - 22, .6))
 
 
-def forge(width, height, fires):
-    """A smithy's terrace under a burning sky, dimmed so that words can be read on it."""
-    outline = box(2, 2, width - 4, height - 4, 8)
-    scene = (landscape(width, height, EMBER, floor=paving, horizon=.74) + flat(outline, '#180810', .5)
-             + ''.join(glow(x, height - 70, 70, '#ff8830', .5) + at(brazier(), x, height - 12, .7)
-                       for x in fires))
-    return piece(width, height, clip(outline, scene) + line(outline, INK, 3.5) + line(outline, GOLD, 1.4))
-
-
 equip.add('zi_equip', *plaque('装备'))
 equip.add('zi_bag', *plaque('背包'))
 equip.add('equip_cell_di', *tablet(260, 478, 5))
@@ -39,8 +28,6 @@ for name, art, words, colour in (
         ('bag_tab_box', 'chest', '宝箱', AZURE), ('bag_tab_mati', 'herb', '材料', PLUM)):
     equip.add(name, *medallion(art, words, colour, 78))
 
-tips.add('equip_forge', *forge(600, 200, (46, 554)))
-tips.add('equip_anvil', *forge(600, 200, ()))
 tips.add('equip_slot_empty', *slot_ground('#504060', 88).topped(symbol('plus', 44).at(0, 0)
                                                                 + slot_frame(GOLD, 88).at(0, 0)))
 

@@ -18,7 +18,7 @@ constexpr double STRENGTHEN_BUTTON_X = 573;
 } // namespace
 
 EquipStrengthPanel2::EquipStrengthPanel2()
-    : EquipWorkPanel("equip_forge", true), level_(&addFigureLine(0)), cost_(&addFigureLine(1))
+    : EquipWorkPanel(true), level_(&addFigureLine(0)), cost_(&addFigureLine(1))
 {
     makeSingleBtn(*this, {MAXIMUM_BUTTON_X, BUTTON_Y - 3}, {.skin = "btn_fuli_orange", .label = "强化至最大"},
                   [this] { strengthen(true); });

@@ -31,7 +31,7 @@ constexpr Rect captionUnder(Point center)
 } // namespace
 
 EquipUpgradePanel::EquipUpgradePanel()
-    : EquipWorkPanel("equip_anvil", false), grade_(&addFigureLine(0)), level_(&addFigureLine(1))
+    : EquipWorkPanel(false), grade_(&addFigureLine(0)), level_(&addFigureLine(1))
 {
     cost_ = &createTf(*this, COST, "", {.isFilter = true});
 

@@ -24,10 +24,10 @@ constexpr Rect PROPERTIES{544, 324, 280, 152};
 
 } // namespace
 
-EquipWorkPanel::EquipWorkPanel(std::string_view scenePicture, bool hasNameStrip)
+EquipWorkPanel::EquipWorkPanel(bool hasNameStrip)
 {
     resources().hold(*this, {"ui_equip_tips", "equipItem"});
-    addCentered(*this, SCENE.center(), scenePicture);
+    addFrame(*this, PIECE_BOX, "panel_heidi");
     if (hasNameStrip)
         addCentered(*this, NAME.center(), "role_name_di", 0.9);
     name_ = &createTf(*this, NAME);

@@ -13,22 +13,22 @@ class StarTiao;
 class TextField;
 class YuanbaoTiao;
 
-/// What the strengthen and refine panels share: a scene above a box of figures, and the player's silver.
+/// What the strengthen and refine panels share: the piece's box over a box of figures, and the silver.
 class EquipWorkPanel : public PopBlackPanel {
 public:
     void updateYuanbao();
 
 protected:
-    static constexpr Rect SCENE{233, 104, 600, 200};
+    static constexpr Rect PIECE_BOX{233, 104, 600, 200};
     static constexpr Rect FIGURES{233, 312, 600, 176};
     static constexpr double BUTTON_Y = 498;
     /// How long the buttons rest after an answer.
     static constexpr Seconds EFFECT_TIME = 0.7s;
 
-    /// The scene is the upper box; the strip, when there is one, lies under the name.
-    EquipWorkPanel(std::string_view scenePicture, bool hasNameStrip);
+    /// The strip, when there is one, lies under the name.
+    explicit EquipWorkPanel(bool hasNameStrip);
 
-    /// Makes the piece the target, and shows its name, picture and stars in the middle of the scene.
+    /// Makes the piece the target, and shows its name, picture and stars in the middle of its box.
     void showPiece(std::shared_ptr<SkillVo> piece);
     /// The target's attributes, each with its value after that many more levels and grades.
     void showProperties(int addLevels, int addGrades);
