@@ -4,6 +4,7 @@
 #include "game/global/common/Config.h"
 #include "game/global/common/Globals.h"
 #include "game/global/common/Lang.h"
+#include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
 #include "game/modules/recharge/model/RechargeModel.h"
@@ -318,6 +319,7 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
     sees("在线奖励领取完毕");
     tap("buttonBack");
     doesNotSee("btn_reward_ol");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_fuli_3_online")) << "the screen lets its atlas go";
 }
 
 TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
