@@ -1,4 +1,5 @@
 #include "game/global/common/Globals.h"
+#include "game/global/manager/ResManager.h"
 #include "game/modules/equip/Notifications.h"
 #include "protocol/counters.h"
 #include "protocol/general.h"
@@ -256,6 +257,10 @@ TEST_F(BagJourney, OpeningBoxesUntilTheyAreGone)
     tap("确定");
     doesNotSee("新手兵器箱");
     EXPECT_THAT(player().cards, SizeIs(3));
+
+    back();
+    for (const char* atlas : {"ui_equip", "ui_equip_tips", "icon_item", "card_mingge", "equipItem"})
+        EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas << " goes with the bag";
 }
 
 TEST_F(BagJourney, ANewTabStartsAtItsFirstCell)
