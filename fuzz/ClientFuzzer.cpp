@@ -314,6 +314,16 @@ void checkNextLogin(const std::vector<std::string>& steps)
     fuzzer->driver.stopServer();
 }
 
+/// Frees what the input leaves behind: the packets that it logged and the misses that its client noted. Kept,
+/// the misses of every client that has run would pile up over a run of hours, and the next input would free
+/// the packets as if they were its own.
+void letGo()
+{
+    fuzzer->driver.traffic() = {};
+    fuzzer->driver.forgetFaults();
+    diagnostics() = {};
+}
+
 // Seeding.
 
 struct Received {
@@ -433,9 +443,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (std::getenv("TESSARUNE_DECODED"))
         std::atexit(writeDecoded);
-    // Both programs start again for each input, and their tables are the same every time.
-    fuzzer->driver.options().server.tables =
-        std::make_shared<const server::Tables>(fuzzer->driver.options().server.installDirectory);
+    // Both programs start again for each input, and their tables are the same every time. Read whole at
+    // once, they grow no more while an input runs, which libFuzzer would take for a leak and run it again.
+    auto tables = std::make_shared<const server::Tables>(fuzzer->driver.options().server.installDirectory);
+    tables->readAll();
+    fuzzer->driver.options().server.tables = std::move(tables);
     keepStart();
     return 0;
 }
@@ -460,5 +472,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkRequests(steps);
     checkNextLogin(steps);
+    letGo();
     return 0;
 }

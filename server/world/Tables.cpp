@@ -35,6 +35,13 @@ const Table& Tables::operator[](std::string_view name) const
     return tables_[text->first] = Table::parse(text->second);
 }
 
+void Tables::readAll() const
+{
+    for (const auto& [name, text] : texts_)
+        (*this)[name];
+    glyphs();
+}
+
 const Row& Tables::row(std::string_view table, std::int64_t id) const
 {
     return need((*this)[table].find(id), errors::NOT_FOUND);

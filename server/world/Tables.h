@@ -19,6 +19,9 @@ public:
 
     /// Throws `std::out_of_range` when there is no such table.
     const Table& operator[](std::string_view name) const;
+    /// Parses every table and opens the font now, rather than on first use: for tables that many servers
+    /// share in turn, so that each finds them as complete as the one before left them.
+    void readAll() const;
     /// Refuses the request when there is no such row, so an id from the wire needs no other check.
     const Row& row(std::string_view table, std::int64_t id) const;
 

@@ -108,6 +108,8 @@ public:
     void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
     /// Of every client that has run.
     Diagnostics faults() const;
+    /// Forgets what the clients that have ended noted, for a run that starts them again and again.
+    void forgetFaults() { earlierFaults_ = {}; }
 
 private:
     void frame(std::int64_t millis);
