@@ -28,8 +28,9 @@ TEST_F(RecordRules, OnlySomeValuesOfEquipmentGrow)
     for (const auto& [cardType, key, level, grade, expected] : cases)
         EXPECT_EQ(SkillUtil::getEquipValue(cardType, key, 100, level, grade), expected)
             << cardType << ' ' << key;
-    // The level's factor is taken in whole tenths: 15 x 82 / 10 is 123, where 15 x 8.2 falls just short.
-    EXPECT_EQ(SkillUtil::getEquipValue(2, 1, 15, 73, 0), 123);
+    // The level's factor is worked out first, in doubles, as a hero's is: 15 at level 73 is 15 x 8.2, just
+    // short of 123.
+    EXPECT_EQ(SkillUtil::getEquipValue(2, 1, 15, 73, 0), 122);
 }
 
 TEST_F(RecordRules, FeedingPassesWholeLevelsAndMayRunOffTheTable)
