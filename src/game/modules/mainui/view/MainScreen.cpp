@@ -72,7 +72,10 @@ void openChat()
 MainScreen::MainScreen()
 {
     resources().hold(*this, {"ui_main_atlas", "bg_main", "herocard"});
-    add<Icon>("bg_main").setSize(SCREEN.width, SCREEN.height);
+    Icon& background = add<Icon>("bg_main");
+    background.setSize(SCREEN.width, SCREEN.height);
+    // It stays while the lights on the buttons over it turn.
+    background.setLayer(true);
     infoBar_ = &add<InfoBar>();
     addBottomBar();
     btnChat_ = &makeIconBtn(*this, CHAT, "btn_b_chat", openChat);

@@ -22,7 +22,8 @@ std::string value(const auto& number)
 
 HeroUpgradeSuccess::HeroUpgradeSuccess(const RoleVo& role)
 {
-    add<Veil>(0.8);
+    // The screen under the veil stays while the window springs open over it.
+    add<Veil>(0.8).setLayer(true);
     Node& popup = place(SCREEN.center());
     const Point middle = popup.add<Icon>("bg_jie_chenggong").bounds().center();
     popup.add<Icon>("zi_jingjiechenggong").centerAt({middle.x, TITLE_Y});
