@@ -236,6 +236,17 @@ TEST_F(EscortJourney, AnEscortIsTappedOnItsFigureAndNotAboveItsName)
     sees("要对TA打劫吗？");
 }
 
+TEST_F(EscortJourney, AnEscortIsItsFigureAndNameAloneAndItsQuestionShowsNoCart)
+{
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(5)}});
+    sees("路人5");
+    EXPECT_FALSE(isShown("icon_shadow"));
+    EXPECT_FALSE(isShown("hs_name_di"));
+    tapFigureOf("路人5");
+    sees("要对TA打劫吗？");
+    EXPECT_FALSE(isShown("hs_cart"));
+}
+
 TEST_F(EscortJourney, ADuelAfterALogOutShowsNothing)
 {
     driver().disconnect();

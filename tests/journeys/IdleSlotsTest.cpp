@@ -46,6 +46,9 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     tap("获得保护");
     wait(2s);
     shot("idle_protection");
+    // The options stand on the veil alone.
+    EXPECT_FALSE(isShown("panel_window"));
+    EXPECT_FALSE(isShown("guaji_shield_1"));
     const Point third = boundsOf("保护4小时，花费60元宝").center() + Point(270, 0);
     // The second tap comes while the picker fades out.
     driver().tapAt(third);
@@ -57,6 +60,11 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     wait(2min);
     sees("960银两");
     shot("idle");
+    const std::vector<drive::Item> yields = drive::Screen().containing("每分钟产出");
+    ASSERT_FALSE(yields.empty());
+    for (const drive::Item& dark : drive::Screen().named("panel_heidi"))
+        EXPECT_FALSE(dark.bounds.contains(yields.front().bounds.center()))
+            << "the yield line stands on no strip";
     const int silver = player()[Currency::Silver];
     tap("退出");
     tap("确定");

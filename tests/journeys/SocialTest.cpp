@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tessarune {
 
 namespace {
@@ -61,6 +63,13 @@ protected:
         fillIn(0, name);
         tap("确定");
         sees("解散帮会");
+    }
+
+    /// Whether a picture whose name begins so is in view.
+    static bool showsPicture(std::string_view prefix)
+    {
+        return std::ranges::any_of(drive::Screen().visible(),
+                                   [&](const drive::Item& item) { return item.name.starts_with(prefix); });
     }
 
     /// Lets a tip go first.
@@ -122,6 +131,24 @@ TEST_F(Social, AMalformedRumourDisturbsNothing)
     recv(Rumour{"{"});
     recv(Rumour{R"({"type":4})"});
     sees("所有BOSS都已被击杀");
+}
+
+// Each frame is dark within: no landscape stands behind the parts of a social screen.
+TEST_F(Social, TheFramesHoldNoLandscape)
+{
+    const struct {
+        const char* button;
+        const char* landmark;
+        const char* landscape;
+    } screens[] = {{"btn_b_chat", "发送", "bg_chat"},
+                   {"btn_b_friend", "删除好友", "bg_friend"},
+                   {"btn_b_tujian", "阵营：西周", "bg_tujian"}};
+    for (const auto& screen : screens) {
+        tap(screen.button);
+        sees(screen.landmark);
+        EXPECT_FALSE(showsPicture(screen.landscape)) << screen.button;
+        goBack();
+    }
 }
 
 TEST_F(Social, FindingTalkingToAndDeletingAFriend)
@@ -277,6 +304,7 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     tap("查看");
     sees("主人：<u>路人");
     sees("等级：60");
+    EXPECT_FALSE(showsPicture("bg_other_role"));
     EXPECT_EQ(countOf("panel_heidi"), darks) << "the particulars stand on no dark panel";
     EXPECT_EQ(countOf("panel_text_di"), strips + 1) << "only the owner's line lies on a strip";
     EXPECT_EQ(countOf("head_cell_di_normal"), 1u) << "the first hero is marked, though the main role shows";
@@ -305,6 +333,7 @@ TEST_F(Social, ViewingAnotherPlayersBeast)
     tap("神兽");
     tapAt({20, 300});
     sees("插翅白虎 9星");
+    EXPECT_FALSE(showsPicture("bg_beast"));
     EXPECT_EQ(countOf("star_beast"), 9u);
     EXPECT_EQ(countOf("star_no_beast"), 1u);
     wait(0.7s);
@@ -390,6 +419,7 @@ TEST_F(Social, RunningAGuild)
     tap("取消");
     foundGuild("<b>桃园&");
     sees("<b>桃园& Lv:1");
+    EXPECT_FALSE(showsPicture("bg_banghui"));
     EXPECT_EQ(player()[server::Currency::Gold], gold - 100);
 
     other.send(ApplyToGuild{received<MyGuild>().back().gid});
@@ -481,6 +511,7 @@ TEST_F(Social, BrowsingTheHandbook)
     for (const char* camp : {"camp_yishang", "camp_qunxian", "camp_luanru"})
         tap(camp);
     sees("阵营：乱入");
+    EXPECT_FALSE(showsPicture("bg_tujian")) << "nor behind a camp's heroes";
     EXPECT_FALSE(isShown("孙悟空")) << "a head stands without its name";
 
     tap("装备");

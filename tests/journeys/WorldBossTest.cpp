@@ -259,5 +259,24 @@ TEST_F(BossMapJourney, TheCooldownOfAnAttackShowsAsItsBattleStartsAndAgainAfterI
     sees("下一次挑战CD");
 }
 
+TEST_F(BossMapJourney, TheMapsBearNoTitleTheStatusNoBackdropAndTheCooldownNoHourglass)
+{
+    enterMap("btnsub_baoxiang");
+    EXPECT_FALSE(isShown("zi_boxfight"));
+    tap("buttonBack");
+    doesNotSee("bgBoss");
+    driver().moveCalendar(5min);
+    tap("btnsub_boss");
+    tap("进入");
+    sees("BOSS战结束还有");
+    EXPECT_FALSE(isShown("zi_worldboss"));
+    const Point status = drive::Screen().containing("BOSS战结束还有").at(0).bounds.center();
+    for (const drive::Item& strip : drive::Screen().named("panel_text_di"))
+        EXPECT_FALSE(strip.bounds.contains(status)) << "the status line stands on the map itself";
+    recv(protocol::BossCooldown{25});
+    sees("下一次挑战CD");
+    EXPECT_FALSE(isShown("boss_hourglass"));
+}
+
 } // namespace
 } // namespace tessarune
