@@ -1,6 +1,7 @@
 #include "tools/drive/Tour.h"
 
 #include "game/global/common/Config.h"
+#include "game/modules/login/model/LoginModel.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Outing.h"
 #include "tools/drive/Screen.h"
@@ -79,6 +80,8 @@ void expectClearLayout(const std::vector<drive::Item>& items)
 
 class Tour : public Journey, public testing::WithParamInterface<Outing> {
 protected:
+    static constexpr const char* TOUR_GUEST = "7a3e5c10-4b2d-4f6e-9c81-2d5e00000001";
+
     Tour() : Journey({.client = {.screenWidth = GetParam().width, .screenHeight = GetParam().height}}) {}
 
     void look(const drive::Stop& stop)
@@ -93,6 +96,11 @@ protected:
 
 TEST_P(Tour, EveryScreenOpens)
 {
+    // A guest is named at random, and the account screens show the name: one of our own keeps those screens
+    // alike from one walk to the next, so that two builds' walks can be compared picture by picture.
+    sees("btnEntergame");
+    LoginModel::saveCurrentLoginInfo(TOUR_GUEST, loginModel().guestPassword, "veteran");
+    ASSERT_TRUE(LoginModel::isGuestName(TOUR_GUEST));
     enter(RealmKind::Veteran);
     wait(4s);
     for (const drive::Walk& walk : drive::tour()) {
