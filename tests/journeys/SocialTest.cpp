@@ -420,6 +420,13 @@ TEST_F(Social, RunningAGuild)
     foundGuild("<b>桃园&");
     sees("<b>桃园& Lv:1");
     EXPECT_FALSE(showsPicture("bg_banghui"));
+    std::vector<Rect> backdrops;
+    for (const drive::Item& item : drive::Screen().visible()) {
+        if (item.name == "gang_list_di")
+            backdrops.push_back(item.bounds);
+    }
+    EXPECT_EQ(backdrops, (std::vector<Rect>{{21, 65, 1024, 480}, {21, 65, 380, 480}}))
+        << "the frame's and the left column's: the members stand on the frame's";
     EXPECT_EQ(player()[server::Currency::Gold], gold - 100);
 
     other.send(ApplyToGuild{received<MyGuild>().back().gid});

@@ -14,7 +14,7 @@ namespace {
 
 using Text = GangTextTiao::Text;
 
-constexpr Rect TABLE{21, 65, 1024, 480};
+constexpr Rect TABLE = gang::BACKDROP;
 constexpr double ROW_HEIGHT = 69;
 constexpr double ROW_PITCH = 72;
 /// Below the header strip.
