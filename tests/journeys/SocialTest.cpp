@@ -57,6 +57,16 @@ protected:
         return other;
     }
 
+    /// The native field of a friend panel: 15 in from its frame's left and top, as high as the frame, and
+    /// with its line, here the prompt, at its top.
+    void fieldStandsInItsFrame(std::string_view prompt)
+    {
+        const Rect box = boundsOf("chat_bg_input_1");
+        const Rect field = drive::Screen().inputs().at(0).bounds;
+        EXPECT_EQ(field, Rect(box.x + 15, box.y + 15, box.width - 30, box.height));
+        EXPECT_NEAR(boundsOf(prompt).y, field.y, 0.01) << "the line stands at the field's top";
+    }
+
     void foundGuild(std::string_view name)
     {
         tap("btn_gang_create");
@@ -169,6 +179,7 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     EXPECT_FALSE(isShown("对象："));
     EXPECT_THAT(sent<RemoveRelation>(), IsEmpty());
     tap("zi_big_chazhao");
+    fieldStandsInItsFrame("输入名字查找");
     searchFor("无此人");
     sees("查不到此人，或者不在线");
     searchFor("青云");
@@ -202,6 +213,7 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     const std::size_t withUnread = countOf("tip_ball_red");
     tap("私聊");
     sees(std::string("[青云<b>]:") + MARKUP);
+    fieldStandsInItsFrame("输入文字聊天");
     say("   ");
     sees("不能发送空消息");
     say("钓鱼岛钓鱼岛");

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/formats/Utf8.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Font.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ TextInput::TextInput(double width, double height, const TextFormat& format)
 {
     field_.setWordWrap(false);
     field_.setShrinkToFit(false);
-    field_.setAlign(HAlign::Left, VAlign::Center);
+    field_.setAlign(HAlign::Left, verticalAlign_);
     TextInput::setSize(width, height);
     on(events::TOUCH, *this, [this](const Touch& touch) { onTouch(touch); });
 }
@@ -63,6 +64,13 @@ void TextInput::setFormat(const TextFormat& format)
 void TextInput::setColor(Rgb color)
 {
     field_.setColor(color);
+    refresh();
+}
+
+void TextInput::setVAlign(VAlign vertical)
+{
+    verticalAlign_ = vertical;
+    field_.setVAlign(vertical);
     refresh();
 }
 
@@ -212,8 +220,14 @@ void TextInput::refresh()
 
 void TextInput::placeMarks()
 {
+    // The marks are as high as the letters, in the middle of the line's own height.
     const double height = format().size;
-    const double top = (size_.height - height) / 2;
+    const double line = height * Font::LINE_HEIGHT;
+    double top = (size_.height - height) / 2;
+    if (verticalAlign_ == VAlign::Top)
+        top = (line - height) / 2;
+    else if (verticalAlign_ == VAlign::Bottom)
+        top = size_.height - (line + height) / 2;
     const double compositionX = field_.x() + gapX(caret_);
     const double caretX = field_.x() + gapX(caret_ + composition_.size());
 

@@ -28,6 +28,8 @@ public:
     const TextFormat& format() const { return field_.format(); }
     void setFormat(const TextFormat& format);
     void setColor(Rgb color);
+    /// Where the line stands in the box; centred by default.
+    void setVAlign(VAlign vertical);
     void setSize(double width, double height) override;
 
     void focus();
@@ -59,6 +61,7 @@ private:
     Quad& compositionLine_;
     Quad& caretBar_;
     Size size_;
+    VAlign verticalAlign_ = VAlign::Center;
     std::u32string text_;
     /// What the input method has not settled yet, shown at the caret.
     std::u32string composition_;

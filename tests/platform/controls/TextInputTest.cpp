@@ -1,5 +1,7 @@
 #include "platform/controls/TextInput.h"
 
+#include "platform/text/TextField.h"
+
 #include "tests/support/RuntimeTest.h"
 
 namespace tessarune {
@@ -80,6 +82,26 @@ TEST_F(TextInputTest, ALongLineSlidesToKeepTheCaretInView)
     EXPECT_NEAR(keyboard().caretArea().right(), 200, 0.01);
     press(Key::Home);
     EXPECT_NEAR(keyboard().caretArea().x, 100, 0.01);
+}
+
+TEST_F(TextInputTest, TheLineStandsWhereItIsAlignedWithTheCaretInIt)
+{
+    keyboard().onText("哪吒");
+    const auto& field = dynamic_cast<const TextField&>(*input_.children().front());
+    // A line of size 20 is 23 high, in a box 40 high at y 100.
+    const struct {
+        VAlign align;
+        double lineTop;
+    } cases[] = {{VAlign::Center, 108.5}, {VAlign::Top, 100}, {VAlign::Bottom, 117}};
+    for (const auto& [align, lineTop] : cases) {
+        SCOPED_TRACE(static_cast<int>(align));
+        input_.setVAlign(align);
+        const Rect line = field.transformToStage().apply(field.textBounds());
+        EXPECT_NEAR(line.y, lineTop, 0.01);
+        EXPECT_NEAR(line.height, 23, 0.01);
+        EXPECT_NEAR(keyboard().caretArea().center().y, line.center().y, 0.01);
+        EXPECT_NEAR(keyboard().caretArea().height, 20, 0.01);
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr double MARGIN = 15;
 } // namespace
 
 PromptInput::PromptInput(double width, std::string prompt, int maxChars, const TextFormat& promptFormat,
-                         std::optional<Rect> fieldBox)
+                         std::optional<Rect> fieldBox, VAlign fieldAlign)
     : prompt_(std::move(prompt))
 {
     resources().hold(*this, "ui_chat");
@@ -20,6 +20,7 @@ PromptInput::PromptInput(double width, std::string prompt, int maxChars, const T
     field_ = &TextFieldUtil::getInputTf(
         *this, fieldBox.value_or(Rect{MARGIN, MARGIN, width - 2 * MARGIN, HEIGHT - 2 * MARGIN}));
     field_->setMaxChars(maxChars);
+    field_->setVAlign(fieldAlign);
     field_->setFormat(promptFormat);
     field_->setText(prompt_);
     firstTouch_ = field_->on(events::TOUCH, *this, [this](const Touch& touch) {

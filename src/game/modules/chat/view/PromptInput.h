@@ -16,10 +16,13 @@ class PromptInput : public Node {
 public:
     static constexpr double HEIGHT = 60;
 
-    /// `fieldBox` is where the native field lies on the frame; by default 15 in from each edge.
+    static constexpr TextFormat PROMPT_FORMAT{.size = 22, .color = 0xBBBBBB};
+
+    /// `fieldBox` is where the native field lies on the frame, by default 15 in from each edge, and
+    /// `fieldAlign` where its line stands in it.
     PromptInput(double width, std::string prompt, int maxChars = 40,
-                const TextFormat& promptFormat = {.size = 22, .color = 0xBBBBBB},
-                std::optional<Rect> fieldBox = std::nullopt);
+                const TextFormat& promptFormat = PROMPT_FORMAT, std::optional<Rect> fieldBox = std::nullopt,
+                VAlign fieldAlign = VAlign::Center);
 
     /// What was typed. The prompt counts as nothing, and goes.
     PlayerText typed();

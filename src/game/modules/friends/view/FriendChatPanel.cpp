@@ -19,6 +19,9 @@ constexpr Rect HOLLOW{16, 50, 768, 360};
 constexpr double LOG_MARGIN = 12;
 constexpr Point INPUT{16, 417};
 constexpr double INPUT_WIDTH = 610;
+/// From the input frame's corner: the native field is as high as its frame, with its line at its top, which
+/// then stands about the frame's middle.
+constexpr Rect FIELD_BOX{15, 15, INPUT_WIDTH - 30, PromptInput::HEIGHT};
 constexpr Point SEND_BUTTON{634, 418};
 
 PlayerText masked(const PlayerText& text)
@@ -35,7 +38,8 @@ FriendChatPanel::FriendChatPanel() : PopBlackPanel(WINDOW.width, WINDOW.height, 
     window.place<ScaleIcon>(HOLLOW.origin(), "panel_heidi", HOLLOW.width, HOLLOW.height);
     const Rect lines = HOLLOW.inflated(-LOG_MARGIN);
     log_ = &window.place<ChatLog>(lines.origin(), lines.size());
-    input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入文字聊天");
+    input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入文字聊天", 40, PromptInput::PROMPT_FORMAT,
+                                        FIELD_BOX, VAlign::Top);
     makePanelBtn(window, SEND_BUTTON, "发送", [this] { onEnter(); });
 }
 

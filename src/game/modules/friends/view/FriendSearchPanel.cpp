@@ -14,6 +14,9 @@ constexpr Size WINDOW{640, 480};
 // From the window's corner.
 constexpr Point INPUT{20, 22};
 constexpr double INPUT_WIDTH = 440;
+/// From the input frame's corner: the native field is as high as its frame, with its line at its top, which
+/// then stands about the frame's middle.
+constexpr Rect FIELD_BOX{15, 15, INPUT_WIDTH - 30, PromptInput::HEIGHT};
 constexpr Point SEARCH_BUTTON{470, 23};
 constexpr Rect RESULTS{20, 96, 600, 364};
 
@@ -32,7 +35,8 @@ FriendCell::FriendCell(std::shared_ptr<FriendVo> vo)
 FriendSearchPanel::FriendSearchPanel() : PopBlackPanel(WINDOW.width, WINDOW.height, 0.8)
 {
     Node& window = place(frame().origin());
-    input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入名字查找");
+    input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入名字查找", 40, PromptInput::PROMPT_FORMAT,
+                                        FIELD_BOX, VAlign::Top);
     makePanelBtn(window, SEARCH_BUTTON, "查找", [this] { onEnter(); });
 
     window.place<ScaleIcon>(RESULTS.origin(), "panel_heidi", RESULTS.width, RESULTS.height);
