@@ -277,6 +277,7 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     arrange([](Turn& turn) { turn.takeItems(GOD_TOKEN, turn.player.countOf(GOD_TOKEN) - 2); });
     tap("BTN_UPGRADE");
     EXPECT_FALSE(isShown("btn_fengsheng"));
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_equip_tips"));
     tap("封神");
     sees("封神令*3");
     quietShot("deify");
@@ -285,6 +286,7 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     EXPECT_THAT(sent<protocol::AdvanceHero>(), IsEmpty());
 
     tap("buttonBack");
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_equip_tips")) << "it stays for the equipment tip";
     arrange([](Turn& turn) { turn.gainCard(GOD_TOKEN); });
     tap("封神");
     tap("封神");

@@ -69,8 +69,13 @@ void RoleInfoMediator::addAdvanceHandlers()
             advance_.open().show(role);
     });
     addHandler(roleinfo::SHOW_HERO_FENGSHENG, [this](const std::shared_ptr<RoleVo>& role) {
-        if (role)
-            deify_.open().reset(role);
+        if (!role)
+            return;
+        // Made for the login rather than held by the popup: the equipment tip that a material opens and the
+        // hero card use them after it.
+        for (const char* atlas : {"ui_equip_tips", "herocard"})
+            resources().makeTexture(atlas);
+        deify_.open().reset(role);
     });
     addHandler(roleinfo::SHOW_UPGRADE_SUCCESS, [this] { deify_.close(); });
 }
