@@ -426,6 +426,10 @@ TEST_F(Social, RunningAGuild)
     const int gold = player()[server::Currency::Gold];
     tap("btn_banghui");
     tap("btn_gang_create");
+    const Rect box = boundsOf("chat_bg_input_1");
+    const Rect field = drive::Screen().inputs().at(0).bounds;
+    EXPECT_EQ(field, Rect(box.x + 10, box.y + 10, box.width - 4, box.height));
+    EXPECT_NEAR(boundsOf("请输入帮会名称").y, field.y, 0.01) << "the line stands at the field's top";
     tap("确定");
     shot("guild-create");
     tap("取消");

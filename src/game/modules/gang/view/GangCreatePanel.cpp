@@ -32,8 +32,9 @@ GangCreatePanel::GangCreatePanel()
     dialog.centerAt(SCREEN.center());
 
     createTf(dialog, DESCRIPTION, "创建帮派需要" + getFont("100元宝", 26, "#ffff00"), {.size = 26});
-    name_ = &dialog.place<PromptInput>(NAME_FIELD, NAME_WIDTH, Lang::jj("input_gang_name"), LONGEST_NAME,
-                                       TextFormat{.size = 26, .color = 0x888888}, NAME_FIELD_BOX);
+    name_ =
+        &dialog.place<PromptInput>(NAME_FIELD, NAME_WIDTH, Lang::jj("input_gang_name"), LONGEST_NAME,
+                                   TextFormat{.size = 26, .color = 0x888888}, NAME_FIELD_BOX, VAlign::Top);
     makeSingleBtn(dialog, CANCEL_BUTTON, {.label = "取消"}, [this] { emit(events::CLOSE); });
     makeSingleBtn(dialog, OK_BUTTON, {.label = "确定"}, [this] { confirm(); });
 }
