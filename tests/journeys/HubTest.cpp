@@ -535,6 +535,9 @@ TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
     sees("声望×99");
     EXPECT_FALSE(isShown("声望×88") || isShown("<u>text"));
     shot("hub_messages");
+    EXPECT_EQ(boundsOf("di_zm_2"), Rect(233, 110, 600, 420));
+    EXPECT_EQ(countOf("msg_trim") + countOf("zi_xiaoxi") + countOf("line_gold"), 0u)
+        << "the box is its frame, its rows and its back button";
 
     rebuild();
     doesNotSee("申公豹成功");

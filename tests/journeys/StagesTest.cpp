@@ -223,6 +223,7 @@ TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
         tap(stage);
         sees(drop);
         wait(1s);
+        EXPECT_EQ(countOf("line_gold"), 0u) << "the detail is its labels, strips, drops and button";
         shot(fmt::format("drops-{}", stage));
     }
 
@@ -332,6 +333,7 @@ TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
     tap("全三星通关奖励");
     sees("(本章所有关卡3星过关)");
     wait(1s);
+    EXPECT_EQ(countOf("line_gold"), 0u) << "the preview is its title and its three rows";
     // The preview behind the last tile is shown whole, up to the strip's right edge.
     constexpr double STRIP_RIGHT = 310 + 740;
     for (const auto& frame : drive::Screen().named("guanka_cell_di"))

@@ -269,6 +269,10 @@ TEST_F(WelfareJourney, TheMonthCardCostsPointsAndPaysDaily)
     arrange([](Turn& turn) { turn.player[Currency::Points] = 29; });
     tap("btn_monthcard");
     sees("(拥有积分：29)");
+    wait(0.3s);
+    constexpr double STRIP_RIGHT = 250 + 794;
+    EXPECT_LE(boundsOf("btn_reward_month").right(), STRIP_RIGHT)
+        << "the strip shows the tab that it opened on";
     constexpr Point MONTH_SHIFT{19, 3};
     EXPECT_EQ(boundsOf("btnsub_guang").center(), boundsOf("btn_reward_month").center() + MONTH_SHIFT);
     shot("welfare_month");

@@ -483,6 +483,31 @@ TEST_F(BattleReplayTest, TheBannerIsWhiteInAGlowAndStaysOnTheScreen)
     EXPECT_EQ(names, 2);
 }
 
+TEST_F(BattleReplayTest, TheRoundCounterShowsOnlyRoundsItHasDigitsFor)
+{
+    resources().hold(layer(), "ui_fight");
+    FightRoundPanel& top = layer().add<FightRoundPanel>();
+    const auto digits = [this] {
+        std::vector<std::string> shown;
+        for (const std::string name : {"huihe_0", "huihe_1", "huihe_2", "huihe_3", "huihe_7", "huihe_-"}) {
+            if (shows(name))
+                shown.push_back(name);
+        }
+        return shown;
+    };
+    EXPECT_THAT(digits(), ElementsAre("huihe_1"));
+    // A round out of 0 to 99 leaves the number shown before it.
+    for (const auto& [round, shown] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{7, {"huihe_7"}},
+                                                               {12, {"huihe_1", "huihe_2"}},
+                                                               {100, {"huihe_1", "huihe_2"}},
+                                                               {-1, {"huihe_1", "huihe_2"}},
+                                                               {3, {"huihe_3"}}}) {
+        top.showRoundNum(round);
+        EXPECT_EQ(digits(), shown) << round;
+    }
+}
+
 TEST_F(BattleReplayTest, AnEarlierDarkeningDoesNotEndALaterOne)
 {
     LandscapeScene& field = layer().add<LandscapeScene>(true);

@@ -72,6 +72,14 @@ TEST_F(WidgetsTest, TheCounterIsPlainAndTheRingTurnsOnAWholePixel)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->filter(), TextFilter()) << "no shadow";
     EXPECT_EQ(count->format().size, 20);
+    // Shown again larger, the ball is the same one and its number keeps the first ball's height.
+    const double firstHeight = count->height();
+    button.showSmallBallTip(8, 2);
+    const auto* again = dynamic_cast<const TextField*>(find("8"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, count);
+    EXPECT_EQ(again->height(), firstHeight);
+    EXPECT_EQ(again->parent()->childCount(), 2);
 
     // Frames of an odd size, which a pivot on the middle would put between two pixels.
     resources().addXml("bg_main",
@@ -85,6 +93,21 @@ TEST_F(WidgetsTest, TheCounterIsPlainAndTheRingTurnsOnAWholePixel)
     const Point middle = (*ring)->localBounds().center();
     ASSERT_NE(middle.x, std::floor(middle.x));
     EXPECT_EQ((*ring)->pivot(), Point(std::floor(middle.x), std::floor(middle.y)));
+}
+
+TEST_F(WidgetsTest, AWhiteLightAskedForFullOpacityStillPulses)
+{
+    SingleButton& button = makePanelBtn(layer(), {100, 100}, "领取", [] {});
+    button.showWhiteLight("btnLight3", 1);
+    const auto* light = dynamic_cast<const Icon*>(find("btnLight3"));
+    ASSERT_NE(light, nullptr);
+    double highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        wait(Seconds(1.0 / 60));
+        highest = std::max(highest, light->alpha());
+    }
+    EXPECT_EQ(highest, 1);
+    EXPECT_LT(light->alpha(), 1) << "turned back at full";
 }
 
 TEST_F(WidgetsTest, AStripsTextFillsTheStripOnePointLow)

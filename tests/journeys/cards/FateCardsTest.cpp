@@ -50,6 +50,8 @@ TEST_F(FateCardJourney, EveryListOfAVeteranIsFilled)
     tap("btn_b_card");
     sees("命格：");
     shot("fate_heroes");
+    EXPECT_EQ(countOf("fate_sky") + countOf("role_name_di") + countOf("di_zm_2"), 0u)
+        << "the hero tab is its frame, portrait, power line, slots, lines and buttons";
     tap("更换");
     shot("fate_chooser");
     EXPECT_EQ(countOf("panel_row"), 0u) << "a choice is its card and its lines alone";

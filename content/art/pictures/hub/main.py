@@ -1,10 +1,9 @@
 """The hub's bars and buttons. Their sizes fit the touch areas and tutorial frames of the hub's code."""
 from bake.declare import Atlas, picture
 from kit.icons import icon
-from kit.ink import CORAL, GOLD, PLUM, RED, TEAL, at, both, box, each, gem, linear, title
-from kit.interface import (GREEN, INDIGO, arrow, band, button, corners, edged, fill, lacquer, medallion,
-                           plaque, trough, well)
-from kit.ornaments import bagua, fret, gold_cloud
+from kit.ink import CORAL, PLUM, RED, TEAL, at, both, box, each, gem, linear, title
+from kit.interface import GREEN, INDIGO, arrow, band, button, edged, fill, lacquer, medallion, trough, well
+from kit.ornaments import fret, gold_cloud
 from kit.piece import centred, piece
 
 WIDTH = 1066
@@ -62,8 +61,3 @@ def info_bar():
 
 
 picture('zhongzhanlibg', *band(520, 56).topped(icon('swords', -124, 0, 44) + title('总战力', -52, 10, 27)))
-
-# The event box borrows the tavern's atlas.
-messages = Atlas('ui_zhaomu')
-messages.add('zi_xiaoxi', *plaque('消息'))
-messages.add('msg_trim', *piece(600, 420, at(bagua(150, GOLD, .06), 300, 210) + corners(9, 9, 582, 402, .6)))

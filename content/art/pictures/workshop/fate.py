@@ -3,10 +3,8 @@ from random import Random
 
 from bake.declare import Atlas
 from kit.effects import running_light
-from kit.ink import GOLD, PALE, PLUM, at, box, clip, dot, flat, glow, line, linear, spark
+from kit.ink import PALE, PLUM, box, dot, flat, glow, line, linear, spark
 from kit.interface import frame, medallion, plaque
-from kit.ornaments import bagua
-from kit.scenery import DUSK, MOONLIT, cloud_sea, dais, mountains
 
 panel = Atlas('ui_card_panel')
 
@@ -25,17 +23,6 @@ def night_sky(width, height, figures):
                        PALE, chance.uniform(.3, .9)) for _ in range(width * height // 2200))
     return (flat(box(0, 0, width, height), linear('#0c1034', '#282868', '#684890')) + dust
             + ''.join(constellation(x, y, chance) for x, y in figures))
-
-
-@panel.add('fate_sky', 728, 474)
-def fate_sky():
-    """The hero's platform under the stars, above a dark terrace for the four slots."""
-    terrace = flat(box(0, 282, 728, 192), linear((0, '#140c20', .8), (1, '#140c20', .95)))
-    return clip(box(0, 0, 728, 474, 6),
-                night_sky(728, 330, [(14, 44), (200, 30), (560, 20)]) + glow(160, 140, 150, '#88a8ff', .45)
-                + at(bagua(112, PALE, .3), 160, 132) + mountains(728, 270, 130, MOONLIT)
-                + cloud_sea(728, 262, 474, DUSK) + dais(160, 246, 110) + terrace
-                + line('M0,282H728', GOLD, 1.6, .8))
 
 
 panel.add('zi_minggeka', *plaque('命格卡'))

@@ -58,15 +58,23 @@ void SingleButton::setIconPos(double x, double y)
 
 void SingleButton::showSmallBallTip(int num, double scale, std::string_view ico, Point offset)
 {
-    hideSmallBallTip();
-    ball_ = place(Point(face().right() - BALL_INSET, BALL_INSET) + offset);
-    ball_->setTouchable(false);
-
-    Icon& ball = ball_->add<Icon>(ico);
-    ball.setScale(scale);
-    ball.centerAt({});
-    TextFieldUtil::createTf(*ball_, {-BALL_TEXT_WIDTH / 2, ball.y(), BALL_TEXT_WIDTH, ball.height()},
-                            std::to_string(num), {.size = 20, .isHtml = false});
+    if (!ball_) {
+        ball_ = add();
+        ball_->setTouchable(false);
+        ballIcon_ = &ball_->add<Icon>(ico);
+        ballIcon_->setScale(scale);
+        // The number keeps the height of the first ball, so that it stays put when a later call rescales it.
+        ballCount_ = &TextFieldUtil::createTf(*ball_, {0, 0, BALL_TEXT_WIDTH, ballIcon_->height()}, {},
+                                              {.size = 20, .isHtml = false});
+    } else {
+        ballIcon_->reset(ico);
+        ballIcon_->setScale(scale);
+        ball_->bringToFront();
+    }
+    ball_->setPosition(Point(face().right() - BALL_INSET, BALL_INSET) + offset);
+    ballIcon_->centerAt({});
+    ballCount_->setPosition(-BALL_TEXT_WIDTH / 2, ballIcon_->y());
+    ballCount_->setText(std::to_string(num));
 }
 
 void SingleButton::showRoundLight(std::string_view skin, Point offset, Point scale)

@@ -56,6 +56,8 @@ private:
     bool isClickSound_ = true;
     Ref<Node> icon_;
     Ref<Node> ball_;
+    Icon* ballIcon_ = nullptr;
+    TextField* ballCount_ = nullptr;
     Ref<Node> roundLight_;
     Ref<Node> whiteLight_;
 };

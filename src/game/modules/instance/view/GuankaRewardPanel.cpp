@@ -36,18 +36,15 @@ void GuankaRewardPanel::buildStageMode()
         createTf(page, {x, y, 120, 34}, text,
                  {.color = GameDefaultTheme::COLOR_GRADE, .hAlign = HAlign::Left});
     };
-    const auto rule = [&page](double y) { page.place<Icon>({0, y}, "line_gold").centerX(PANEL.width / 2); };
 
     label(MARGIN, 46, "消耗体力：");
     tfTili_ = &page.place<TextTiao>({MARGIN + 116, 46}, 104);
     label(SECOND_COLUMN, 46, "挑战次数：");
     tfFightNum_ = &page.place<TextTiao>({SECOND_COLUMN + 116, 46}, 104);
-    rule(102);
 
     label(MARGIN, 126, "固定奖励：");
     tfExp_ = &page.place<TextTiao>({MARGIN, 168}, 220);
     tfSliver_ = &page.place<TextTiao>({SECOND_COLUMN, 168}, 220);
-    rule(224);
 
     label(MARGIN, 248, "随机掉落：");
     iconTiao_ = &page.place<GuankaRewardIconTiao>({MARGIN, 292}, DROP_GAP);

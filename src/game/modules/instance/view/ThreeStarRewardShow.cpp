@@ -24,7 +24,6 @@ ThreeStarRewardShow::ThreeStarRewardShow(double width) : rows_(place(FIRST_ROW))
 {
     createTf(*this, {0, 28, width, 76},
              getFont("完美过关奖励", 26, "#ffff00") + "<br>" + getFont("(本章所有关卡3星过关)", 22));
-    place<Icon>({0, 108}, "line_gold").centerX(width / 2);
 
     double top = 0;
     for (std::size_t index = 0; index < std::size(STAR_REWARD_KINDS); ++index) {

@@ -11,7 +11,6 @@ constexpr Rect BOX{(SCREEN.width - 600) / 2, (SCREEN.height - 420) / 2, 600, 420
 constexpr Rect LIST{BOX.x + 24, BOX.y + 20, 522, 380};
 constexpr Size ROW{512, 64};
 constexpr double ROW_STEP = 70;
-constexpr Point RULE_CENTER{BOX.center().x - LIST.x, 55};
 
 } // namespace
 
@@ -20,8 +19,6 @@ MessagePanel::MessagePanel()
     resources().hold(*this, "ui_zhaomu");
     add<Veil>(0.85);
     place<ScaleIcon>(BOX.origin(), "di_zm_2", Rect(20, 20, 1, 1), BOX.width, BOX.height);
-    place<Icon>(BOX.origin(), "msg_trim");
-    add<Icon>("zi_xiaoxi").centerAt({BOX.center().x, BOX.y - 8});
     list_ = &place<ScrollPanel>(LIST.origin(), ScrollPanel::VERTICAL_ONLY, LIST.width, LIST.height);
     ButtonUtils::makeBackBtn(*this, [this] { emit(events::CLOSE); });
 }
@@ -33,7 +30,6 @@ void MessagePanel::show(const std::vector<Json>& arr)
     for (const Json& entry : arr) {
         createTf(*list_, {{0, y}, ROW}, entry.isString() ? entry.text() : NoticeUtil::parseEventMsg(entry),
                  {.hAlign = HAlign::Left, .vAlign = VAlign::Top});
-        list_->add<Icon>("line_gold").centerAt({RULE_CENTER.x, y + RULE_CENTER.y});
         y += ROW_STEP;
     }
 }

@@ -113,9 +113,7 @@ void ZMingCardPanel::buildHeroTab()
     heroes.on(RoleIconList::SELECT, *this, [this](const std::string& uid) { changeHero(uid); });
 
     addFrame(*heroTab_, FRAME);
-    addCentered(*heroTab_, FRAME.center(), "fate_sky");
     body_ = &heroTab_->add<Icon>();
-    heroTab_->add<Icon>("role_name_di").fitInto(POWER);
     power_ = &createTf(*heroTab_, POWER, "", {.color = GameDefaultTheme::YELLOW_NORMAL, .isFilter = true});
     buildSlots();
     buildCardInfo();
@@ -142,7 +140,6 @@ void ZMingCardPanel::buildSlots()
 
 void ZMingCardPanel::buildCardInfo()
 {
-    addFrame(*heroTab_, INFO, "di_zm_2").setAlpha(0.85);
     Rect line{INFO.x + 24, INFO.y + 12, INFO.width - 48, INFO_PITCH};
     for (TextField*& field : infoLines_) {
         field = &createTf(*heroTab_, line, "", {.hAlign = HAlign::Left});
