@@ -1,10 +1,14 @@
 #include "protocol/lottery.h"
 
 #include "game/global/common/GameDefaultTheme.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/reward/model/ShengBingModel.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Screen.h"
+
+#include <algorithm>
 
 namespace tessarune {
 namespace {
@@ -108,6 +112,17 @@ TEST_F(LotteryJourney, EveryKindHasAFaceAndAPrizeWithoutOneDoesNotHoldUpTheBoard
     EXPECT_EQ(countOf("pai_bei_di"), 6u);
     wait(SHUFFLE_TIME);
     EXPECT_EQ(countOf("pai_bg"), 6u) << "a place beyond the board is its last";
+    // Card 5's place, 99, lies past the board: the shuffle stands it on the last place, beside card 6.
+    const std::vector<drive::Item> faces = drive::Screen().named("pai_bg");
+    const std::size_t onPlace[] = {1, 1, 1, 1, 0, 2};
+    for (int place = 1; place <= 6; ++place) {
+        const Point middle{116.0 + 167 * (place - 1), 250};
+        EXPECT_EQ(std::ranges::count_if(
+                      faces, [&](const drive::Item& face) { return face.bounds.contains(middle); }),
+                  onPlace[place - 1])
+            << "place " << place;
+    }
+
     board.cards[5].state = 1;
     recv(protocol::LotteryCardOpened{"6", board});
     sees("选择‘继续’可以继续抽卡");
@@ -126,6 +141,20 @@ TEST_F(LotteryJourney, EveryKindHasAFaceAndAPrizeWithoutOneDoesNotHoldUpTheBoard
     tap("buttonBack");
     wait(2s);
     EXPECT_FALSE(isShown("xunbao_guang"));
+}
+
+/// From start-up, with no role entered.
+using LotteryBeforeEntry = Journey;
+
+TEST_F(LotteryBeforeEntry, ABoardThatComesBeforeARoleIsKeptAndShowsNoScreen)
+{
+    tap("btnEntergame");
+    sees("善于");
+    recv(protocol::LotteryDealt{{LotteryBoard::FACE_UP, {{"1", 1, 0, 7, 0, 300}}}});
+    wait(0.5s);
+    EXPECT_EQ(countOf("pai_bg"), 0u);
+    EXPECT_FALSE(isShown("刷新到您想要的就开始吧"));
+    EXPECT_EQ(dataProxy().shengbingModel().getCardMap().size(), 1u) << "the board is kept";
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
+#include "game/global/utils/CommonUtil.h"
 #include "game/modules/recharge/model/RechargeModel.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+
+#include <algorithm>
 
 namespace tessarune {
 namespace {
@@ -334,6 +337,23 @@ TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
     sees("获得银两：20000");
     EXPECT_EQ(countOf("zhaocai_text_di") + countOf("npc0012"), 0u) << "the lines stand on the tree's picture";
     shot("money_tree");
+    // Each figure stands on a bar of its own, with its currency's icon.
+    const Node* tree = drive::Screen().named("btn_zhaocai").at(0).node.get();
+    // The screen is a child of a layer, and a layer a child of a stage.
+    while (tree->parent()->parent()->parent() != nullptr)
+        tree = tree->parent();
+    const auto onBarWith = [&](const std::string& figure, std::string_view icon) {
+        const auto besideIt = [](std::string_view name, const Node* bar) {
+            return std::ranges::any_of(drive::Screen().named(name),
+                                       [&](const drive::Item& item) { return item.node->parent() == bar; });
+        };
+        return std::ranges::any_of(drive::Screen().named(figure), [&](const drive::Item& item) {
+            const Node* bar = item.node->parent();
+            return tree->contains(*bar) && besideIt(icon, bar) && besideIt("panel_text_di", bar);
+        });
+    };
+    EXPECT_TRUE(onBarWith(CommonUtil::moneyFormat(before), "item_yuanbao"));
+    EXPECT_TRUE(onBarWith(CommonUtil::moneyFormat(player()[Currency::Silver]), "icon_sliver"));
     for (int left = 49; left >= 0; --left) {
         tap("btn_zhaocai");
         sees(left > 0 ? std::to_string(left) + "/50" : "已经招财满50次，每天00:00点刷新");

@@ -1,4 +1,6 @@
 #include "game/global/Kit.h"
+#include "game/global/tips/LevelUpEffect.h"
+#include "game/global/ui/NumberShower.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "tests/support/KitTest.h"
 
@@ -98,6 +100,17 @@ TEST_F(ToolTipTest, ABattleHoldsTipsBackAndReleasesThemInOrder)
     EXPECT_EQ(layers().getTipsLayer().childCount(), 0);
     EXPECT_FALSE(resources().hasTextureAtlas("level_up_new_zi") ||
                  resources().hasTextureAtlas("level_up_new_fire"));
+}
+
+TEST_F(ToolTipTest, TheLevelUpFireBurnsBehindTheWordAndTheDigits)
+{
+    const Node& effect = layer().add<LevelUpEffect>(12);
+    const Node* fire = find("level_up_new_fire000");
+    const Node* word = find("level_up_new_zi000");
+    ASSERT_TRUE(fire != nullptr && word != nullptr);
+    EXPECT_LT(effect.childIndex(*fire), effect.childIndex(*word));
+    EXPECT_NE(dynamic_cast<const NumberShower*>(effect.children().back().get()), nullptr)
+        << "the digits on top";
 }
 
 TEST_F(ToolTipTest, AnExplanationStaysOnlyForTapsOnItsTarget)
