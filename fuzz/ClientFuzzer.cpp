@@ -77,8 +77,11 @@ struct Fuzzer {
     std::vector<drive::Walk> walks;
     std::vector<MessageCode> codes;
     KnownThings known;
-    /// The codes delivered with a body that the client read, for TESSARUNE_DECODED.
+    /// The codes delivered with a body that the client read, for TESSARUNE_DECODED, and kept only then: a
+    /// code that an input decoded first would leave one more allocation than frees, which libFuzzer takes for
+    /// a leak and runs the input again.
     std::set<MessageCode> decoded;
+    bool tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr;
     /// TESSARUNE_STEPS: each step and then what is on screen, for replaying a finding.
     bool tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr;
 };
@@ -135,7 +138,7 @@ void deliver(MessageCode code, BodyView body, InputBytes& input)
     const int frames = input.byte() % MAX_FRAMES_AFTER;
     const int dropped = diagnostics().droppedMessages;
     fuzzer->driver.receive(code, body);
-    if (diagnostics().droppedMessages == dropped)
+    if (fuzzer->tellsDecoded && diagnostics().droppedMessages == dropped)
         fuzzer->decoded.insert(code);
     fuzzer->driver.wait(FRAME * frames);
 }
@@ -427,6 +430,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                            .codes = {},
                            .known = {},
                            .decoded = {},
+                           .tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr,
                            .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr};
     fuzzer = &instance;
     drive::enter(fuzzer->driver, RealmKind::Veteran);
@@ -441,7 +445,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         writeSeeds(folders.substr(0, colon), folders.substr(colon + 1));
         std::exit(0);
     }
-    if (std::getenv("TESSARUNE_DECODED"))
+    if (fuzzer->tellsDecoded)
         std::atexit(writeDecoded);
     // Both programs start again for each input, and their tables are the same every time. Read whole at
     // once, they grow no more while an input runs, which libFuzzer would take for a leak and run it again.
