@@ -12,6 +12,7 @@
 #include "game/modules/mainui/command/NoticeCommand.h"
 #include "game/modules/mainui/model/FunManager.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "game/modules/roleinfo/model/XiuxianModel.h"
 #include "platform/animation/FrameClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/controls/TextInput.h"
@@ -433,6 +434,7 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     FunManager::getInstance().openFun(FunManager::BANG_HUI);
     BasePanel::setCurrentGoto(challenge::SHOW);
     BathCommand::reqEnter() = true;
+    dataProxy().xiuxianModel().isRuning = true;
     for (int line = 0; line < 9; ++line)
         ToolTip::ins().gainTip("旧消息");
 
@@ -447,6 +449,7 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     EXPECT_FALSE(isShown("旧消息"));
     EXPECT_EQ(BasePanel::CURRENT_GOTO(), mainui::BACK_TO_MAIN.name);
     EXPECT_FALSE(BathCommand::reqEnter());
+    EXPECT_FALSE(dataProxy().xiuxianModel().isRuning) << "an activation left unanswered is the last login's";
 
     tap("封神高台");
     tap("初入昆仑（新区）");

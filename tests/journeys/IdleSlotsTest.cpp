@@ -1,5 +1,7 @@
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/ui/BasePanel.h"
 #include "game/modules/bath/command/BathCommand.h"
+#include "game/modules/challenge/Notifications.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "protocol/idle.h"
 #include "server/world/Turn.h"
@@ -72,6 +74,15 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     EXPECT_EQ(player()[Currency::Silver], silver + 960);
     tap("buttonBack");
     lastSent<protocol::CloseIdleSlots>();
+}
+
+TEST_F(IdleSlotsJourney, TheBackButtonLeadsOnToTheScreenThatIsNext)
+{
+    // As a screen that leads here and asks to be shown again afterwards leaves it.
+    BasePanel::setCurrentGoto(challenge::SHOW);
+    tap("buttonBack");
+    sees("今日免费挑战次数");
+    EXPECT_THAT(sent<protocol::CloseIdleSlots>(), SizeIs(1));
 }
 
 TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)

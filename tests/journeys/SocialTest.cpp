@@ -1,3 +1,4 @@
+#include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/friends/view/FriendMenu.h"
@@ -550,6 +551,7 @@ TEST_F(Social, BrowsingTheHandbook)
     wait(1s);
     tapAt({1060, 630});
     doesNotSee("品阶：");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_equip_tips")) << "the tip lets its atlas go as it closes";
 
     tap("命格卡");
     shot("handbook-cards");

@@ -1,3 +1,4 @@
+#include "game/global/manager/ResManager.h"
 #include "tests/journeys/cards/CardsJourney.h"
 
 namespace tessarune {
@@ -185,10 +186,17 @@ TEST_F(DecomposeJourney, HeroesAndSpareCards)
     recv(protocol::DecomposeYield{0, 30, {{30005, 2}, {0, 1}}});
     sees("五色石*2");
     EXPECT_FALSE(isShown("银两*"));
+    // A fate card's picture lies in an atlas that the decompose screen itself does not hold.
+    recv(protocol::DecomposeYield{0, 0, {{22102, 1}}});
+    sees("紫微帝星*1");
     tap("确定");
     doesNotSee("分解获得：");
     EXPECT_EQ(countOf("head_cell_di_selected"), 1u);
     EXPECT_FALSE(player().findHeroByModel(1045));
+    back();
+    doesNotSee("确定分解");
+    for (const char* atlas : {"ui_break", "tip_pop", "equipItem", "card_mingge"})
+        EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas << " goes with the decompose screens";
 }
 
 TEST_F(DecomposeJourney, TwelvePiecesAtMost)

@@ -41,8 +41,8 @@ std::string protect(const std::string& password)
 }
 
 /// The password as typed, or nothing when it cannot be read in this run: then nothing is sent on its
-/// behalf and the player types it again. Only a password written in the clear by an older version is
-/// taken as it stands, and the next save seals it.
+/// behalf and the player types it again. One kept in the clear is sent as it stands and sealed at the
+/// next save.
 std::optional<std::string> asTyped(const std::string& stored)
 {
     if (!deviceKey())
