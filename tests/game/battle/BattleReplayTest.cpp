@@ -406,8 +406,9 @@ TEST_F(BattleReplayTest, TheBarsAndTheNameStandAboveTheFigureOrTheDefaultHeight)
 {
     const double figure = resources().getTextureAtlas("3806")->getTexture("SR000").trimmed().height;
     // The atlas of a skill's effect has no standing frames.
+    resources().hold(layer(), "beAttacked");
     for (const auto& [avatar, height] : {std::pair{3806, figure}, {8021, 150.0}}) {
-        const FightHero& hero = addHero(avatar);
+        FightHero& hero = addHero(avatar);
         const auto strip = std::ranges::find_if(
             hero.children(), [](const auto& child) { return dynamic_cast<const HeadTiao*>(child.get()); });
         ASSERT_NE(strip, hero.children().end());
@@ -417,6 +418,11 @@ TEST_F(BattleReplayTest, TheBarsAndTheNameStandAboveTheFigureOrTheDefaultHeight)
                 EXPECT_EQ(child->y(), (*strip)->y() + (*strip)->height()) << avatar;
             }
         }
+        // A blow's flash strikes half way up the same height.
+        hero._beAttacEffect();
+        const auto* flash = dynamic_cast<const FrameClip*>(hero.children().back().get());
+        ASSERT_NE(flash, nullptr) << avatar;
+        EXPECT_EQ(flash->position(), Point(30, -height / 2)) << avatar;
     }
 }
 
