@@ -66,6 +66,14 @@ TEST_F(Connection, PacketsArriveAlikeByteByByteAndAllAtOnce)
     EXPECT_EQ(serverReceived(), "0004087a000407fc0004087a000407fc");
 }
 
+TEST_F(Connection, AResetSendsBackOnlyTheCodeOfARequest)
+{
+    for (const std::int16_t code : {1000, 4011, 1999, 2716, -1, 2000, 2715})
+        serverSends(protocol::GameReset{code});
+    EXPECT_EQ(serverReceived(), "000407d000040a9b");
+    EXPECT_TRUE(traced("message 4011 asks for 1000, which is no request: nothing is sent"));
+}
+
 TEST_F(Connection, OnlyACloseByTheServerLeadsBackToTheLogin)
 {
     connection().closeConnet();
