@@ -273,8 +273,9 @@ TEST_F(BattleJourney, AWonFragmentIsShownLarge)
         tap("确定");
         shot(fmt::format("battle-rewards-{}", chipId));
         // Seven rewards need more than the strip's width: it shrinks, so that the last stays on the screen.
-        if (isShown(name))
+        if (isShown(name)) {
             EXPECT_LE(boundsOf(name).right(), SCREEN.width) << name;
+        }
         tap("btnContinue");
     }
 
