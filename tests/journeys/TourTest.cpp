@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace tessarune {
 namespace {
@@ -50,17 +52,32 @@ bool areKin(const Node& first, const Node& second)
     return mother && father && (mother == father || mother->parent() == father || father->parent() == mother);
 }
 
-/// What a player would not accept: texts that the screen's edge cuts, and within a widget, texts that run
-/// into each other or into a smaller picture such as a badge or an arrow.
-void expectClearLayout(const std::vector<drive::Item>& items)
+/// A line that its list's top or bottom cuts through its letters, rather than through the room around them.
+bool isCutThrough(const drive::Item& text, const Rect& seen)
+{
+    return text.bounds.height - seen.height > std::max(TOUCHING, text.bounds.height / 5);
+}
+
+/// Screens whose list has the height and the row pitch that it must have, which leave the last row in view
+/// cut.
+const std::set<std::string, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
+    "hero-tip-skills", "sign-in", "sign-in-prompt", "sign-in-reward", "stages", "stages-elite", "tower"};
+
+/// What a player would not accept: texts that the screen's edge cuts, a line that a list cuts through where
+/// it rests, and within a widget, texts that run into each other or into a smaller picture such as a badge or
+/// an arrow.
+void expectClearLayout(const std::vector<drive::Item>& items, std::string_view stop)
 {
     const Rect screen = SCREEN.inflated(TOUCHING);
+    const bool mayCutRows = LISTS_CUT_BY_THEIR_PITCH.contains(stop);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const drive::Item& item = items[index];
         const Rect seen = seenPart(item);
         if (item.kind != drive::Item::Kind::Text || seen.empty() || !item.node)
             continue;
         EXPECT_EQ(seen.intersection(screen), seen) << '"' << item.name << "\" is cut by the screen's edge";
+        EXPECT_TRUE(mayCutRows || !isCutThrough(item, seen))
+            << '"' << item.name << "\" is cut through by its list";
         for (std::size_t other = 0; other < items.size(); ++other) {
             const drive::Item& near = items[other];
             const Rect nearSeen = seenPart(near);
@@ -89,7 +106,7 @@ protected:
         SCOPED_TRACE(stop.name);
         for (const char* debris : {"null", "undefined", "NaN", "<font", "{0}"})
             EXPECT_FALSE(isShown(debris)) << debris;
-        expectClearLayout(drive::Screen().visible());
+        expectClearLayout(drive::Screen().visible(), stop.name);
         shot(GetParam().size() + "/" + stop.name);
     }
 };

@@ -18,8 +18,9 @@ using namespace CardParts;
 
 constexpr Point FRAME_CENTER{533, 326};
 constexpr Point TITLE_CENTER{533, 58};
-constexpr Rect LIST{233, 94, 600, 408};
 constexpr double ROW_PITCH = 116;
+/// Three whole rows: a fourth cut through its button and portrait would read as broken.
+constexpr Rect LIST{233, 94, 600, 3 * ROW_PITCH};
 constexpr Rect OWN_POWER{250, 514, 380, 58};
 constexpr Point REFRESH_BUTTON{670, 514};
 constexpr Point HEAD{8, 6};

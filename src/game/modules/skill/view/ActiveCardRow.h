@@ -16,8 +16,9 @@ class SkillVo;
 class ActiveCardRow : public Node {
 public:
     /// Where such a list lies on its screen, and how far apart its rows are.
-    static constexpr Rect LIST{34, 84, 998, 452};
     static constexpr double PITCH = 160;
+    /// High enough for three whole rows, the name under the third card included.
+    static constexpr Rect LIST{34, 84, 998, 2 * PITCH + 150};
 
     ActiveCardRow(const std::shared_ptr<SkillVo>& card, std::string label, std::function<void()> onTap);
 

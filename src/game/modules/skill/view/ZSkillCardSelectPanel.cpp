@@ -14,7 +14,8 @@ using namespace CardParts;
 
 constexpr Rect LIST{32, 84, 1005, 452};
 constexpr int PER_ROW = 5;
-constexpr Size PITCH{201, 238};
+/// Two rows, the wearer's name under each card included, fit the list's height whole.
+constexpr Size PITCH{201, 226};
 constexpr Point CARD{43, 10};
 constexpr Rect DESCRIPTION{11, 158, 179, 36};
 constexpr Rect WEARER{11, 194, 179, 28};

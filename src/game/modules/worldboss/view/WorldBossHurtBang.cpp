@@ -7,9 +7,11 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect LIST{32, 62, 376, 366};
 constexpr double LINE_HEIGHT = 28;
 constexpr double CELL_GAP = 10;
+/// The list ends between two ranks: the three rewarded ranks of two lines and four more of one are whole
+/// before it scrolls, where a frame cut through a line would read as a broken row.
+constexpr Rect LIST{32, 62, 376, 3 * (2 * LINE_HEIGHT + CELL_GAP) + 4 * (LINE_HEIGHT + CELL_GAP)};
 constexpr int SIZE = 20;
 
 constexpr std::pair<std::string_view, std::string_view> RANK_REWARDS[] = {
