@@ -6,6 +6,7 @@
 #include "game/modules/login/Notifications.h"
 #include "platform/bus/Facade.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/TextField.h"
 #include "protocol/chat.h"
 #include "protocol/friends.h"
 #include "protocol/guilds.h"
@@ -43,6 +44,13 @@ protected:
     {
         fillIn(0, line);
         tap("发送");
+    }
+
+    /// Whether the text of that name stands without a shadow or a glow.
+    static bool isPlain(std::string_view text)
+    {
+        return dynamic_cast<const TextField&>(*drive::Screen().named(text).at(0).node).filter() ==
+               TextFilter();
     }
 
     void searchFor(std::string_view name)
@@ -468,6 +476,8 @@ TEST_F(Social, RunningAGuild)
     sees("今天已经领取过了");
     wait(4s);
 
+    for (const char* title : {"名字", "职位", "等级"})
+        EXPECT_TRUE(isPlain(title)) << title;
     tap("<u>路人");
     sees("逐出帮会");
     shot("guild-hall");
@@ -502,6 +512,9 @@ TEST_F(Social, JoiningAndLeavingAGuild)
     tapNth("xiaosanjiao", 1);
     sees("2/2");
     sees("轩辕坟");
+    // The column titles and the page stand plain on their strips, as the rows do.
+    for (const char* text : {"帮会名称", "成员数量", "2/2", "轩辕坟"})
+        EXPECT_TRUE(isPlain(text)) << text;
     goBack();
 
     sees("同意了你的申请", 20s);

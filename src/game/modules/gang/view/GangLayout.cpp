@@ -17,7 +17,7 @@ void addTable(Node& panel, const Rect& area, std::initializer_list<ColumnTitle> 
     panel.place<ScaleIcon>(area.origin(), "gang_header", area.width, HEADER_HEIGHT);
     for (const auto& [text, x] : titles)
         createTf(panel, {area.x + x, area.y, TITLE_WIDTH, HEADER_HEIGHT}, text,
-                 {.size = 26, .color = 0xFFFF00, .hAlign = HAlign::Left, .isFilter = true});
+                 {.size = 26, .color = 0xFFFF00, .hAlign = HAlign::Left});
 }
 
 } // namespace tessarune::gang

@@ -17,7 +17,7 @@ constexpr Rect TEXT{ARROW.width, 0, 114, ARROW.height};
 PageButtonGroup::PageButtonGroup()
 {
     left_ = &addArrow(0, -1);
-    text_ = &createTf(*this, TEXT, "", {.size = 26, .isFilter = true});
+    text_ = &createTf(*this, TEXT, "", {.size = 26});
     right_ = &addArrow(TEXT.right(), 1);
 }
 
