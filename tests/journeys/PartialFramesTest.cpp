@@ -222,7 +222,9 @@ class RoadSizes : public RoadFrames {};
 
 // The road is placed on the output's pixels at a scale near the one asked for. At any window's size its two
 // copies still cover all of the screen that the game shows, with no gap between them or at an edge, while it
-// scrolls on, and the frames drawn in part are those drawn whole.
+// scrolls on, and the frames drawn in part are those drawn whole. What lies under the road is hidden, so that
+// a gap shows as unpainted rather than as the screen behind, and the road is looked at while its copies meet
+// in the middle of the screen.
 TEST_P(RoadSizes, CoverTheScreen)
 {
     openTheRoad();
@@ -230,26 +232,49 @@ TEST_P(RoadSizes, CoverTheScreen)
     const double scale = std::min(screen.width / SCREEN.width, screen.height / SCREEN.height);
     const int left = static_cast<int>(std::ceil((screen.width - SCREEN.width * scale) / 2));
     const int top = static_cast<int>(std::ceil((screen.height - SCREEN.height * scale) / 2));
+
+    const Ref<Node> road = drive::Screen().named("yuepaobg").at(0).node;
+    for (Node* under = road->parent(); under->parent() != nullptr; under = under->parent()) {
+        for (const Ref<Node>& below : under->parent()->children()) {
+            if (below.get() == under)
+                break;
+            below->setVisible(false);
+        }
+    }
+    const auto seam = [] {
+        const Rect copies = drive::Screen().named("yuepaobg").at(0).bounds;
+        return copies.x + copies.width / 2;
+    };
+    for (int step = 0; step < 200 && seam() > SCREEN.width * 0.6; ++step)
+        wait(0.1s);
+    ASSERT_LT(seam(), SCREEN.width * 0.6);
+
     // A text's shadow is black too, so only what lies beside the texts tells an unpainted pixel.
     constexpr double SHADOW_REACH = 2;
-    const auto onText = [&](int x, int y) {
-        const Point point{(x - left) / scale, (y - top) / scale};
-        return std::ranges::any_of(drive::Screen().visible(), [&point](const drive::Item& item) {
-            return item.kind == drive::Item::Kind::Text && item.bounds.inflated(SHADOW_REACH).contains(point);
-        });
-    };
     for (int look = 0; look < 4; ++look) {
         wait(0.5s);
+        const double seen = seam();
+        EXPECT_GT(seen, SCREEN.width * 0.2) << "the copies meet on the screen";
+        std::vector<Rect> texts;
+        for (const drive::Item& item : drive::Screen().visible()) {
+            if (item.kind == drive::Item::Kind::Text)
+                texts.push_back(item.bounds.inflated(SHADOW_REACH));
+        }
+        const auto onText = [&](int x, int y) {
+            const Point point{(x - left) / scale, (y - top) / scale};
+            return std::ranges::any_of(texts, [&point](const Rect& text) { return text.contains(point); });
+        };
         const Bitmap frame = window_->readBack();
         int black = 0;
         std::string first;
         for (int y = top; y < screen.height - top; ++y) {
-            for (int x = left; x < screen.width - left; x += 7) {
+            for (int x = left; x < screen.width - left; ++x) {
                 if (frame.colorAt(x, y) == 0 && !onText(x, y) && black++ == 0)
                     first = fmt::format("{}, {}", x, y);
             }
         }
-        EXPECT_EQ(black, 0) << "unpainted pixels, the first at " << first;
+        EXPECT_EQ(black, 0) << "unpainted pixels with the copies meeting at " << seen << ", the first at "
+                            << first;
     }
     expectWhole("the road");
 }
