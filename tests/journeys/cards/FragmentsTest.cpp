@@ -1,5 +1,6 @@
 #include "game/global/manager/ResManager.h"
 #include "tests/journeys/cards/CardsJourney.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -61,6 +62,34 @@ TEST_F(FragmentJourney, EachTabKeepsWhereItWasScrolledTo)
     tap("命格");
     tap("武将");
     EXPECT_EQ(boundsOf("哪吒*碎片").x, scrolled);
+}
+
+/// A row's button that shows at all shows whole: the strip's edge cuts none of them to a sliver.
+void expectWholeButtons()
+{
+    std::size_t shown = 0;
+    for (const drive::Item& button : drive::Screen().named("btnOrange")) {
+        const Rect seen = button.bounds.intersection(button.window);
+        EXPECT_TRUE(seen.empty() || seen == button.bounds)
+            << "a button at x " << button.bounds.x << " is cut";
+        shown += seen.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 5u);
+}
+
+TEST_F(FragmentJourney, AStripShowsFiveWholeRowsBeforeItIsScrolled)
+{
+    std::map<int, int> chips;
+    for (int hero = 1010; hero < 1022; ++hero)
+        chips[42000 + hero] = 1;
+    setChips(chips);
+    tap("btn_b_chip");
+    sees("哪吒*碎片");
+    expectWholeButtons();
+    back();
+    tap("btn_b_rob");
+    sees("15/15");
+    expectWholeButtons();
 }
 
 TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)

@@ -21,7 +21,7 @@ constexpr double COUNTDOWN_X = 286;
 constexpr Rect COUNTER{0, 62, 254, 38};
 constexpr double COUNTER_INSET = 14;
 constexpr Point REPORT_BUTTON{890, 44};
-constexpr Rect STRIP{24, 131, 1018, 394};
+constexpr Rect STRIP{ChipTiao::STRIP_X, 131, ChipTiao::STRIP_WIDTH, 394};
 constexpr Rect NOTE{233, 558, 600, 34};
 
 } // namespace

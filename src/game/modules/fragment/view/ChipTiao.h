@@ -14,6 +14,10 @@ struct FragmentVo;
 class ChipTiao : public Node {
 public:
     static constexpr double PITCH = 198;
+    /// Where a strip of them lies across the screen: five whole rows, centred, so that a sixth comes into
+    /// view only when the strip is scrolled and never stands at its edge as a sliver.
+    static constexpr double STRIP_X = 44;
+    static constexpr double STRIP_WIDTH = 5 * PITCH;
 
     /// Makes a row at the end of a strip of them.
     template <class Tiao>

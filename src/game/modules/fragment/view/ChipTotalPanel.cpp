@@ -19,7 +19,7 @@ namespace {
 constexpr int CARD_TYPE_OF_TAB[] = {Constants::CARD_SOUL, Constants::CARD_MINGGE, Constants::CARD_EQUIP};
 
 constexpr Point TABS{34, 56};
-constexpr Rect STRIP{24, 129, 1018, 394};
+constexpr Rect STRIP{ChipTiao::STRIP_X, 129, ChipTiao::STRIP_WIDTH, 394};
 
 } // namespace
 
