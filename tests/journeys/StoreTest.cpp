@@ -6,6 +6,7 @@
 #include "protocol/shop.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 namespace tessarune {
 namespace {
@@ -81,6 +82,20 @@ TEST_F(StoreJourney, ATopUpGoesToTheDevicesStoreAndIsConfirmedByTheServer)
 
     tap("buttonBack");
     doesNotSee("box_chongzhi");
+}
+
+TEST_F(StoreJourney, TheTopUpStripShowsFourWholeCardsBeforeItIsScrolled)
+{
+    tap("button_chong");
+    sees("花费:6");
+    std::size_t shown = 0;
+    for (const drive::Item& label : drive::Screen().named("购买")) {
+        const Rect seen = label.bounds.intersection(label.window);
+        const bool isWhole = seen.width > label.bounds.width - 1 && seen.height > label.bounds.height - 1;
+        EXPECT_TRUE(seen.empty() || isWhole) << "a card at x " << label.bounds.x << " is cut";
+        shown += seen.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 4u);
 }
 
 TEST_F(StoreJourney, TheEditionsProductsAreListedByPriceInTheirOwnCurrencies)

@@ -14,8 +14,12 @@ namespace {
 
 constexpr Rect FRAME{28, 62, 1010, 482};
 constexpr Rect POINTS{826, 82, 190, 38};
-constexpr Rect STRIP{42, 134, 982, 402};
 constexpr double CARD_STEP = ItemProduceIcon::WIDTH + 14;
+/// Four whole cards, centred in the frame: a fifth comes into view as the strip scrolls, and never stands at
+/// its edge cut through its figures.
+/// The gap after the fourth keeps the badge over its corner whole.
+constexpr double CARDS_WIDTH = 3 * CARD_STEP + ItemProduceIcon::WIDTH;
+constexpr Rect STRIP{FRAME.x + (FRAME.width - CARDS_WIDTH) / 2, 134, 4 * CARD_STEP, 402};
 /// Room for the badge over a card's corner.
 constexpr double CARD_TOP = 10;
 constexpr int ND_PRODUCTS = 1;
