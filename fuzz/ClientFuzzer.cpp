@@ -84,6 +84,8 @@ struct Fuzzer {
     bool tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr;
     /// TESSARUNE_STEPS: each step and then what is on screen, for replaying a finding.
     bool tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr;
+    /// What the input's steps covered, put back after the checks that follow them.
+    KeptCoverage steps;
 };
 
 Fuzzer* fuzzer = nullptr;
@@ -431,7 +433,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                            .known = {},
                            .decoded = {},
                            .tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr,
-                           .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr};
+                           .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr,
+                           .steps = {}};
     fuzzer = &instance;
     drive::enter(fuzzer->driver, RealmKind::Veteran);
     fuzzer->codes = registeredCodes();
@@ -453,6 +456,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     tables->readAll();
     fuzzer->driver.options().server.tables = std::move(tables);
     keepStart();
+    // Its room taken now, keeping allocates nothing while an input runs.
+    fuzzer->steps.keep();
     return 0;
 }
 
@@ -474,8 +479,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& error) {
         finding(fmt::format("{} escaped", error.what()), steps);
     }
+    // The checks end both programs and log in once more: what they cover is the end of what the steps made,
+    // and weighing it again for every input cost libFuzzer an eighth of its time and told it nothing new.
+    fuzzer->steps.keep();
     checkRequests(steps);
     checkNextLogin(steps);
     letGo();
+    fuzzer->steps.putBack();
     return 0;
 }

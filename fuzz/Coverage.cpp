@@ -16,4 +16,16 @@ void forgetCoverage()
     std::fill(__start___sancov_cntrs, __stop___sancov_cntrs, 0);
 }
 
+void KeptCoverage::keep()
+{
+    // Sized once, so that keeping allocates nothing while an input runs.
+    counters_.resize(static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs));
+    std::copy(__start___sancov_cntrs, __stop___sancov_cntrs, counters_.begin());
+}
+
+void KeptCoverage::putBack() const
+{
+    std::ranges::copy(counters_, __start___sancov_cntrs);
+}
+
 } // namespace tessarune::fuzz
