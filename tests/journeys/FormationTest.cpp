@@ -80,6 +80,30 @@ TEST_F(FormationJourney, AHeroIsPlacedAndTakenOff)
     sees("btn_chuangguan");
 }
 
+TEST_F(FormationJourney, ThePickerShowsFourWholeRowsBeforeItIsScrolled)
+{
+    arrange([](server::Turn& turn) {
+        for (const int model : {1011, 1013, 1014, 1015, 1020, 1022, 1023, 1024, 1025, 1030, 1031})
+            turn.gainHero(model);
+    });
+    restart();
+    enter(RealmKind::Veteran);
+    tap("HERO_CARD_AREA");
+    tap("更换");
+    sees("姜子牙");
+    std::vector<drive::Item> cells = drive::Screen().named("head_cell_di_normal");
+    std::ranges::copy(drive::Screen().named("head_cell_di_selected"), std::back_inserter(cells));
+    ASSERT_GT(cells.size(), 12u);
+    std::size_t shown = 0;
+    for (const drive::Item& cell : cells) {
+        const Rect seen = cell.bounds.intersection(cell.window);
+        const bool isWhole = seen.width > cell.bounds.width - 1 && seen.height > cell.bounds.height - 1;
+        EXPECT_TRUE(seen.empty() || isWhole) << "a cell at y " << cell.bounds.y << " is cut";
+        shown += seen.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 12u);
+}
+
 TEST_F(FormationJourney, TheTutorialPointsAtNoHiddenPlace)
 {
     const auto& heroes = player().heroes;

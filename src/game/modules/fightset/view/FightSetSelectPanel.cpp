@@ -10,8 +10,11 @@ namespace tessarune {
 
 namespace {
 
-constexpr Rect LIST{90, 88, 890, 444};
 constexpr Size CELL_PITCH{300, 124};
+/// The height of a cell's background.
+constexpr double CELL_HEIGHT = 120;
+/// Four whole rows: a fifth comes into view as the list scrolls, and none stands cut at its foot.
+constexpr Rect LIST{90, 88, 890, 3 * CELL_PITCH.height + CELL_HEIGHT};
 constexpr int PER_ROW = 3;
 
 } // namespace
