@@ -215,7 +215,20 @@ void TextInput::refresh()
     const double caretX = gapX(caret_ + composition_.size());
     const double slide = std::min(std::max(-field_.x(), caretX - room), caretX);
     field_.setX(focused_ ? -std::min(slide, std::max(0.0, field_.textWidth() - room)) : 0);
+    field_.setClip(wholePart(shown.size()));
     placeMarks();
+}
+
+std::optional<Rect> TextInput::wholePart(std::size_t length) const
+{
+    // Without the keyboard a line longer than the box shows its start, and ends after its last character that
+    // fits whole rather than through the middle of one; while typing it slides with the caret, in the box.
+    if (focused_ || field_.textWidth() <= size_.width)
+        return std::nullopt;
+    double whole = 0;
+    for (std::size_t index = 1; index <= length && gapX(index) <= size_.width; ++index)
+        whole = gapX(index);
+    return Rect(0, 0, whole, size_.height);
 }
 
 void TextInput::placeMarks()

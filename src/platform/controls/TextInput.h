@@ -54,6 +54,8 @@ private:
     std::size_t selectionBegin() const { return std::min(anchor_, caret_); }
     std::size_t selectionLength() const { return std::max(anchor_, caret_) - selectionBegin(); }
     double gapX(std::size_t index) const;
+    /// The part of the line of that many characters that it shows, when that is less than the box.
+    std::optional<Rect> wholePart(std::size_t length) const;
     void refresh();
     void placeMarks();
 

@@ -1,6 +1,7 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/text/TextField.h"
+#include "platform/text/TextLayout.h"
 
 #include "tests/support/RuntimeTest.h"
 
@@ -82,6 +83,27 @@ TEST_F(TextInputTest, ALongLineSlidesToKeepTheCaretInView)
     EXPECT_NEAR(keyboard().caretArea().right(), 200, 0.01);
     press(Key::Home);
     EXPECT_NEAR(keyboard().caretArea().x, 100, 0.01);
+}
+
+TEST_F(TextInputTest, WithoutTheKeyboardALongLineEndsAfterItsLastWholeCharacter)
+{
+    const auto& field = dynamic_cast<const TextField&>(*input_.children().front());
+    const auto shownWidth = [&] { return field.clip() ? field.clip()->width : 100.0; };
+    // "a" is narrower than the ideographs after it, so that no gap between them falls on the box's edge.
+    keyboard().onText("a一二三四五六");
+    tapAt({500, 500});
+    const TextLayout& layout = field.layout();
+    const Rect fifth = layout.span(layout.lines().front(), 5, 6);
+    ASSERT_GT(fifth.right(), 100);
+    ASSERT_LT(fifth.x, 100);
+    EXPECT_NEAR(shownWidth(), fifth.x, 0.01) << "the line stops before the character that the box would cut";
+
+    tapAt({150, 120});
+    EXPECT_EQ(shownWidth(), 100) << "while typing the line slides in the whole box";
+    press(Key::SelectAll);
+    keyboard().onText("哪吒");
+    tapAt({500, 500});
+    EXPECT_EQ(shownWidth(), 100) << "a line that fits is not cut";
 }
 
 TEST_F(TextInputTest, TheLineStandsWhereItIsAlignedWithTheCaretInIt)
