@@ -1,7 +1,9 @@
+#include "core/pattern/BaseMediator.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/friends/view/FriendMenu.h"
+#include "game/modules/gang/Notifications.h"
 #include "game/modules/gang/model/GangModel.h"
 #include "game/modules/login/Notifications.h"
 #include "platform/bus/Facade.h"
@@ -89,6 +91,17 @@ protected:
     {
         return std::ranges::any_of(drive::Screen().visible(),
                                    [&](const drive::Item& item) { return item.name.starts_with(prefix); });
+    }
+
+    /// Those of `atlases` that are loaded, in their order.
+    static std::vector<std::string> loaded(std::initializer_list<const char*> atlases)
+    {
+        std::vector<std::string> names;
+        for (const char* atlas : atlases) {
+            if (resources().hasTextureAtlas(atlas))
+                names.emplace_back(atlas);
+        }
+        return names;
     }
 
     /// Lets a tip go first.
@@ -319,12 +332,19 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
             ->modelId;
     };
 
+    const auto viewerAtlases = [] {
+        return loaded(
+            {"ui_role_panel", "ui_buzhen", "equipItem", "ui_card_panel", "card_mingge", "card_zhujiangji"});
+    };
     tap("btn_b_friend");
+    EXPECT_THAT(viewerAtlases(), IsEmpty());
     const std::size_t darks = countOf("panel_heidi");
     const std::size_t strips = countOf("panel_text_di");
     tap("查看");
     sees("主人：<u>路人");
     sees("等级：60");
+    EXPECT_THAT(viewerAtlases(), ElementsAre("ui_role_panel", "ui_buzhen", "equipItem"))
+        << "the fate page's come when it is first shown";
     EXPECT_FALSE(showsPicture("bg_other_role"));
     EXPECT_EQ(countOf("panel_heidi"), darks) << "the particulars stand on no dark panel";
     EXPECT_EQ(countOf("panel_text_di"), strips + 1) << "only the owner's line lies on a strip";
@@ -339,10 +359,25 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     sees(fmt::format("等级：{}", hero.level));
     tap("命格卡");
     sees(nameOf("skills", worn(2)));
+    EXPECT_THAT(viewerAtlases(),
+                ElementsAre("ui_role_panel", "ui_buzhen", "equipItem", "ui_card_panel", "card_mingge"));
     shot("other-fate");
     tap("基本");
     tap(std::to_string(worn(11)));
     sees(nameOf("skills", worn(11)));
+
+    // Whether its back button or a clearing of the screens closes it, the viewer leaves none of them loaded.
+    wait(1s);
+    tapAt({20, 300});
+    doesNotSee("品阶：");
+    tap("buttonBack");
+    doesNotSee("主人：");
+    EXPECT_THAT(viewerAtlases(), IsEmpty()) << "closed by its back button";
+    tap("查看");
+    tap("命格卡");
+    sendNotification(BaseMediator::UI_CLEAR);
+    doesNotSee("主人：");
+    EXPECT_THAT(viewerAtlases(), IsEmpty()) << "closed with the other screens";
 }
 
 TEST_F(Social, ViewingAnotherPlayersBeast)
@@ -504,7 +539,9 @@ TEST_F(Social, RunningAGuild)
 
 TEST_F(Social, JoiningAndLeavingAGuild)
 {
-    tap("btn_banghui");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_banghui"));
+    sendNotification(gang::SHOW);
+    EXPECT_TRUE(resources().hasTextureAtlas("ui_banghui")) << "made as the feature opens, before any answer";
     sees("已满员");
     tapBeside("申请", "碧游宫");
     sees("已申请");
@@ -516,6 +553,8 @@ TEST_F(Social, JoiningAndLeavingAGuild)
     for (const char* text : {"帮会名称", "成员数量", "2/2", "轩辕坟"})
         EXPECT_TRUE(isPlain(text)) << text;
     goBack();
+    doesNotSee("帮会名称");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_banghui")) << "freed as the feature closes";
 
     sees("同意了你的申请", 20s);
     tap("btn_banghui");

@@ -14,7 +14,10 @@ GangMediator::GangMediator() : BaseMediator(NAME), hall_([this] { closeFeature()
 
 void GangMediator::regInerestsHandlers()
 {
-    addHandler(gang::SHOW, [] { connection().send(protocol::AskGuild{}); });
+    addHandler(gang::SHOW, [] {
+        resources().makeTexture("ui_banghui");
+        connection().send(protocol::AskGuild{});
+    });
     addHandler(gang::HIDE, [this] { onGangLost(); });
     addHandler(gang::RESET_GANG_LIST, [this] { showList(); });
     addHandler(gang::RESET_MY_GANG, [this] { showHall(); });
@@ -93,6 +96,8 @@ void GangMediator::closeFeature()
     hall_.close();
     if (const auto list = std::exchange(list_, nullptr))
         list->dispose();
+    for (const char* atlas : {"ui_banghui", "ui_panel_base"})
+        resources().removeTextureAtlas(atlas);
 }
 
 } // namespace tessarune

@@ -1,5 +1,6 @@
 #include "game/modules/otherinfo/OtherInfoMediator.h"
 
+#include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/otherinfo/Notifications.h"
@@ -22,7 +23,18 @@ void requestRecord(const std::string& uid)
         connection().send(protocol::AskOtherPlayer{uid});
 }
 
+/// The atlases that the viewer draws from, its cards' included: freed as it closes, so that none of them
+/// outlives it.
+void freeViewerAtlases()
+{
+    for (const char* atlas :
+         {"ui_role_panel", "ui_buzhen", "equipItem", "ui_card_panel", "card_mingge", "card_zhujiangji"})
+        resources().removeTextureAtlas(atlas);
+}
+
 } // namespace
+
+OtherInfoMediator::OtherInfoMediator() : BaseMediator(NAME), viewer_(freeViewerAtlases) {}
 
 void OtherInfoMediator::regInerestsHandlers()
 {
@@ -31,6 +43,8 @@ void OtherInfoMediator::regInerestsHandlers()
         if (record.roles.empty())
             return;
         viewer_.close();
+        for (const char* atlas : {"ui_buzhen", "equipItem"})
+            resources().makeTexture(atlas);
         viewer_.open(record.roles).setBeastLv(record.hougongLv);
     });
     addHandler(otherinfo::SHOW_ILLUSTRATED, [this] { handbook_.open(); });
@@ -38,7 +52,10 @@ void OtherInfoMediator::regInerestsHandlers()
 
 void OtherInfoMediator::onClearUi()
 {
-    viewer_.close();
+    if (viewer_) {
+        viewer_.close();
+        freeViewerAtlases();
+    }
     handbook_.close();
 }
 

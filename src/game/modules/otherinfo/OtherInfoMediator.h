@@ -13,7 +13,7 @@ class OtherInfoMediator : public BaseMediator {
 public:
     static constexpr char NAME[] = "OtherInfoMediator";
 
-    OtherInfoMediator() : BaseMediator(NAME) {}
+    OtherInfoMediator();
 
 protected:
     void regInerestsHandlers() override;

@@ -41,11 +41,7 @@ void OtherInfoPanel::initUi()
     place<SceneWindow>(WINDOW.origin(), WINDOW.size(), 0);
     buildList();
 
-    std::vector<int> team;
-    for (const auto& role : roles_)
-        team.push_back(role->modelId);
-    basic_ = &place<OtherRoleBasicPanel>(WINDOW.origin(), std::move(team));
-    fateCards_ = &place<OtherRoleMinggePanel>(WINDOW.origin());
+    pages_ = &place(WINDOW.origin());
     makePanelBtn(*this, BASIC_BUTTON, "基本", [this] { showPage(Page::Basic); });
     makePanelBtn(*this, FATE_BUTTON, "命格卡", [this] { showPage(Page::FateCards); });
     makeSingleBtn(*this, BEAST_BUTTON, {.skin = "button_2_normal", .label = "神兽"}, [this] { showBeast(); });
@@ -89,8 +85,20 @@ void OtherInfoPanel::fadeIn()
 void OtherInfoPanel::showPage(Page page)
 {
     page_ = page;
-    basic_->setVisible(page == Page::Basic);
-    fateCards_->setVisible(page == Page::FateCards);
+    // Each page is built the first time it is shown, so that a viewer that shows only one page loads nothing
+    // of the other.
+    if (page == Page::Basic && !basic_) {
+        std::vector<int> team;
+        for (const auto& role : roles_)
+            team.push_back(role->modelId);
+        basic_ = &pages_->add<OtherRoleBasicPanel>(std::move(team));
+    }
+    if (page == Page::FateCards && !fateCards_)
+        fateCards_ = &pages_->add<OtherRoleMinggePanel>();
+    if (basic_)
+        basic_->setVisible(page == Page::Basic);
+    if (fateCards_)
+        fateCards_->setVisible(page == Page::FateCards);
     if (page == Page::Basic)
         basic_->updateByVo(*current_);
     else

@@ -37,6 +37,8 @@ private:
     std::vector<std::shared_ptr<RoleVo>> roles_;
     std::shared_ptr<RoleVo> current_;
     Page page_ = Page::Basic;
+    /// Holds the pages, each made on first use.
+    Node* pages_ = nullptr;
     OtherRoleBasicPanel* basic_ = nullptr;
     OtherRoleMinggePanel* fateCards_ = nullptr;
     int beastLv_ = 0;

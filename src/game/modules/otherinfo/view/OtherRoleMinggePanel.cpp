@@ -22,6 +22,9 @@ constexpr Point frameCenter(int index)
 
 OtherRoleMinggePanel::OtherRoleMinggePanel()
 {
+    // Made rather than held, as the viewer frees them when it closes.
+    for (const char* atlas : {"card_mingge", "ui_card_panel"})
+        resources().makeTexture(atlas);
     name_ = &place<OtherRoleName>(NAME, 36);
     for (int index = 0; index < FRAMES; ++index)
         add<Icon>("other_card_kuang").centerAt(frameCenter(index));
