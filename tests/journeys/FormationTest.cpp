@@ -50,6 +50,7 @@ TEST_F(FormationJourney, AHeroIsPlacedAndTakenOff)
 
     tap("BUZHEN_HEAD_EMPTY");
     EXPECT_FALSE(isShown("下阵"));
+    EXPECT_FALSE(isShown("bg_role_desc")) << "an empty place shows no picture";
     shot("formation-empty");
     tap("上阵");
     shot("formation-picker");

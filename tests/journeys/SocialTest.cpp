@@ -438,6 +438,7 @@ TEST_F(Social, OddRecordsOfOtherPlayers)
     recv(OtherPlayerInfo{0, {role}});
     sees("状态：已出战");
     EXPECT_FALSE(isShown("null"));
+    EXPECT_FALSE(isShown("bg_role_desc")) << "a model without a body picture stands as none";
 }
 
 TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)

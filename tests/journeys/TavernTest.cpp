@@ -110,6 +110,8 @@ TEST_F(Tavern, EmptyAndUnknownCardsAreBlankAndLeaveTheRefusalToTheServer)
     sees("flag_has");
     recv(protocol::TavernOffer{.heroes = {1999}, .secondsToRefresh = 60});
     doesNotSee("哪吒");
+    // The four empty cards show no body, not even a placeholder.
+    EXPECT_FALSE(isShown("bg_role_desc"));
     tapNth("招募", 0);
     tapNth("招募", 4);
     std::vector<int> asked;

@@ -240,6 +240,18 @@ TEST_F(WidgetsTest, NineSlicesKeepTheirSmallestSize)
     EXPECT_THROW(makeNode<F9GrideScaleBitmap>(source, Rect(23, 24, 26, 1)), std::invalid_argument);
 }
 
+TEST_F(WidgetsTest, AnIconGivenNoNameShowsTheDarkWell)
+{
+    resources().makeTexture("ui_base_atlas");
+    auto& blank = layer().add<Icon>();
+    auto& reset = layer().add<Icon>("icon_sliver");
+    reset.reset("", "ui_base_atlas");
+    for (const Icon* icon : {&blank, &reset}) {
+        EXPECT_EQ(icon->shownPicture(), "bg_role_desc");
+        EXPECT_EQ(icon->size(), Size(64, 64));
+    }
+}
+
 TEST_F(WidgetsTest, TheVersionUnderReviewSwapsOnePortrait)
 {
     EXPECT_EQ(makeNode<Icon>("npc0057")->textureName(), "npc0057");

@@ -79,6 +79,7 @@ TEST_F(FateCardJourney, ALeaderAloneHasNoOpenSlot)
     arrange([](Turn& turn) { turn.player.heroes.resize(1); });
     tap("btn_b_card");
     EXPECT_EQ(countOf("50级开启") + countOf("15级开启"), 2u);
+    EXPECT_FALSE(isShown("bg_role_desc")) << "no hero, no picture";
     shot("fate_alone");
     tap("强化");
     tap("添加");

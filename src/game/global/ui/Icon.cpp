@@ -26,8 +26,8 @@ void Icon::reset(std::string_view textureName, std::string_view atlasName)
         textureName = REVIEW_STAND_IN;
 
     if (textureName.empty())
-        setTexture({});
-    else if (atlasName.empty())
+        textureName = DEFALUT_TXUTRE;
+    if (atlasName.empty())
         setTexture(resources().getPicture(textureName));
     else
         setTexture(resources().getTexture(textureName, atlasName));

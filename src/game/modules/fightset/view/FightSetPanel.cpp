@@ -188,7 +188,9 @@ void FightSetPanel::select(int number)
     selection_->centerAt(centerOf(number));
     btnTakeOff_->setVisible(currentHero_ != nullptr);
     btnPlace_->setText(currentHero_ ? "更换" : "上阵");
-    picture_->reset(currentHero_ ? CommonUtil::getRoleBodayImage(*currentHero_) : "");
+    picture_->setVisible(currentHero_ != nullptr);
+    if (currentHero_)
+        picture_->reset(CommonUtil::getRoleBodayImage(*currentHero_));
     resetCurrentNameInfo();
     resetCurrentRoleEquips();
     resetCurrentRoleTianMingShow();

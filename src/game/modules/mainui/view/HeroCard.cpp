@@ -75,6 +75,10 @@ void HeroCard::showRow(const StaticRow& row, int quality, int grade)
 void HeroCard::showBody(std::string bodyImage)
 {
     bodyImage_ = std::move(bodyImage);
+    // An empty card shows no body at all.
+    body_->setVisible(!bodyImage_.empty());
+    if (bodyImage_.empty())
+        return;
     body_->reset(bodyImage_);
     body_->setPosition((FACE.width - body_->width()) / 2, BODY_FOOT - body_->height());
 }

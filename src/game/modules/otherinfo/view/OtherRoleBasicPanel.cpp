@@ -63,8 +63,12 @@ OtherRoleBasicPanel::OtherRoleBasicPanel(std::vector<int> team) : team_(std::mov
 void OtherRoleBasicPanel::updateByVo(const RoleVo& role)
 {
     const std::string picture = CommonUtil::getRoleBodayImage(role);
-    body_->reset(resources().hasPicture(picture) ? picture : "");
-    body_->setPosition(FEET.x - body_->width() / 2, FEET.y - body_->height());
+    // A role whose model has no body picture stands as none.
+    body_->setVisible(resources().hasPicture(picture));
+    if (body_->visible()) {
+        body_->reset(picture);
+        body_->setPosition(FEET.x - body_->width() / 2, FEET.y - body_->height());
+    }
     bonds_->showOtherRole(role, team_);
     name_->update(role);
     showLines(role);

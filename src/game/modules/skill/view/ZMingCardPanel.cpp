@@ -113,7 +113,9 @@ void ZMingCardPanel::buildHeroTab()
     heroes.on(RoleIconList::SELECT, *this, [this](const std::string& uid) { changeHero(uid); });
 
     addFrame(*heroTab_, FRAME);
+    // Only a hero's picture stands in the frame: the tab of a player without heroes leaves it empty.
     body_ = &heroTab_->add<Icon>();
+    body_->setVisible(false);
     power_ = &createTf(*heroTab_, POWER, "", {.color = GameDefaultTheme::YELLOW_NORMAL, .isFilter = true});
     buildSlots();
     buildCardInfo();
@@ -169,6 +171,7 @@ void ZMingCardPanel::showHero()
     power_->setText(fmt::format("战力：{}", hero->power));
     body_->reset(hero->bodyImage);
     body_->fitInto(PORTRAIT);
+    body_->setVisible(true);
     for (int index = 0; index < std::ssize(slots_); ++index) {
         Slot& slot = slots_[index];
         slot.lockLabel->setVisible(hero->getLevel() < SLOT_LEVELS[index]);
