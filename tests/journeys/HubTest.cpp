@@ -505,6 +505,10 @@ TEST_F(Hub, NoticesTakeTurnsOnTheTickerAnEmptyOneToo)
     wait(7s);
     EXPECT_FALSE(isShown("恭喜<u>甲"));
     sees("恭喜<u>甲", 1s);
+    // As wide as the card names' outline, and half as dark.
+    const auto& ticker = dynamic_cast<const TextField&>(*drive::Screen().containing("恭喜<u>甲").at(0).node);
+    EXPECT_EQ(ticker.filter().spread, GameDefaultTheme::BLACK_FILTERS3.spread);
+    EXPECT_EQ(ticker.filter().alpha, 0.5);
     wait(6.5s);
     shot("hub_ticker");
     EXPECT_FALSE(isShown("通天塔第9层"));

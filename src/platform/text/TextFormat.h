@@ -2,6 +2,8 @@
 
 #include "platform/display/Geometry.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 enum class HAlign { Left, Center, Right };
@@ -27,10 +29,14 @@ struct TextFilter {
     double spread = 0;
     Point offset{};
 
-    /// An outline; `blur` is its whole width, half of which shows on each side of a stroke.
-    static constexpr TextFilter glow(Rgb color = BLACK, double blur = 4, double alpha = 1)
+    /// An outline; `blur` is its whole width, half of which shows on each side of a stroke. The blur spreads
+    /// the lettering's ink and `strength` multiplies it back: a glow at least as strong as it is blurred is
+    /// opaque, a weaker one is fainter in proportion. Only the alpha changes, so a strength costs nothing to
+    /// draw.
+    static constexpr TextFilter glow(Rgb color = BLACK, double blur = 4, double strength = 4,
+                                     double alpha = 1)
     {
-        return {color, alpha, 0.5 + blur * 0.375, {}};
+        return {color, alpha * std::clamp(strength / blur, 0.0, 1.0), 0.5 + blur * 0.375, {}};
     }
 
     /// A shadow to the lower right, with a hairline all round that lifts the text off bright pictures.

@@ -143,6 +143,31 @@ TEST_F(TextFieldTest, DrawsItsOutlineAllRoundTheLettering)
     EXPECT_NEAR(letter.center().y, 43, 2);
 }
 
+TEST_F(TextFieldTest, AGlowWeakerThanItsBlurIsFainterInProportion)
+{
+    constexpr Rgb RED = 0xff0000;
+    // Over grey, the reddest pixel of the outline shows its alpha: red less green is 255 times it.
+    const std::pair<double, double> cases[] = {{2, 1}, {1, 0.5}, {0.5, 0.25}, {3, 1}};
+    for (const auto& [strength, alpha] : cases) {
+        stage().disposeChildren();
+        stage().add<Quad>(200, 100, 0x808080);
+        stage()
+            .place<TextField>({20, 20}, 100, 50, "国", TextFormat{.size = 40})
+            .setFilter(TextFilter::glow(RED, 2, strength));
+
+        const Bitmap picture = capture();
+        int reddest = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Rgb color = picture.colorAt(x, y);
+                reddest = std::max(reddest, static_cast<int>(color >> 16 & 0xff) -
+                                                static_cast<int>(color >> 8 & 0xff));
+            }
+        }
+        EXPECT_NEAR(reddest, 255 * alpha, 4) << "strength " << strength;
+    }
+}
+
 TEST_F(TextFieldTest, DrawsEachOfItsFilters)
 {
     constexpr Rgb RED = 0xff0000;

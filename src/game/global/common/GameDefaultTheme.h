@@ -59,13 +59,13 @@ public:
     static constexpr char BLOWN_LIGHT_HTML[] = "#D5B67A";
 
     /// A dark outline: bold, hairline, and in between.
-    static constexpr TextFilter BLACK_FILTERS = TextFilter::glow(BLACK, 4);
-    static constexpr TextFilter BLACK_FILTERS2 = TextFilter::glow(BLACK, 1);
-    static constexpr TextFilter BLACK_FILTERS3 = TextFilter::glow(BLACK, 2);
+    static constexpr TextFilter BLACK_FILTERS = TextFilter::glow(BLACK, 4, 4);
+    static constexpr TextFilter BLACK_FILTERS2 = TextFilter::glow(BLACK, 1, 1);
+    static constexpr TextFilter BLACK_FILTERS3 = TextFilter::glow(BLACK, 2, 2);
     /// A shadow 1 point away to the lower right, at 55 degrees, blurred over 1 point and opaque.
     static constexpr TextFilter DropShadowFilters = [] {
         constexpr Point COS_SIN_55_DEGREES{0.5736, 0.8192};
-        TextFilter shadow = TextFilter::glow(BLACK, 1);
+        TextFilter shadow = TextFilter::glow(BLACK, 1, 1);
         shadow.offset = COS_SIN_55_DEGREES;
         return shadow;
     }();

@@ -27,8 +27,9 @@ constexpr Point TEXT_CENTER = SCREEN.center() + Point(0, 60);
 constexpr TextFilter textShadow()
 {
     constexpr double BLUR = 2;
+    constexpr double STRENGTH = 3;
     constexpr double DISTANCE = 1;
-    TextFilter shadow = TextFilter::glow(BLACK, BLUR);
+    TextFilter shadow = TextFilter::glow(BLACK, BLUR, STRENGTH);
     shadow.offset = {DISTANCE * std::numbers::sqrt2 / 2, DISTANCE * std::numbers::sqrt2 / 2};
     return shadow;
 }

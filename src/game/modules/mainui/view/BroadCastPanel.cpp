@@ -10,6 +10,8 @@ constexpr double SHADE_HEIGHT = 28;
 constexpr double SHADE_ALPHA = 0.2;
 constexpr Seconds FADE_TIME = 0.4s;
 constexpr Seconds SHOW_TIME = 7.5s;
+/// A light outline, half as strong as it is blurred.
+constexpr TextFilter OUTLINE = TextFilter::glow(BLACK, 2, 1);
 
 } // namespace
 
@@ -20,7 +22,7 @@ BroadCastPanel::BroadCastPanel()
     setTouchable(false);
     add<Quad>(STRIP.width, SHADE_HEIGHT, BLACK, SHADE_ALPHA);
     text_ = &createTf(*this, STRIP, {}, {.vAlign = VAlign::Top});
-    text_->setFilter(GameDefaultTheme::BLACK_FILTERS3);
+    text_->setFilter(OUTLINE);
     text_->setShrinkToFit(false);
 }
 
