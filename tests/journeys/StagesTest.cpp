@@ -215,6 +215,19 @@ TEST_F(StagesJourney, SweepingUntilTheDailyLimit)
     EXPECT_THAT(sent<protocol::SweepStage>(), ElementsAre(FieldsAre(10706, 5), FieldsAre(10706, 5)));
 }
 
+// The fights left are the day's limit less the count as the server sent it, whatever its sign.
+TEST_F(StagesJourney, ASweepCountsTheFightsLeftFromTheCountAsSent)
+{
+    openStages();
+    dataProxy().guankaModel().getGuanKaVoById(10706)->fightMax = 3;
+    recv(protocol::StageStars{{{.stageId = 10706, .stars = 3, .fightsToday = -1}}});
+    tap("火云洞·三");
+    sees("-1/3");
+    tap("扫荡5次");
+    sees("扫荡结果：");
+    EXPECT_THAT(sent<protocol::SweepStage>(), ElementsAre(FieldsAre(10706, 4)));
+}
+
 TEST_F(StagesJourney, TheDetailAndTheSweepResultShowEveryKindOfDrop)
 {
     openStages();

@@ -77,7 +77,7 @@ void GuankaRewardPanel::sweep()
 {
     if (!guankaVo_ || !GuankaTiao::checkCanFight(*guankaVo_))
         return;
-    const int fightsLeft = guankaVo_->fightMax - std::max(guankaVo_->fightNum(), 0);
+    const int fightsLeft = guankaVo_->fightMax - guankaVo_->fightNum();
     sendNotification(roleinfo::SAVE_OLD_EXP);
     connection().send(
         protocol::SweepStage{guankaVo_->id, sweepCount(globals().tili, guankaVo_->stamina, fightsLeft)});
