@@ -6,9 +6,12 @@
 #include "game/modules/instance/view/ThreeStarRewardResult.h"
 #include "game/modules/instance/view/ThreeStarRewardShow.h"
 #include "game/modules/task/model/TaskUtil.h"
+#include "game/modules/task/view/BountyCell.h"
 #include "tests/support/KitTest.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace tessarune {
 namespace {
@@ -97,6 +100,29 @@ TEST_F(StageModels, ASweepIsLimitedByStaminaAndByTheDay)
     EXPECT_EQ(GuankaRewardPanel::sweepCount(30, 6, 1), 1);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(5, 5, 10), 1);
     EXPECT_EQ(GuankaRewardPanel::sweepCount(40, 0, 10), 0);
+}
+
+TEST_F(StageModels, ABountyOrderHasAStarForEachGradeOfItsQuality)
+{
+    auto& cell = layer().add<BountyCell>();
+    for (const int quality : {1, 5, 9}) {
+        auto order = std::make_shared<BountyVo>();
+        order->uid = "order";
+        order->quality = quality;
+        cell.update(order);
+
+        std::vector<double> centres;
+        std::function<void(const Node&)> collect = [&](const Node& node) {
+            if (node.shownPicture() == "star_small")
+                centres.push_back(node.stageBounds().center().x);
+            for (const auto& child : node.children())
+                collect(*child);
+        };
+        collect(cell);
+        ASSERT_EQ(centres.size(), static_cast<std::size_t>(quality)) << quality;
+        // The card is 196 points wide.
+        EXPECT_NEAR((centres.front() + centres.back()) / 2, 98, 0.5) << "centred on the card, " << quality;
+    }
 }
 
 TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnce)

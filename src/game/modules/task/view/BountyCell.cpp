@@ -13,7 +13,6 @@ namespace {
 constexpr double WIDTH = 196;
 constexpr Point STARS{WIDTH / 2, 76};
 constexpr double STAR_STEP = 27;
-constexpr int MOST_STARS = 7;
 constexpr Rect DESCRIPTION{(WIDTH - 140) / 2, 120, 140, 150};
 constexpr Point REWARDS{26, 231};
 constexpr double REWARD_STEP = 36;
@@ -92,7 +91,7 @@ void BountyCell::update(const std::shared_ptr<BountyVo>& order)
 void BountyCell::showStars()
 {
     stars_->disposeChildren();
-    const int count = std::min(order_->quality, MOST_STARS);
+    const int count = order_->quality;
     for (int index = 0; index < count; ++index) {
         Icon& star = stars_->add<Icon>("star_small");
         star.setScale(0.9);
