@@ -480,7 +480,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         finding(fmt::format("{} escaped", error.what()), steps);
     }
     // The checks end both programs and log in once more: what they cover is the end of what the steps made,
-    // and weighing it again for every input cost libFuzzer an eighth of its time and told it nothing new.
+    // which tells libFuzzer nothing of the input that the steps have not.
     fuzzer->steps.keep();
     checkRequests(steps);
     checkNextLogin(steps);
