@@ -2,6 +2,7 @@
 
 #include "game/global/common/Config.h"
 #include "game/modules/login/model/LoginModel.h"
+#include "platform/controls/ScrollContainer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Outing.h"
 #include "tools/drive/Screen.h"
@@ -9,8 +10,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <set>
+#include <map>
 
 namespace tessarune {
 namespace {
@@ -58,10 +60,28 @@ bool isCutThrough(const drive::Item& text, const Rect& seen)
     return text.bounds.height - seen.height > std::max(TOUCHING, text.bounds.height / 5);
 }
 
-/// Screens whose list has the height and the row pitch that it must have, which leave the last row in view
-/// cut.
-const std::set<std::string, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
-    "hero-tip-skills", "sign-in", "sign-in-prompt", "sign-in-reward", "stages", "stages-elite", "tower"};
+/// Screens with a list whose height and row pitch are fixed, which leave the last row in view cut, and that
+/// list's height. Only a line of that list may be cut: a cut anywhere else on the screen still fails.
+const std::map<std::string, double, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
+    {"hero-tip-skills", 370}, {"sign-in", 424},      {"sign-in-prompt", 424}, {"sign-in-reward", 424},
+    {"stages", 456},          {"stages-elite", 456}, {"tower", 456}};
+
+/// The height of the list that holds the node, in the list's own points, or 0 outside every list.
+double heightOfItsList(const Node& node)
+{
+    for (const Node* each = node.parent(); each; each = each->parent()) {
+        if (const auto* list = dynamic_cast<const ScrollContainer*>(each))
+            return list->localBounds().height;
+    }
+    return 0;
+}
+
+/// Whether the stop's fixed list holds the node.
+bool mayBeCutByItsList(std::string_view stop, const Node& node)
+{
+    const auto fixed = LISTS_CUT_BY_THEIR_PITCH.find(stop);
+    return fixed != LISTS_CUT_BY_THEIR_PITCH.end() && std::abs(heightOfItsList(node) - fixed->second) < 0.5;
+}
 
 /// What a player would not accept: texts that the screen's edge cuts, a line that a list cuts through where
 /// it rests, and within a widget, texts that run into each other or into a smaller picture such as a badge or
@@ -69,14 +89,13 @@ const std::set<std::string, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
 void expectClearLayout(const std::vector<drive::Item>& items, std::string_view stop)
 {
     const Rect screen = SCREEN.inflated(TOUCHING);
-    const bool mayCutRows = LISTS_CUT_BY_THEIR_PITCH.contains(stop);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const drive::Item& item = items[index];
         const Rect seen = seenPart(item);
         if (item.kind != drive::Item::Kind::Text || seen.empty() || !item.node)
             continue;
         EXPECT_EQ(seen.intersection(screen), seen) << '"' << item.name << "\" is cut by the screen's edge";
-        EXPECT_TRUE(mayCutRows || !isCutThrough(item, seen))
+        EXPECT_TRUE(!isCutThrough(item, seen) || mayBeCutByItsList(stop, *item.node))
             << '"' << item.name << "\" is cut through by its list";
         for (std::size_t other = 0; other < items.size(); ++other) {
             const drive::Item& near = items[other];
