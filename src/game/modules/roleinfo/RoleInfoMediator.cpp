@@ -87,12 +87,9 @@ void RoleInfoMediator::addSoulHandlers()
             absorb_.open().show(role);
     });
     addHandler(roleinfo::SHOW_SO_HUN, [this] {
-        // The shop's atlas goes with the panel: kept for the rest of the session, its 7 MB would count
-        // against every screen after it, a battle's too. The shop holds it itself while it is open.
-        const bool isNew = !buySouls_;
-        HeroSoHunPanel& panel = buySouls_.open();
-        if (isNew)
-            resources().hold(panel, "ui_shop");
+        // Made for the login rather than held by the panel: it stays for the shop screen.
+        resources().makeTexture("ui_shop");
+        buySouls_.open();
     });
     addHandler(jiuguan::SOUL_NUM_CHANGE, [this] {
         updateHuns();
