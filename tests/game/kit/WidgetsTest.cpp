@@ -240,13 +240,16 @@ TEST_F(WidgetsTest, NineSlicesKeepTheirSmallestSize)
     EXPECT_THROW(makeNode<F9GrideScaleBitmap>(source, Rect(23, 24, 26, 1)), std::invalid_argument);
 }
 
-TEST_F(WidgetsTest, AnIconGivenNoNameShowsTheDarkWell)
+TEST_F(WidgetsTest, AnIconGivenNoNameOrAnUnknownOneShowsTheDarkWell)
 {
     resources().makeTexture("ui_base_atlas");
     auto& blank = layer().add<Icon>();
     auto& reset = layer().add<Icon>("icon_sliver");
     reset.reset("", "ui_base_atlas");
-    for (const Icon* icon : {&blank, &reset}) {
+    auto& unknown = layer().add<Icon>("no_such_picture");
+    auto& unknownInAtlas = layer().add<Icon>("icon_sliver");
+    unknownInAtlas.reset("no_such_region", "ui_base_atlas");
+    for (const Icon* icon : {&blank, &reset, &unknown, &unknownInAtlas}) {
         EXPECT_EQ(icon->shownPicture(), "bg_role_desc");
         EXPECT_EQ(icon->size(), Size(64, 64));
     }

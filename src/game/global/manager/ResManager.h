@@ -65,6 +65,8 @@ public:
     Texture getPicture(std::string_view name);
     /// Whether a picture or atlas of that name is built in, cached or not.
     bool hasPicture(std::string_view name) const;
+    /// Whether a lookup gave the transparent placeholder, that is, found nothing.
+    bool isPlaceholder(const Texture& texture) const { return texture && texture == placeholder_; }
 
     /// Caches the atlas; null when there is none.
     std::shared_ptr<const TextureAtlas> getTextureAtlas(std::string_view name);

@@ -27,10 +27,13 @@ void Icon::reset(std::string_view textureName, std::string_view atlasName)
 
     if (textureName.empty())
         textureName = DEFALUT_TXUTRE;
-    if (atlasName.empty())
-        setTexture(resources().getPicture(textureName));
-    else
-        setTexture(resources().getTexture(textureName, atlasName));
+    Texture texture = atlasName.empty() ? resources().getPicture(textureName)
+                                        : resources().getTexture(textureName, atlasName);
+    // A name that finds no picture shows the dark well as well, so that the place stays visible; the miss is
+    // still traced.
+    if (resources().isPlaceholder(texture))
+        texture = resources().getPicture(DEFALUT_TXUTRE);
+    setTexture(texture);
     textureName_ = textureName;
 }
 

@@ -8,10 +8,12 @@ namespace tessarune {
 /// atlas, or a picture of its own, which needs no making or freeing.
 class Icon : public Image {
 public:
-    /// What an icon given no name shows: a dark well, which marks the place of a picture still to come.
+    /// What an icon given no name, or a name that finds no picture, shows: a dark well, which marks the place
+    /// of a picture still to come.
     static constexpr std::string_view DEFALUT_TXUTRE = "bg_role_desc";
 
-    /// With `atlasName`, that atlas is made first. An empty name shows `DEFALUT_TXUTRE`.
+    /// With `atlasName`, that atlas is made first. An empty name, or one that finds no picture, shows
+    /// `DEFALUT_TXUTRE`.
     explicit Icon(std::string_view textureName = {}, std::string_view atlasName = {});
 
     /// Shows another picture, at that picture's size.
