@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace tessarune {
@@ -66,6 +68,7 @@ protected:
         ++framesDrawn_;
         framesInPart_ += window_->redrawn() < 1;
         shares_.push_back(window_->redrawn());
+        pixels_.push_back(window_->pixelsDrawn());
     }
 
     /// How the frame that the changes have been drawn into differs from the same screen drawn whole; empty
@@ -107,6 +110,8 @@ protected:
     int framesInPart_ = 0;
     /// How much of the screen each frame drew.
     std::vector<double> shares_;
+    /// The pixels of the quads that each frame drew.
+    std::vector<double> pixels_;
 };
 
 class PartialFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
@@ -282,6 +287,46 @@ TEST_P(RoadSizes, CoverTheScreen)
 INSTANTIATE_TEST_SUITE_P(, RoadSizes,
                          testing::Values(Screen{1280, 720}, Screen{1600, 900}, Screen{800, 480},
                                          Screen{2560, 1440}, Screen{1440, 900}),
+                         testing::PrintToStringParamName());
+
+/// Screens that declare a layer under what moves on them, and the most that their frames may draw in the
+/// second after each opened, in screens' worth of pixels of quads: the lights that turn on the hub's buttons
+/// over its background (11 with the layer, 16 without), the advance's success window springing open over the
+/// veil and the screen under it (7.5 and 14), and the five elements' light that pulses over their ring (3 and
+/// 9). Drawing only the quads above the layer keeps each well under what it draws without one.
+const std::map<std::string, double> LAYERED = {{"hub", 13}, {"advanced", 10}, {"five-elements", 5}};
+
+class LayerFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
+protected:
+    LayerFrames() : DrawingChanges(GetParam()) {}
+};
+
+TEST_P(LayerFrames, DrawOnlyWhatLiesAboveTheLayer)
+{
+    enter(RealmKind::Veteran);
+    wait(4s);
+    const double screen = GetParam().width * GetParam().height;
+    std::map<std::string, double> drawn;
+    const auto watch = [&](const drive::Stop& stop) {
+        if (!LAYERED.contains(stop.name))
+            return;
+        pixels_.clear();
+        wait(1s);
+        drawn[stop.name] = std::accumulate(pixels_.begin(), pixels_.end(), 0.0) / screen;
+    };
+    for (const drive::Walk& walk : drive::tour()) {
+        if (std::ranges::any_of(walk.stops,
+                                [](const drive::Stop& stop) { return LAYERED.contains(stop.name); }))
+            follow(driver(), walk, {.onArrival = watch});
+    }
+    for (const auto& [stop, most] : LAYERED) {
+        ASSERT_TRUE(drawn.contains(stop)) << stop;
+        EXPECT_GT(drawn[stop], 0) << stop << " moves";
+        EXPECT_LT(drawn[stop], most) << stop;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayerFrames, testing::Values(Screen{1066, 640}, Screen{1920, 1080}),
                          testing::PrintToStringParamName());
 
 class StillFrames : public DrawingChanges, public testing::WithParamInterface<Outing> {

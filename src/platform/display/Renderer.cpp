@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,7 @@ bool Renderer::uploadDecoded()
 // disjoint, so all that they take from the layer is copied first.
 void Renderer::render(std::span<const Painter::Batch> batches)
 {
+    pixelsDrawn_ = 0;
     if (!std::exchange(hasChange_, false) || !frame_)
         return;
     if (batches.size() != damage_.batchCount())
@@ -360,6 +362,14 @@ void Renderer::draw(const Damage& damage, const Painter::Batch& batch, std::size
     const Painter::Vertex& vertex = batch.vertices.front();
     constexpr int STRIDE = sizeof(Painter::Vertex);
     constexpr std::size_t PER_QUAD = 6;
+    for (std::size_t at = 0; at < indices_.size(); at += PER_QUAD) {
+        const auto corners = std::span(batch.vertices).subspan(static_cast<std::size_t>(indices_[at]), 4);
+        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Painter::Vertex::x));
+        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Painter::Vertex::y));
+        const Rect drawn =
+            Rect(left, top, right - left, bottom - top).intersection(Rect(clip.x, clip.y, clip.w, clip.h));
+        pixelsDrawn_ += drawn.width * drawn.height;
+    }
     const auto isOpaqueAt = [&](std::size_t at) {
         return damage.isOpaque(index, static_cast<std::size_t>(indices_[at]) / 4);
     };

@@ -42,6 +42,9 @@ public:
     void render(std::span<const Painter::Batch> batches);
     /// The share of the output that the last `render` drew, from 0 to 1.
     double redrawn() const { return redrawn_; }
+    /// The pixels of the quads that the last `render` drew, into the kept frame and into the layer: each
+    /// quad's bounds within its clip, added up, so that a pixel drawn twice counts twice.
+    double pixelsDrawn() const { return pixelsDrawn_; }
     /// Shows the kept frame in the window: where the driver can, only what was drawn since the last present.
     /// False where the window may not show the whole frame yet, as in the presents after a resize: the next
     /// present is whole too, and should come even if nothing changes.
@@ -107,6 +110,7 @@ private:
     Layer layer_;
     bool hasChange_ = false;
     double redrawn_ = 0;
+    double pixelsDrawn_ = 0;
     std::vector<int> indices_;
     std::vector<Rect> pieces_;
     /// For each area of the frame being drawn, the quad that its pass starts from, none for one that is

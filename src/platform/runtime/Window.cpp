@@ -203,6 +203,11 @@ double Window::redrawn() const
     return renderer_->redrawn();
 }
 
+double Window::pixelsDrawn() const
+{
+    return renderer_->pixelsDrawn();
+}
+
 std::size_t Window::frameBytes() const
 {
     return renderer_->frameBytes();

@@ -35,6 +35,8 @@ public:
     const Bitmap& readBack();
     /// The share of the output that the last `render` drew, from 0 to 1.
     double redrawn() const;
+    /// The pixels of the quads that the last `render` drew, a pixel drawn twice counted twice.
+    double pixelsDrawn() const;
     /// The GPU memory of the kept frame.
     std::size_t frameBytes() const;
     /// The next frame is drawn whole.
