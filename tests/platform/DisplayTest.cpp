@@ -674,6 +674,32 @@ TEST_F(DisplayTest, ADeclaredLayerIsKeptUnderWhatChangesAboveIt)
     expectLayersSteps(window, whole, steps);
 }
 
+// A battle's field shakes, from frame to frame by parts of a pixel, and comes back to rest where it lay.
+// While it shakes it is drawn into the frame alone; its texture keeps it as it was drawn, so that the frame
+// in which it is back copies it and draws only what lies above, as though it had never moved.
+TEST_F(DisplayTest, ALayerThatShookAndCameBackIsCopiedAsItWasKept)
+{
+    Window window(runtime());
+    Node& field = stage().add();
+    addVeiledBackground(field);
+    field.setLayer(true);
+    Quad& glow = stage().place<Quad>({400, 300}, 100, 100, WHITE, 0.5);
+    window.capture();
+    const double screen = 1066.0 * 640;
+    for (const double y : {0.5, -0.25, 0.4}) {
+        field.setY(y);
+        window.capture();
+        EXPECT_GT(window.pixelsDrawn(), 3 * screen) << "the field is drawn into the frame at " << y;
+    }
+    field.setY(0);
+    glow.setColor(RED);
+    EXPECT_TRUE(window.prepare());
+    window.render();
+    EXPECT_LT(window.pixelsDrawn(), 0.1 * screen) << "the layer is copied, and the glow drawn over it";
+    const Bitmap kept = window.readBack();
+    EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels);
+}
+
 // A page that the layer shows is rewritten in place, as the glyphs' pages are: where it shows, the frame
 // must not start from the layer's old copy of it.
 TEST_F(DisplayTest, ALayerShowsAPageRewrittenUnderIt)

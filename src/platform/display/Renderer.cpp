@@ -25,6 +25,12 @@ constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
 /// is added up from numbers of a double's precision.
 constexpr double WHOLE_PIXEL = 1e-6;
 
+bool isByWholePixels(Point move)
+{
+    return std::abs(move.x - std::round(move.x)) < WHOLE_PIXEL &&
+           std::abs(move.y - std::round(move.y)) < WHOLE_PIXEL;
+}
+
 std::shared_ptr<SDL_Renderer> makeRenderer(SDL_Window* window)
 {
     SDL_Renderer* const renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -169,31 +175,36 @@ void Renderer::keepLayer(std::span<const Painter::Batch> batches, std::size_t la
     layer_.texture = target(output, "the layer");
     layer_.damage.changeAll();
     layer_.drawnAt = at;
+    layer_.lastAt = at;
 }
 
 std::optional<Point> Renderer::layerMove() const
 {
     const Point move = layer_.at - layer_.drawnAt;
-    const Point whole{std::round(move.x), std::round(move.y)};
-    if (std::abs(move.x - whole.x) >= WHOLE_PIXEL || std::abs(move.y - whole.y) >= WHOLE_PIXEL)
+    if (!isByWholePixels(move))
         return std::nullopt;
-    return layer_.damage.isWhole() ? Point() : whole;
+    return layer_.damage.isWhole() ? Point() : Point(std::round(move.x), std::round(move.y));
 }
 
 // A copy cannot be made onto the layer itself, as the places that it reads and writes overlap: it goes into
 // the texture that the layer was last moved from. What the move leaves there is what the layer's damage,
-// compared as moved, marks. A layer that moved by part of a pixel, as a battle's field that shakes, is drawn
-// again whole wherever it lies: drawn into the frame alone, it is drawn once rather than twice, and kept
-// again once it stays.
+// compared as moved, marks. A layer that moves by part of a pixel from one frame to the next, as a battle's
+// field that shakes, is drawn into the frame alone while it does, once rather than twice. Its texture keeps
+// it as it lay when it was drawn, and its damage the quads that it was drawn with: a field that comes back to
+// rest where it was is copied again at once. One that rests elsewhere, or moves on by whole pixels from a
+// place between the texture's pixels, is drawn again whole where it lies.
 bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
 {
     if (!layer_.texture)
         return false;
-    const std::optional<Point> move = layerMove();
+    const Point before = std::exchange(layer_.lastAt, layer_.at);
+    std::optional<Point> move = layerMove();
     if (!move) {
+        if (!isByWholePixels(layer_.at - before))
+            return false;
         layer_.damage.changeAll();
         layer_.drawnAt = layer_.at;
-        return false;
+        move = Point();
     }
     if (*move != Point()) {
         if (!layer_.movedFrom)

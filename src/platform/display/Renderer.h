@@ -74,8 +74,10 @@ private:
         Damage damage;
         std::size_t batches = 0;
         std::size_t quads = 0;
-        /// Where it lay, in output pixels, when it was drawn last, and in the picture being drawn.
+        /// Where it lay, in output pixels, when it was drawn last, in the picture drawn before, and in the
+        /// picture being drawn.
         Point drawnAt;
+        Point lastAt;
         Point at;
     };
 
