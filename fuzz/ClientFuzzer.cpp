@@ -53,6 +53,10 @@ using protocol::BodyView;
 using server::RealmKind;
 
 constexpr int MAX_STEPS = 16;
+// A walk of the tour takes up to a second under the sanitizers on a busy machine, and a walk more reaches
+// what one of these already has: beyond this many, an input's walks are read and not taken, so that only a
+// slow screen, and never the number of walks, makes an input slow.
+constexpr int MAX_VISITS = 4;
 constexpr Seconds FRAME = 1s / Runtime::FRAME_RATE;
 constexpr int MAX_FRAMES_AFTER = 16;
 constexpr int PAUSE_STEPS = 32;
@@ -77,6 +81,8 @@ struct Fuzzer {
     std::vector<drive::Walk> walks;
     std::vector<MessageCode> codes;
     KnownThings known;
+    /// The walks of the tour that the input running may still take.
+    int visitsLeft = 0;
     /// The codes delivered with a body that the client read, for TESSARUNE_DECODED, and kept only then: a
     /// code that an input decoded first would leave one more allocation than frees, which libFuzzer takes for
     /// a leak and runs the input again.
@@ -163,6 +169,9 @@ void visit(InputBytes& input)
 {
     const drive::Walk& walk = fuzzer->walks[input.byte() % fuzzer->walks.size()];
     const std::size_t last = input.byte() % walk.stops.size();
+    if (fuzzer->visitsLeft == 0)
+        return;
+    --fuzzer->visitsLeft;
     for (std::size_t index = 0; index <= last; ++index) {
         const drive::Stop& stop = walk.stops[index];
         for (const drive::Step& step : stop.way)
@@ -431,6 +440,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                            .walks = drive::tour(),
                            .codes = {},
                            .known = {},
+                           .visitsLeft = 0,
                            .decoded = {},
                            .tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr,
                            .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr,
@@ -465,6 +475,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     InputBytes input(BodyView(data, size));
     std::vector<std::string> steps;
+    fuzzer->visitsLeft = MAX_VISITS;
     try {
         freshLogin();
         for (int count = 0; count < MAX_STEPS && !input.atEnd(); ++count) {
