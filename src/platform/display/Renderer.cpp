@@ -375,10 +375,10 @@ void Renderer::draw(const Damage& damage, const Painter::Batch& batch, std::size
     constexpr std::size_t PER_QUAD = 6;
     for (std::size_t at = 0; at < indices_.size(); at += PER_QUAD) {
         const auto corners = std::span(batch.vertices).subspan(static_cast<std::size_t>(indices_[at]), 4);
-        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Painter::Vertex::x));
-        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Painter::Vertex::y));
-        const Rect drawn =
-            Rect(left, top, right - left, bottom - top).intersection(Rect(clip.x, clip.y, clip.w, clip.h));
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Painter::Vertex::x);
+        const auto [top, bottom] = std::ranges::minmax(corners, {}, &Painter::Vertex::y);
+        const Rect drawn = Rect(left.x, top.y, right.x - left.x, bottom.y - top.y)
+                               .intersection(Rect(clip.x, clip.y, clip.w, clip.h));
         pixelsDrawn_ += drawn.width * drawn.height;
     }
     const auto isOpaqueAt = [&](std::size_t at) {
