@@ -240,7 +240,7 @@ TEST_P(RoadSizes, CoverTheScreen)
 
     const Ref<Node> road = drive::Screen().named("yuepaobg").at(0).node;
     for (Node* under = road->parent(); under->parent() != nullptr; under = under->parent()) {
-        for (const Ref<Node>& below : under->parent()->children()) {
+        for (const auto& below : under->parent()->children()) {
             if (below.get() == under)
                 break;
             below->setVisible(false);
