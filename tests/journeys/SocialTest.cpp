@@ -399,13 +399,37 @@ TEST_F(Social, ViewingAnotherPlayersBeast)
     tapAt({20, 300});
     doesNotSee("插翅白虎");
 
+    // A record that comes while the beast is shown shows its own beast, or none.
     tap("神兽");
-    OtherPlayerInfo withoutBeast = received<OtherPlayerInfo>().back();
-    withoutBeast.beastLevel = 0;
-    recv(withoutBeast);
-    doesNotSee("插翅白虎");
+    OtherPlayerInfo record = received<OtherPlayerInfo>().back();
+    record.beastLevel = 32;
+    recv(record);
+    sees("九尾灵狐 1星");
+    EXPECT_FALSE(isShown("插翅白虎"));
+    record.beastLevel = 0;
+    recv(record);
+    doesNotSee("九尾灵狐");
     tap("神兽");
     sees("TA还没拥有神兽！");
+}
+
+TEST_F(Social, ARecordThatComesLateShowsInTheViewerThatIsOpen)
+{
+    befriend("路人甲");
+    tap("btn_b_friend");
+    tap("查看");
+    wait(1s);
+    tap("命格卡");
+    OtherPlayerInfo record = received<OtherPlayerInfo>().back();
+    std::ranges::find_if(record.roles, &OtherRole::isMain)->name = PlayerText("路人乙");
+    recv(record);
+    sees("主人：路人乙");
+    EXPECT_FALSE(isShown("主人：路人甲"));
+    EXPECT_TRUE(showsPicture("other_card_kuang")) << "on the page that was open";
+    EXPECT_FALSE(isShown("状态：已出战"));
+    // It does not fade in again, so its back button takes the touch at once.
+    tapAt(BACK_BUTTON);
+    doesNotSee("主人：");
 }
 
 TEST_F(Social, OddRecordsOfOtherPlayers)

@@ -55,7 +55,8 @@ public:
     Panel* operator->() const { return panel_.get(); }
     Panel& operator*() const { return *panel_; }
 
-private:
+    /// Makes the panel from `args` unless it is open, and leaves its showing to it: for a panel that puts
+    /// itself on show once it has what it shows.
     template <class... Args>
     Panel& make(Args&&... args)
     {
@@ -75,6 +76,7 @@ private:
         return *panel_;
     }
 
+private:
     std::function<void()> afterClose_;
     std::shared_ptr<Panel> panel_;
     Scope scope_;

@@ -42,10 +42,11 @@ void OtherInfoMediator::regInerestsHandlers()
     addHandler(otherinfo::SHOW, [this](const otherinfo::OtherRecord& record) {
         if (record.roles.empty())
             return;
-        viewer_.close();
         for (const char* atlas : {"ui_buzhen", "equipItem"})
             resources().makeTexture(atlas);
-        viewer_.open(record.roles).setBeastLv(record.hougongLv);
+        OtherInfoPanel& viewer = viewer_.make();
+        viewer.setBeastLv(record.hougongLv);
+        viewer.show(record.roles);
     });
     addHandler(otherinfo::SHOW_ILLUSTRATED, [this] { handbook_.open(); });
 }

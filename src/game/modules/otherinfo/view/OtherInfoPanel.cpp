@@ -22,11 +22,35 @@ constexpr Point BEAST_BUTTON{900, 560};
 constexpr Point OWNER_LINE{856, 32};
 constexpr double OWNER_WIDTH = 200;
 
+/// The models of all the record's roles, which decide the bonds.
+std::vector<int> teamOf(const std::vector<std::shared_ptr<RoleVo>>& roles)
+{
+    std::vector<int> team;
+    for (const auto& role : roles)
+        team.push_back(role->modelId);
+    return team;
+}
+
 } // namespace
 
-OtherInfoPanel::OtherInfoPanel(std::vector<std::shared_ptr<RoleVo>> roles)
-    : roles_(std::move(roles)), current_(roles_.at(0))
+void OtherInfoPanel::show(std::vector<std::shared_ptr<RoleVo>> roles)
 {
+    roles_ = std::move(roles);
+    current_ = roles_.at(0);
+    const bool isBuilt = list_ != nullptr;
+    setup();
+    if (!isBuilt)
+        return;
+    showRecord();
+    if (basic_)
+        basic_->setTeam(teamOf(roles_));
+    showPage(page_);
+    // An open beast view shows the new record's beast, or goes when it has none.
+    if (beast_) {
+        beast_.close();
+        if (beastLv_ > 0)
+            showBeast();
+    }
 }
 
 Node& OtherInfoPanel::layer() const
@@ -46,7 +70,8 @@ void OtherInfoPanel::initUi()
     makePanelBtn(*this, FATE_BUTTON, "命格卡", [this] { showPage(Page::FateCards); });
     makeSingleBtn(*this, BEAST_BUTTON, {.skin = "button_2_normal", .label = "神兽"}, [this] { showBeast(); });
     showPage(page_);
-    buildOwnerLine();
+    owner_ = &place<TextTiao>(OWNER_LINE, OWNER_WIDTH);
+    showRecord();
     fadeIn();
 }
 
@@ -58,21 +83,21 @@ void OtherInfoPanel::onDispose()
 
 void OtherInfoPanel::buildList()
 {
-    auto& list = place<RoleIconList>(LIST, false);
-    list.update(roles_);
-    // Only marked: the first role of the record stays on show, though it may be the main one.
-    list.select(0);
-    list.on(RoleIconList::SELECT, *this, [this](const std::string& uid) {
+    list_ = &place<RoleIconList>(LIST, false);
+    list_->on(RoleIconList::SELECT, *this, [this](const std::string& uid) {
         current_ = *std::ranges::find(roles_, uid, &RoleVo::uid);
         showPage(page_);
     });
 }
 
-void OtherInfoPanel::buildOwnerLine()
+void OtherInfoPanel::showRecord()
 {
+    list_->update(roles_);
+    // Only marked: the first role of the record stays on show, though it may be the main one.
+    list_->select(0);
     const auto main = std::ranges::find_if(roles_, &RoleVo::isMain);
     const std::string owner = main == roles_.end() ? "" : (*main)->getRealName().markup();
-    place<TextTiao>(OWNER_LINE, OWNER_WIDTH, "主人：" + owner);
+    owner_->setText("主人：" + owner);
 }
 
 void OtherInfoPanel::fadeIn()
@@ -87,12 +112,8 @@ void OtherInfoPanel::showPage(Page page)
     page_ = page;
     // Each page is built the first time it is shown, so that a viewer that shows only one page loads nothing
     // of the other.
-    if (page == Page::Basic && !basic_) {
-        std::vector<int> team;
-        for (const auto& role : roles_)
-            team.push_back(role->modelId);
-        basic_ = &pages_->add<OtherRoleBasicPanel>(std::move(team));
-    }
+    if (page == Page::Basic && !basic_)
+        basic_ = &pages_->add<OtherRoleBasicPanel>(teamOf(roles_));
     if (page == Page::FateCards && !fateCards_)
         fateCards_ = &pages_->add<OtherRoleMinggePanel>();
     if (basic_)

@@ -8,16 +8,19 @@ namespace tessarune {
 class OtherRoleBasicPanel;
 class OtherRoleMinggePanel;
 class OtherRolezBeast;
+class RoleIconList;
 class RoleVo;
+class TextTiao;
 
 /// Another player's team, to look at only. It fades in over whatever screen asked for it.
 class OtherInfoPanel : public BasePanel {
 public:
-    /// There is at least one role; the first is shown until another is chosen.
-    explicit OtherInfoPanel(std::vector<std::shared_ptr<RoleVo>> roles);
-
-    /// 0 when the player has no divine beast.
+    /// 0 when the player has no divine beast. Given before `show`, which shows an open beast view anew.
     void setBeastLv(int level) { beastLv_ = level; }
+    /// Takes a record of at least one role, whose first is shown until another is chosen. The first record
+    /// builds the screen and fades it in; a later one replaces what it shows in place, on the page that is
+    /// open, so that an answer that comes late does not start the viewer over.
+    void show(std::vector<std::shared_ptr<RoleVo>> roles);
 
 protected:
     std::string titleTextureStr() const override { return "title_jsxx"; }
@@ -29,14 +32,16 @@ private:
     enum class Page { Basic, FateCards };
 
     void buildList();
-    void buildOwnerLine();
     void fadeIn();
+    void showRecord();
     void showPage(Page page);
     void showBeast();
 
     std::vector<std::shared_ptr<RoleVo>> roles_;
     std::shared_ptr<RoleVo> current_;
     Page page_ = Page::Basic;
+    RoleIconList* list_ = nullptr;
+    TextTiao* owner_ = nullptr;
     /// Holds the pages, each made on first use.
     Node* pages_ = nullptr;
     OtherRoleBasicPanel* basic_ = nullptr;

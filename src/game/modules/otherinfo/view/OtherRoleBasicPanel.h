@@ -15,6 +15,8 @@ public:
     /// `team` holds the models of all the player's roles, which decide the bonds.
     explicit OtherRoleBasicPanel(std::vector<int> team);
 
+    /// For the record that replaces the one that the page was made for.
+    void setTeam(std::vector<int> team) { team_ = std::move(team); }
     void updateByVo(const RoleVo& role);
 
 private:
