@@ -366,15 +366,18 @@ TEST_F(Social, ViewingAnotherPlayersTeam)
     tap(std::to_string(worn(11)));
     sees(nameOf("skills", worn(11)));
 
-    // Whether its back button or a clearing of the screens closes it, the viewer leaves none of them loaded.
+    // Whether its back button or a clearing of the screens closes it, the viewer leaves none of them loaded,
+    // nor the main skill cards' that a card shown over it may have made.
     wait(1s);
     tapAt({20, 300});
     doesNotSee("品阶：");
+    resources().makeTexture("card_zhujiangji");
     tap("buttonBack");
     doesNotSee("主人：");
     EXPECT_THAT(viewerAtlases(), IsEmpty()) << "closed by its back button";
     tap("查看");
     tap("命格卡");
+    resources().makeTexture("card_zhujiangji");
     sendNotification(BaseMediator::UI_CLEAR);
     doesNotSee("主人：");
     EXPECT_THAT(viewerAtlases(), IsEmpty()) << "closed with the other screens";
