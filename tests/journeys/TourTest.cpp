@@ -60,6 +60,25 @@ bool isCutThrough(const drive::Item& text, const Rect& seen)
     return text.bounds.height - seen.height > std::max(TOUCHING, text.bounds.height / 5);
 }
 
+/// The list that holds the node, or null outside every list.
+const ScrollContainer* listOf(const Node& node)
+{
+    for (const Node* each = node.parent(); each; each = each->parent()) {
+        if (const auto* list = dynamic_cast<const ScrollContainer*>(each))
+            return list;
+    }
+    return nullptr;
+}
+
+/// A line of a list that the list's left or right edge cuts: a line keeps no room beside its letters, so any
+/// cut there takes part of one. A window that is no list, such as the ticker's, may slide a line through it,
+/// and a list that a screen in front hides, such as one left scrolled where a tap brought a button into view,
+/// shows the player nothing.
+bool isCutAcross(const drive::Screen& screen, const drive::Item& text, const Rect& seen)
+{
+    return listOf(*text.node) && text.bounds.width - seen.width > TOUCHING && !screen.isCovered(text);
+}
+
 /// Screens with a list whose height and row pitch are fixed, which leave the last row in view cut, and that
 /// list's height. Only a line of that list may be cut: a cut anywhere else on the screen still fails.
 const std::map<std::string, double, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
@@ -69,11 +88,8 @@ const std::map<std::string, double, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
 /// The height of the list that holds the node, in the list's own points, or 0 outside every list.
 double heightOfItsList(const Node& node)
 {
-    for (const Node* each = node.parent(); each; each = each->parent()) {
-        if (const auto* list = dynamic_cast<const ScrollContainer*>(each))
-            return list->localBounds().height;
-    }
-    return 0;
+    const ScrollContainer* const list = listOf(node);
+    return list ? list->localBounds().height : 0;
 }
 
 /// Whether the stop's fixed list holds the node.
@@ -83,11 +99,11 @@ bool mayBeCutByItsList(std::string_view stop, const Node& node)
     return fixed != LISTS_CUT_BY_THEIR_PITCH.end() && std::abs(heightOfItsList(node) - fixed->second) < 0.5;
 }
 
-/// What a player would not accept: texts that the screen's edge cuts, a line that a list cuts through where
-/// it rests, and within a widget, texts that run into each other or into a smaller picture such as a badge or
-/// an arrow.
-void expectClearLayout(const std::vector<drive::Item>& items, std::string_view stop)
+/// What a player would not accept: texts that the screen's edge cuts, a line that a list cuts where it rests,
+/// and within a widget, texts that run into each other or into a smaller picture such as a badge or an arrow.
+void expectClearLayout(const drive::Screen& shown, std::string_view stop)
 {
+    const std::vector<drive::Item> items = shown.visible();
     const Rect screen = SCREEN.inflated(TOUCHING);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const drive::Item& item = items[index];
@@ -97,6 +113,7 @@ void expectClearLayout(const std::vector<drive::Item>& items, std::string_view s
         EXPECT_EQ(seen.intersection(screen), seen) << '"' << item.name << "\" is cut by the screen's edge";
         EXPECT_TRUE(!isCutThrough(item, seen) || mayBeCutByItsList(stop, *item.node))
             << '"' << item.name << "\" is cut through by its list";
+        EXPECT_FALSE(isCutAcross(shown, item, seen)) << '"' << item.name << "\" is cut across by its list";
         for (std::size_t other = 0; other < items.size(); ++other) {
             const drive::Item& near = items[other];
             const Rect nearSeen = seenPart(near);
@@ -125,7 +142,7 @@ protected:
         SCOPED_TRACE(stop.name);
         for (const char* debris : {"null", "undefined", "NaN", "<font", "{0}"})
             EXPECT_FALSE(isShown(debris)) << debris;
-        expectClearLayout(drive::Screen().visible(), stop.name);
+        expectClearLayout(drive::Screen(), stop.name);
         shot(GetParam().size() + "/" + stop.name);
     }
 };
