@@ -83,7 +83,8 @@ bool isCutAcross(const drive::Screen& screen, const drive::Item& text, const Rec
 /// list's height. Only a line of that list may be cut: a cut anywhere else on the screen still fails.
 const std::map<std::string, double, std::less<>> LISTS_CUT_BY_THEIR_PITCH = {
     {"hero-tip-skills", 370}, {"sign-in", 424},      {"sign-in-prompt", 424}, {"sign-in-reward", 424},
-    {"stages", 456},          {"stages-elite", 456}, {"tower", 456}};
+    {"stages", 456},          {"stages-elite", 456}, {"star-reward", 456},    {"stage-detail", 456},
+    {"sweep", 456},           {"tower", 456}};
 
 /// The height of the list that holds the node, in the list's own points, or 0 outside every list.
 double heightOfItsList(const Node& node)

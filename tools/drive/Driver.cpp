@@ -50,6 +50,22 @@ std::vector<Ref<ScrollContainer>> listsAround(const Node& inner)
     return lists;
 }
 
+/// What to bring into view for `node` of the list, whose own `area` there is given: the list's child that
+/// holds it, such as a row or a card, when the list can show that whole, as a player scrolls to a row.
+Rect toReveal(const ScrollContainer& list, const Node& node, const Rect& area)
+{
+    const Node* row = &node;
+    while (row->parent() && row->parent() != &list)
+        row = row->parent();
+    if (row->parent() != &list)
+        return area;
+    const Rect whole = row->boundsIn(list);
+    const Rect window = list.localBounds();
+    const bool fits =
+        list.axis() == Axis::Horizontal ? whole.width <= window.width : whole.height <= window.height;
+    return fits ? whole : area;
+}
+
 Node& stillShown(const Item& item)
 {
     if (!item.node || !item.node->isShown())
@@ -249,7 +265,8 @@ void Driver::tap(const Item& item)
     for (const Ref<ScrollContainer>& list : lists) {
         const Transform itemToDesign = toDesign(stillShown(item));
         // A glide, so that the list's owner hears it come to rest as it would after a swipe.
-        list->reveal((toDesign(*list).inverted() * itemToDesign).apply(local), 1ms);
+        const Rect area = (toDesign(*list).inverted() * itemToDesign).apply(local);
+        list->reveal(toReveal(*list, stillShown(item), area), 1ms);
         frame(FRAME_MILLIS);
     }
     tapAt(toDesign(stillShown(item)).apply(local.center()));
