@@ -43,6 +43,8 @@ TEST_F(DailyJourney, AStageOrderIsTakenWorkedOffAndPaid)
 {
     openBounties();
     EXPECT_EQ(countOf("icon_yijie"), 1u);
+    EXPECT_THAT(widthsShown("bounty_cell_di"), AllOf(SizeIs(5), Each(DoubleNear(1, 0.001))))
+        << "five cards stand whole in the row";
     const auto order = orderOf(2);
     const std::string place = order->finishCondition.fuben->fubenName;
 

@@ -256,6 +256,16 @@ Rect Journey::boundsOf(std::string_view name, Caller caller)
     return find([&](const Screen& screen) { return top(screen.named(name)); }, inQuotes(name), caller).bounds;
 }
 
+std::vector<double> Journey::widthsShown(std::string_view prefix) const
+{
+    std::vector<double> shares;
+    for (const Item& item : Screen().visible()) {
+        if (item.kind == Item::Kind::Picture && item.name.starts_with(prefix))
+            shares.push_back(item.bounds.intersection(item.window).width / item.bounds.width);
+    }
+    return shares;
+}
+
 void Journey::shot(const std::string& name, Caller caller)
 {
     for (const Item& item : Screen().visible()) {

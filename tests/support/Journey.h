@@ -90,6 +90,9 @@ protected:
     /// How many of that name can be reached, scrolled away or not.
     std::size_t countOf(std::string_view name) const { return drive::Screen().named(name).size(); }
     Rect boundsOf(std::string_view name, Caller caller = Caller::current());
+    /// For each picture in view whose name begins with `prefix`, bottom first, the share of its width that
+    /// its window shows: 1 for one that a row shows whole.
+    std::vector<double> widthsShown(std::string_view prefix) const;
     /// The names of the pictures in view on the screen that shows `landmark`: the child of a layer that holds
     /// it.
     std::set<std::string> picturesOfScreenWith(std::string_view landmark, Caller caller = Caller::current());

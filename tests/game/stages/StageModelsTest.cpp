@@ -120,8 +120,8 @@ TEST_F(StageModels, ABountyOrderHasAStarForEachGradeOfItsQuality)
         };
         collect(cell);
         ASSERT_EQ(centres.size(), static_cast<std::size_t>(quality)) << quality;
-        // The card is 196 points wide.
-        EXPECT_NEAR((centres.front() + centres.back()) / 2, 98, 0.5) << "centred on the card, " << quality;
+        // The card is 180 points wide.
+        EXPECT_NEAR((centres.front() + centres.back()) / 2, 90, 0.5) << "centred on the card, " << quality;
     }
 }
 

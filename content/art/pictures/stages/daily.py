@@ -6,7 +6,8 @@ from kit.interface import band, corners, divider, medallion, plaque, stamp, sunb
 from kit.ornaments import bagua, gold_cloud
 from kit.piece import centred, piece
 
-CARD_WIDTH, CARD_HEIGHT = 196, 426
+# Five cards fill the tab's 988-point row at their pitch of 202, and three stand centred in the soul shop.
+CARD_WIDTH, CARD_HEIGHT = 180, 426
 MIDDLE = CARD_WIDTH / 2
 TAB_SIZE = 80
 
@@ -19,7 +20,7 @@ def order_card(colour, lit=False):
     outline = box(4, 4, CARD_WIDTH - 8, CARD_HEIGHT - 8, 9)
     inside = (flat(outline, linear(colour, mix(colour, LACQUER, .6), mix(colour, LACQUER, .8)))
               + at(bagua(78, GOLD, .1), MIDDLE, 166) + band(CARD_WIDTH, 40, INK, .75).at(MIDDLE, 38)
-              + at(gold_cloud(), 166, 40, .24) + at(gold_cloud(), 30, 40, .24, flip=True)
+              + at(gold_cloud(), CARD_WIDTH - 30, 40, .24) + at(gold_cloud(), 30, 40, .24, flip=True)
               + divider(160).at(MIDDLE, 98) + well(160, 116, .5).at(MIDDLE, 284))
     return piece(CARD_WIDTH, CARD_HEIGHT,
                  clip(outline, inside) + line(outline, INK, 7.5) + line(outline, gilt(), 5 if lit else 2.4)

@@ -16,7 +16,7 @@ constexpr double CELL_PITCH = 220;
 constexpr Rect SILVER_BAR{6, 4, 200, 37};
 
 // Inside a cell.
-constexpr double CELL_MIDDLE = 98;
+constexpr double CELL_MIDDLE = 90;
 constexpr Rect SOUL{CELL_MIDDLE - 56, 30, 112, 112};
 constexpr Rect NAME{CELL_MIDDLE - 88, 160, 176, 46};
 constexpr Rect DESCRIPTION{CELL_MIDDLE - 78, 212, 156, 96};

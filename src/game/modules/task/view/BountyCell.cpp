@@ -10,17 +10,18 @@ namespace tessarune {
 
 namespace {
 
-constexpr double WIDTH = 196;
+/// Five cards fill the row, as their pitch leaves 22 points between them.
+constexpr double WIDTH = 180;
 constexpr Point STARS{WIDTH / 2, 76};
 constexpr double STAR_STEP = 27;
 constexpr Rect DESCRIPTION{(WIDTH - 140) / 2, 120, 140, 150};
-constexpr Point REWARDS{26, 231};
+constexpr Point REWARDS{WIDTH / 2 - 72, 231};
 constexpr double REWARD_STEP = 36;
 constexpr Rect REWARD_ICON{0, 0, 48, 34};
 constexpr double BUTTON_TOP = 352;
 constexpr Point TAKEN_MARK{WIDTH / 2, 350};
-/// One line across the card, which a long name shrinks.
-constexpr Rect OWNER{4, 378, WIDTH - 8, 30};
+/// One line across the card and into the gaps beside it, which a long name shrinks.
+constexpr Rect OWNER{-4, 378, WIDTH + 8, 30};
 
 /// Null unless the order is to win a stage that the stage model knows.
 std::shared_ptr<GuankaVo> stageOf(const BountyVo& order)
