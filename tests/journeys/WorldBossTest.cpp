@@ -35,6 +35,8 @@ protected:
 TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
 {
     enterBossFight();
+    EXPECT_THAT(widthsShown("taizi"), AllOf(SizeIs(5), Each(DoubleNear(1, 0.001))))
+        << "the boss and four minions stand whole, and no sliver of the last shows before a scroll";
     shot("boss");
     tapNth("挑战", 2);
     EXPECT_EQ(lastSent<protocol::AttackBoss>().groupId, "1");

@@ -24,10 +24,11 @@ struct Place {
     double x;
 };
 
-// The boss stands in the middle of the screen; the last minion peeps in from the right.
+// The boss stands in the middle of the screen; the last minion waits just past its right edge, whole, for the
+// row to be scrolled, since a sliver of its stand and button would read as broken.
 constexpr int BOSS = 0;
 constexpr Place PLACES[] = {{1, "朱厌甲", 3811, 124}, {2, "朱厌乙", 3811, 306}, {BOSS, "纣王", 3709, 533},
-                            {3, "朱厌丙", 3811, 760}, {4, "朱厌丁", 3811, 942}, {5, "朱厌丑", 3811, 1124}};
+                            {3, "朱厌丙", 3811, 760}, {4, "朱厌丁", 3811, 942}, {5, "朱厌丑", 3811, 1152}};
 
 WorldBossModel& model()
 {
