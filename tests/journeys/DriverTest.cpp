@@ -53,6 +53,22 @@ TEST_F(DriverTest, TapsWhatIsNamedAfterScrollingItIntoView)
     EXPECT_THAT(tapped_, ElementsAre(2, 15, 1, 19));
 }
 
+TEST_F(DriverTest, BringsTheWholeRowOfWhatItTapsIntoView)
+{
+    constexpr double ROW_HEIGHT = 60;
+    auto& list = stage().place<ScrollContainer>({300, 10}, Axis::Vertical, 200, 150);
+    for (int index = 0; index < 6; ++index) {
+        Node& row = list.place({0, index * ROW_HEIGHT});
+        row.add<Quad>(200, ROW_HEIGHT);
+        row.place<TextField>({0, 20}, 200, 20).setText(fmt::format("第{}格", index));
+    }
+    list.scrollToEnd();
+    tap("第0格");
+    EXPECT_EQ(list.scrollPosition(), 0) << "the row shows from its top, 20 points above its text";
+    tap("第5格");
+    EXPECT_EQ(list.scrollPosition(), list.maxScrollPosition());
+}
+
 TEST_F(DriverTest, ATapIsARealTouchThatAMaskStops)
 {
     auto& mask = stage().add<Quad>(500, 300, BLACK, 0.01);
