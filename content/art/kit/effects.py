@@ -274,8 +274,9 @@ def orbit(art, size=100, count=8, copies=3):
     return animate(size, round(size * .6), count, draw, loop=True)
 
 
-def running_light(width=128, height=None, colour=HOLY, count=12):
-    """Two comets chasing round a circle or, given a height, a rectangle, 14 inside the canvas; loops."""
+def running_light(width=128, height=None, colour=HOLY, count=12, tail=.32):
+    """Two comets chasing round a circle or, given a height, a rectangle, 14 inside the canvas; loops. `tail` is
+    the share of the way round that each trails."""
     across, down = width / 2 - 14, (height or width) / 2 - 14
 
     def spot(turns):
@@ -284,7 +285,7 @@ def running_light(width=128, height=None, colour=HOLY, count=12):
         return x * stretch * across, y * stretch * down
 
     def comet(head):
-        spine = [spot(head - .32 * (1 - step / 24)) for step in range(25)]
+        spine = [spot(head - tail * (1 - step / 24)) for step in range(25)]
         return (brush(spine, colour, 0, 7, 12, opacity=.35) + brush(spine, colour, 0, 3, 6.5)
                 + brush(spine, WHITE, 0, 1, 3) + _glint(*spine[-1], 10.5, colour))
 

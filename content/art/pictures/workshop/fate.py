@@ -30,4 +30,5 @@ panel.add('zi_kapai', *plaque('卡牌'))
 panel.add('zi_jinengka', *plaque('技能卡'))
 panel.add('card_select', *frame(130, 162))
 Atlas('ui_base_atlas').add('btn_suipian', *medallion('shards', '碎片', PLUM, 78))
-Atlas('active_skill_card_light', density=1).frames('light', *running_light(124, 164))
+# Short tails, since along a card's straight edges a long one lies there as a streak rather than runs.
+Atlas('active_skill_card_light', density=1).frames('light', *running_light(124, 164, tail=.12))
