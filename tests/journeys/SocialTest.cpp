@@ -6,6 +6,7 @@
 #include "game/modules/gang/Notifications.h"
 #include "game/modules/gang/model/GangModel.h"
 #include "game/modules/login/Notifications.h"
+#include "game/modules/roleinfo/model/RoleAssociateManager.h"
 #include "platform/bus/Facade.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/TextField.h"
@@ -30,6 +31,7 @@ using namespace testing;
 
 constexpr char MARKUP[] = "<font size='200'>a&b";
 constexpr Point BACK_BUTTON{50, 596};
+constexpr int NEZHA = 1010;
 
 class Social : public Journey {
 protected:
@@ -433,6 +435,22 @@ TEST_F(Social, ARecordThatComesLateShowsInTheViewerThatIsOpen)
     // It does not fade in again, so its back button takes the touch at once.
     tapAt(BACK_BUTTON);
     doesNotSee("主人：");
+
+    // Another team's record shows its own first role on the open page, with the bonds that its team makes.
+    const RoleAssociateVo bond = dataProxy().associateManager().getRoleAsscoArr(NEZHA).at(0);
+    ASSERT_EQ(bond.jibanType, RoleAssociateManager::JIBAN_ROLE);
+    const std::string bondName = "[" + bond.desc + "]";
+    const auto isMet = [&] {
+        const auto& name = dynamic_cast<const TextField&>(*drive::Screen().named(bondName).at(0).node);
+        return name.text().find("#ffff00") != std::string::npos;
+    };
+    const OtherRole nezha{.uid = "n", .modelId = NEZHA, .level = 1};
+    const OtherRole partner{.uid = "p", .modelId = bond.targetModelId, .level = 1};
+    recv(OtherPlayerInfo{0, {nezha}});
+    sees(bondName);
+    EXPECT_FALSE(isMet());
+    recv(OtherPlayerInfo{0, {nezha, partner}});
+    EXPECT_TRUE(isMet());
 }
 
 TEST_F(Social, OddRecordsOfOtherPlayers)
