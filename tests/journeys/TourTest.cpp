@@ -93,11 +93,13 @@ double heightOfItsList(const Node& node)
     return list ? list->localBounds().height : 0;
 }
 
-/// Whether the stop's fixed list holds the node.
-bool mayBeCutByItsList(std::string_view stop, const Node& node)
+/// Whether the stop's fixed list holds the line and cuts it at its foot: resting at a row's start, such a
+/// list cuts only the last row in view.
+bool mayBeCutByItsList(std::string_view stop, const drive::Item& text, const Rect& seen)
 {
     const auto fixed = LISTS_CUT_BY_THEIR_PITCH.find(stop);
-    return fixed != LISTS_CUT_BY_THEIR_PITCH.end() && std::abs(heightOfItsList(node) - fixed->second) < 0.5;
+    return fixed != LISTS_CUT_BY_THEIR_PITCH.end() && seen.y - text.bounds.y <= TOUCHING &&
+           std::abs(heightOfItsList(*text.node) - fixed->second) < 0.5;
 }
 
 /// What a player would not accept: texts that the screen's edge cuts, a line that a list cuts where it rests,
@@ -112,7 +114,7 @@ void expectClearLayout(const drive::Screen& shown, std::string_view stop)
         if (item.kind != drive::Item::Kind::Text || seen.empty() || !item.node)
             continue;
         EXPECT_EQ(seen.intersection(screen), seen) << '"' << item.name << "\" is cut by the screen's edge";
-        EXPECT_TRUE(!isCutThrough(item, seen) || mayBeCutByItsList(stop, *item.node))
+        EXPECT_TRUE(!isCutThrough(item, seen) || mayBeCutByItsList(stop, item, seen))
             << '"' << item.name << "\" is cut through by its list";
         EXPECT_FALSE(isCutAcross(shown, item, seen)) << '"' << item.name << "\" is cut across by its list";
         for (std::size_t other = 0; other < items.size(); ++other) {
