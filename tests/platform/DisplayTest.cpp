@@ -700,6 +700,30 @@ TEST_F(DisplayTest, ALayerThatShookAndCameBackIsCopiedAsItWasKept)
     EXPECT_TRUE(kept.pixels == drawnWhole(window).pixels);
 }
 
+// A layer that moves on by whole pixels is copied into a second texture, which it keeps while it moves, as a
+// road that scrolls does. One that starts to move is drawn into the frame alone, as a battle's field whose
+// shake lands on whole pixels once is, and one that has come to rest gives that texture back.
+TEST_F(DisplayTest, OnlyALayerThatMovesOnKeepsATextureToMoveInto)
+{
+    Window window(runtime());
+    Window whole(runtime());
+    Node& field = stage().add();
+    addVeiledBackground(field);
+    field.place<Quad>({600, 40}, 60, 60, BLUE, 0.5);
+    field.setLayer(true);
+    Quad& lid = stage().place<Quad>({200, 100}, 700, 500, GREEN, 0.5);
+    window.capture();
+    const LayersStep steps[] = {
+        {"the field moves by whole pixels", [&] { field.setX(-3), lid.setX(210); }, 1},
+        {"and on", [&] { field.setX(-6), lid.setX(220); }, 2},
+        {"and on again", [&] { field.setX(-9), lid.setX(230); }, 2},
+        {"it rests while the lid moves over it", [&] { lid.setX(240); }, 1},
+        {"it moves once, and back", [&] { field.setX(-12), lid.setX(250); }, 1},
+        {"to where it was drawn", [&] { field.setX(-9), lid.setX(260); }, 1},
+    };
+    expectLayersSteps(window, whole, steps);
+}
+
 // A page that the layer shows is rewritten in place, as the glyphs' pages are: where it shows, the frame
 // must not start from the layer's old copy of it.
 TEST_F(DisplayTest, ALayerShowsAPageRewrittenUnderIt)

@@ -176,6 +176,7 @@ void Renderer::keepLayer(std::span<const Painter::Batch> batches, std::size_t la
     layer_.damage.changeAll();
     layer_.drawnAt = at;
     layer_.lastAt = at;
+    layer_.isMoving = false;
 }
 
 std::optional<Point> Renderer::layerMove() const
@@ -198,6 +199,12 @@ bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
     if (!layer_.texture)
         return false;
     const Point before = std::exchange(layer_.lastAt, layer_.at);
+    // The texture that a move copies into is kept while the layer moves on, as a road that scrolls does. A
+    // layer that starts to move is drawn into the frame alone, as a battle's field whose shake lands on whole
+    // pixels once is, and one that has come to rest gives that texture back.
+    const bool wasMoving = std::exchange(layer_.isMoving, layer_.at != before);
+    if (!layer_.isMoving)
+        layer_.movedFrom.reset();
     std::optional<Point> move = layerMove();
     if (!move) {
         if (!isByWholePixels(layer_.at - before))
@@ -207,6 +214,8 @@ bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
         move = Point();
     }
     if (*move != Point()) {
+        if (!layer_.movedFrom && !wasMoving)
+            return false;
         if (!layer_.movedFrom)
             layer_.movedFrom = target(frameSize(), "the layer moved");
         if (layer_.movedFrom) {

@@ -79,6 +79,8 @@ private:
         Point drawnAt;
         Point lastAt;
         Point at;
+        /// Whether it lay elsewhere in the picture drawn before than in the one before that.
+        bool isMoving = false;
     };
 
     Size frameSize() const;
