@@ -45,6 +45,8 @@ public:
     Seconds rasterising() const { return rasterising_; }
     /// The shares of the screen drawn in those frames, added up.
     double redrawn() const { return redrawn_; }
+    /// The pixels of the quads drawn in those frames, in screens' worth, added up.
+    double quadsDrawn() const { return quadsDrawn_; }
     /// Pictures and the kept frame, at most, since the last call.
     std::size_t takePeakTextureBytes() { return std::exchange(peakTextureBytes_, 0); }
     std::size_t takePeakDecodedBytes() { return std::exchange(peakDecodedBytes_, 0); }
@@ -74,9 +76,10 @@ private:
         if (!hasChanged)
             return;
         window_.render();
-        window_.readBack();
+        const Bitmap& frame = window_.readBack();
         rasterising_ += RealClock::now() - prepared;
         redrawn_ += window_.redrawn();
+        quadsDrawn_ += window_.pixelsDrawn() / (static_cast<double>(frame.width) * frame.height);
         ++framesDrawn_;
     }
 
@@ -85,6 +88,7 @@ private:
     Seconds preparing_{};
     Seconds rasterising_{};
     double redrawn_ = 0;
+    double quadsDrawn_ = 0;
     int framesDrawn_ = 0;
     std::size_t peakTextureBytes_ = 0;
     std::size_t peakDecodedBytes_ = 0;
@@ -101,6 +105,7 @@ void watch(MeteredClient& client, benchmark::UserCounters& counters)
     const Seconds workBefore = client.work();
     const Seconds rasterisingBefore = client.rasterising();
     const double redrawnBefore = client.redrawn();
+    const double quadsBefore = client.quadsDrawn();
     const int drawnBefore = client.framesDrawn();
     for (int frame = 0; frame < FRAMES_WATCHED; ++frame)
         client.driver().wait(std::chrono::floor<std::chrono::milliseconds>(FRAME));
@@ -109,6 +114,7 @@ void watch(MeteredClient& client, benchmark::UserCounters& counters)
     counters["drawn"] = drawn;
     counters["partialMs"] = drawn > 0 ? inMillis(client.rasterising() - rasterisingBefore) / drawn : 0;
     counters["redrawn"] = drawn > 0 ? (client.redrawn() - redrawnBefore) / drawn : 0;
+    counters["quads"] = drawn > 0 ? (client.quadsDrawn() - quadsBefore) / drawn : 0;
 }
 
 /// A few whole frames: what rasterising takes, and how many came out the same as the one before.
