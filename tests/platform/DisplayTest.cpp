@@ -720,6 +720,9 @@ TEST_F(DisplayTest, OnlyALayerThatMovesOnKeepsATextureToMoveInto)
         {"it rests while the lid moves over it", [&] { lid.setX(240); }, 1},
         {"it moves once, and back", [&] { field.setX(-12), lid.setX(250); }, 1},
         {"to where it was drawn", [&] { field.setX(-9), lid.setX(260); }, 1},
+        {"it rests again", [&] { lid.setX(270); }, 1},
+        {"it moves once more", [&] { field.setX(-12), lid.setX(280); }, 1},
+        {"and rests there", [&] { lid.setX(290); }, 1},
     };
     expectLayersSteps(window, whole, steps);
 }

@@ -201,7 +201,8 @@ bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
     const Point before = std::exchange(layer_.lastAt, layer_.at);
     // The texture that a move copies into is kept while the layer moves on, as a road that scrolls does. A
     // layer that starts to move is drawn into the frame alone, as a battle's field whose shake lands on whole
-    // pixels once is, and one that has come to rest gives that texture back.
+    // pixels once is, and one that has come to rest gives that texture back, or, where it rests elsewhere
+    // than it was drawn, is drawn again whole where it lies.
     const bool wasMoving = std::exchange(layer_.isMoving, layer_.at != before);
     if (!layer_.isMoving)
         layer_.movedFrom.reset();
@@ -216,7 +217,7 @@ bool Renderer::drawLayer(std::span<const Painter::Batch> batches)
     if (*move != Point()) {
         if (!layer_.movedFrom && !wasMoving)
             return false;
-        if (!layer_.movedFrom)
+        if (!layer_.movedFrom && layer_.isMoving)
             layer_.movedFrom = target(frameSize(), "the layer moved");
         if (layer_.movedFrom) {
             const Rect whole({}, frameSize());
