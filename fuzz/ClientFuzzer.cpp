@@ -5,10 +5,11 @@
 // would lose after the input: a request that its own layout does not read, a store of the client that no
 // longer loads, and a login that the server no longer lets into the role.
 //
-// TESSARUNE_STEPS=1 tells each step and what it leaves on screen. With TESSARUNE_DECODED=FILE it writes
-// there, at its end, which codes its inputs delivered with a body that the client read. With
-// TESSARUNE_SEEDS=TRAFFIC:CORPUS the target instead turns the journeys' traffic (see TESSARUNE_TRAFFIC in
-// docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it, and stops.
+// TESSARUNE_STEPS=1 tells each step, the time that it took on the clock, and what it leaves on screen. With
+// TESSARUNE_DECODED=FILE it writes there, at its end, which codes its inputs delivered with a body that the
+// client read. With TESSARUNE_SEEDS=TRAFFIC:CORPUS the target instead turns the journeys' traffic (see
+// TESSARUNE_TRAFFIC in docs/testing.md) into inputs in CORPUS, writes the dictionary of codes beside it, and
+// stops. fuzz/client_test.py runs it on inputs of its own.
 
 #include "ClientInput.h"
 #include "Coverage.h"
@@ -88,7 +89,7 @@ struct Fuzzer {
     /// a leak and runs the input again.
     std::set<MessageCode> decoded;
     bool tellsDecoded = std::getenv("TESSARUNE_DECODED") != nullptr;
-    /// TESSARUNE_STEPS: each step and then what is on screen, for replaying a finding.
+    /// TESSARUNE_STEPS: each step, its time and then what is on screen, for replaying a finding.
     bool tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr;
     /// What the input's steps covered, put back after the checks that follow them.
     KeptCoverage steps;
@@ -165,13 +166,8 @@ void tapSomething(InputBytes& input)
 }
 
 /// Follows a walk of the tour up to one of its stops, from wherever the client is.
-void visit(InputBytes& input)
+void walk(const drive::Walk& walk, std::size_t last)
 {
-    const drive::Walk& walk = fuzzer->walks[input.byte() % fuzzer->walks.size()];
-    const std::size_t last = input.byte() % walk.stops.size();
-    if (fuzzer->visitsLeft == 0)
-        return;
-    --fuzzer->visitsLeft;
     for (std::size_t index = 0; index <= last; ++index) {
         const drive::Stop& stop = walk.stops[index];
         for (const drive::Step& step : stop.way)
@@ -182,15 +178,29 @@ void visit(InputBytes& input)
 }
 
 /// A way that the input's messages have blocked is no finding.
-void tryTo(void (*action)(InputBytes&), InputBytes& input)
+template <class Action>
+void tryTo(const Action& action)
 {
     try {
-        action(input);
+        action();
     } catch (const DriveError&) {
         // Something on the way is not there.
     } catch (const server::Refusal&) {
         // The tour arranges the player whom the client takes itself for, and a message has changed that.
     }
+}
+
+/// Names the stop, and whether the walk to it was taken.
+std::string visit(InputBytes& input)
+{
+    const drive::Walk& chosen = fuzzer->walks[input.byte() % fuzzer->walks.size()];
+    const std::size_t last = input.byte() % chosen.stops.size();
+    const std::string stop = fmt::format("{}/{}", chosen.area, chosen.stops[last].name);
+    if (fuzzer->visitsLeft == 0)
+        return fmt::format("visit {}(not taken)", stop);
+    --fuzzer->visitsLeft;
+    tryTo([&] { walk(chosen, last); });
+    return "visit " + stop;
 }
 
 /// Runs one step of the input and names it.
@@ -209,11 +219,10 @@ std::string step(InputBytes& input)
         return fmt::format("{}(raw)", code);
     }
     case StepKind::Tap:
-        tryTo(tapSomething, input);
+        tryTo([&] { tapSomething(input); });
         return "tap";
     case StepKind::Visit:
-        tryTo(visit, input);
-        return "visit";
+        return visit(input);
     case StepKind::Pause:
         fuzzer->driver.wait(PAUSE_STEP * (input.byte() % PAUSE_STEPS));
         return "pause";
@@ -479,10 +488,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         freshLogin();
         for (int count = 0; count < MAX_STEPS && !input.atEnd(); ++count) {
+            const std::int64_t began = fuzzer->driver.clock().millis();
             steps.push_back(step(input));
             if (fuzzer->tellsSteps)
-                std::cerr << fmt::format("step {}: {}\n{}\n", count, steps.back(),
-                                         drive::Screen().describe());
+                std::cerr << fmt::format("step {}: {}, {} ms\n{}\n", count, steps.back(),
+                                         fuzzer->driver.clock().millis() - began, drive::Screen().describe());
             checkStages(steps);
         }
     } catch (const DriveError&) {
