@@ -67,14 +67,30 @@ constexpr std::size_t SEEDS_A_CODE = 6;
 // The same uids and ids in every process, so that an input replays.
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
 
+/// Both programs write their files, and the fuzzer copies them back, for every input: in memory, where the
+/// system keeps a folder for that, rather than on a disk.
+std::filesystem::path folderInMemory()
+{
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    return std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+}
+
 /// What every input starts from: the files of the client and of the server, and the calendar, as they were
 /// after the first entry, and the account and role that it entered with.
 struct Start {
-    TemporaryDirectory files;
+    TemporaryDirectory files{folderInMemory()};
     std::int64_t epochMillis = 0;
     std::string user;
     std::string roleUid;
 };
+
+drive::DriverOptions writingIn(const TemporaryDirectory& files)
+{
+    drive::DriverOptions options;
+    options.client.dataDirectory = files.path();
+    return options;
+}
 
 struct Fuzzer {
     Driver driver;
@@ -444,7 +460,8 @@ using namespace tessarune::fuzz;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static Fuzzer instance{.driver = drive::Driver(),
+    static const TemporaryDirectory files(folderInMemory());
+    static Fuzzer instance{.driver = drive::Driver(writingIn(files)),
                            .start = {},
                            .walks = drive::tour(),
                            .codes = {},

@@ -5,9 +5,9 @@
 
 namespace tessarune {
 
-TemporaryDirectory::TemporaryDirectory()
+TemporaryDirectory::TemporaryDirectory(const std::filesystem::path& under)
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "tessarune-XXXXXX";
+    std::string pattern = under / "tessarune-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make " + pattern);
     path_ = pattern;

@@ -4,10 +4,10 @@
 
 namespace tessarune {
 
-/// A folder of its own under the system's temporary one, removed with its contents.
+/// A folder of its own under the system's temporary one, or another, removed with its contents.
 class TemporaryDirectory {
 public:
-    TemporaryDirectory();
+    explicit TemporaryDirectory(const std::filesystem::path& under = std::filesystem::temp_directory_path());
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
     ~TemporaryDirectory();
