@@ -51,7 +51,13 @@ const std::vector<const Row*>& Tables::where(std::string_view table, std::string
 {
     static const std::vector<const Row*> NONE;
     const Table& rows = (*this)[table];
-    Index& index = indexes_[fmt::format("{}.{}", table, column)];
+    auto byColumn = indexes_.find(table);
+    if (byColumn == indexes_.end())
+        byColumn = indexes_.emplace(table, std::map<std::string, Index, std::less<>>{}).first;
+    auto indexed = byColumn->second.find(column);
+    if (indexed == byColumn->second.end())
+        indexed = byColumn->second.emplace(column, Index{}).first;
+    Index& index = indexed->second;
     if (index.empty()) {
         for (const Row& row : rows)
             index[row.integer(column)].push_back(&row);

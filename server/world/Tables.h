@@ -38,7 +38,8 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     // Parsed and indexed on first use.
     mutable std::map<std::string, Table, std::less<>> tables_;
-    mutable std::map<std::string, Index> indexes_;
+    // By table, then column: looked up many times for each player sent, without a key to build each time.
+    mutable std::map<std::string, std::map<std::string, Index, std::less<>>, std::less<>> indexes_;
     mutable std::optional<GlyphSet> glyphs_;
 };
 
