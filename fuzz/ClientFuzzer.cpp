@@ -58,6 +58,11 @@ constexpr int MAX_STEPS = 16;
 // what one of these already has: beyond this many, an input's walks are read and not taken, so that only a
 // slow screen, and never the number of walks, makes an input slow.
 constexpr int MAX_VISITS = 4;
+// A walk from where the input's messages have left the client often meets a screen without what it taps
+// next, and waits until it gives up, reading the screen on every frame: the steps of a fuzzing run went
+// mostly to that. Within five seconds on the clock, every walk of the corpus that got through in ten still
+// does.
+constexpr Seconds PATIENCE = 5s;
 constexpr Seconds FRAME = 1s / Runtime::FRAME_RATE;
 constexpr int MAX_FRAMES_AFTER = 16;
 constexpr int PAUSE_STEPS = 32;
@@ -89,6 +94,7 @@ drive::DriverOptions writingIn(const TemporaryDirectory& files)
 {
     drive::DriverOptions options;
     options.client.dataDirectory = files.path();
+    options.patience = PATIENCE;
     return options;
 }
 

@@ -28,6 +28,8 @@ struct DriverOptions {
     server::ServerOptions server;
     /// Puts something else than the game on the runtime.
     std::function<void()> launch;
+    /// How long a step waits for what it taps to come within reach before it gives up.
+    Seconds patience = 10s;
 };
 
 struct Stats {

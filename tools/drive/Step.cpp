@@ -10,7 +10,6 @@ namespace {
 
 // Long enough for a panel to fade in and take touches.
 constexpr Seconds REACTION_TIME = 0.4s;
-constexpr Seconds PATIENCE = 10s;
 constexpr Seconds WHOLE_BATTLE = 120s;
 constexpr int DEEPEST_SCREEN = 5;
 
@@ -34,7 +33,7 @@ Item reach(Driver& driver, const Finder& finder, std::string_view wanted,
         item = index ? inReadingOrder(items)[*index] : *topmost(items);
         return !screen.isCovered(*item);
     };
-    if (!driver.waitUntil(isWithinReach, PATIENCE))
+    if (!driver.waitUntil(isWithinReach, driver.options().patience))
         giveUp(wanted);
     return *item;
 }
