@@ -71,6 +71,9 @@ constexpr Seconds PAUSE_STEP = 0.2s;
 constexpr std::size_t SEEDS_A_CODE = 6;
 // The same uids and ids in every process, so that an input replays.
 constexpr std::uint64_t KNOWN_THINGS_SEED = 1;
+// A guest is named at random at its first entry, and screens and requests carry the name: one of our own
+// names it alike in every process, so that an input that shows the name replays the same in each.
+constexpr const char* GUEST = "7a3e5c10-4b2d-4f6e-9c81-2d5e00000002";
 
 /// Both programs write their files, and the fuzzer copies them back, for every input: in memory, where the
 /// system keeps a folder for that, rather than on a disk.
@@ -478,6 +481,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                            .tellsSteps = std::getenv("TESSARUNE_STEPS") != nullptr,
                            .steps = {}};
     fuzzer = &instance;
+    if (!fuzzer->driver.waitUntil([] { return drive::Screen().shows("btnEntergame"); }, 10s))
+        throw DriveError("the client shows no login screen");
+    LoginModel::saveCurrentLoginInfo(GUEST, loginModel().guestPassword, "veteran");
     drive::enter(fuzzer->driver, RealmKind::Veteran);
     fuzzer->codes = registeredCodes();
     Random random(KNOWN_THINGS_SEED);

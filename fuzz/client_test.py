@@ -21,6 +21,8 @@ TO_THE_PURSE = bytes([VISIT, 0, 1])
 BUSY = TO_THE_PURSE + bytes(
     [TAP, 3, MESSAGE, 0x23, 0x45, 0xFF, 0x80, 7, RAW_MESSAGE, 0x10, 0x04, 0, 3, 1, 2, 3, 4, PAUSE, 9, TAP, 1]
 )
+# The tour's third walk up to the account screen, which shows the guest's name that the first entry made.
+TO_THE_ACCOUNT = bytes([VISIT, 2, 2])
 SHORT = TO_THE_PURSE + bytes([TAP, 0, PAUSE, 3, MESSAGE, 0x12, 0x34, 5, 5, 2])
 STEP = re.compile(r"^step (\d+): (.*), (\d+) ms$")
 
@@ -75,6 +77,11 @@ class ClientFuzzerTest(unittest.TestCase):
         self.assertTrue(steps(busy[0]))
         for report in again + [each for runs in shorts for each in runs]:
             self.assertEqual(report, alone)
+
+    def test_an_input_runs_the_same_in_another_process_where_it_shows_the_guest(self):
+        [[first, *_]], [[second, *_]] = run([TO_THE_ACCOUNT]), run([TO_THE_ACCOUNT])
+        self.assertIn("账号：", "\n".join(first))
+        self.assertEqual(first, second)
 
 
 if __name__ == "__main__":
