@@ -73,9 +73,9 @@ class ClientFuzzerTest(unittest.TestCase):
     def test_an_input_runs_the_same_alone_as_after_others(self):
         [[alone, *again]] = run([SHORT])
         self.assertEqual(len(steps(alone)), 4)
-        [busy, *shorts] = run([BUSY, SHORT, BUSY, SHORT])[1::2]
+        busy, after_busy, _, after_both = run([BUSY, SHORT, BUSY, SHORT])
         self.assertTrue(steps(busy[0]))
-        for report in again + [each for runs in shorts for each in runs]:
+        for report in again + after_busy + after_both:
             self.assertEqual(report, alone)
 
     def test_an_input_runs_the_same_in_another_process_where_it_shows_the_guest(self):
