@@ -213,6 +213,27 @@ TEST_F(EscortJourney, AWindowAnswersItsButtonsWhileItFadesOut)
     EXPECT_THAT(sent<protocol::RefreshMessenger>(), ElementsAre(FieldsAre(protocol::RefreshMessenger::GOLD)));
 }
 
+TEST_F(EscortJourney, TheCloseMarkIsTheCornerWithinItsEdges)
+{
+    // Points of the window's picture, and whether a tap there closes the window.
+    for (const auto& [point, closes] : {std::pair{Point(741, 40), true},
+                                        {Point(740, 40), false},
+                                        {Point(841, 80), true},
+                                        {Point(790, 81), false},
+                                        {Point(790, 0), false},
+                                        {Point(739, 40), false}}) {
+        tap("btn_hs");
+        sees("元宝刷新");
+        wait(0.5s);
+        tapAt(boundsOf("hs_pop_panel").origin() + point);
+        wait(0.5s);
+        EXPECT_EQ(!isShown("元宝刷新"), closes) << point.x << ", " << point.y;
+        if (!closes)
+            tapAt(boundsOf("hs_pop_panel").origin() + Point(790, 40));
+        wait(0.5s);
+    }
+}
+
 TEST_F(EscortJourney, ATouchThatEndsOnAnEscortAsksAboutItWhereverItBegan)
 {
     recv(protocol::EscortInfo{0, 0, 1, {stranger(1)}});

@@ -7,8 +7,15 @@ namespace tessarune {
 
 namespace {
 
-/// Part of the window's picture.
+/// Part of the window's picture, without its edges.
 constexpr Rect CLOSE_MARK{740, 0, 102, 81};
+
+bool isOnCloseMark(Point point)
+{
+    return point.x > CLOSE_MARK.x && point.x < CLOSE_MARK.right() && point.y > CLOSE_MARK.y &&
+           point.y < CLOSE_MARK.bottom();
+}
+
 constexpr Seconds FADE = 0.3s;
 
 /// Dims the scene under the window. Over the whole scene, it darkens what the scene draws instead of being
@@ -37,7 +44,7 @@ EscortPopup::EscortPopup()
     window_->add<Icon>("zi_qinqing").centerX(picture.width() / 2);
 
     picture.on(events::TOUCH, *this, [this, &picture](const Touch& touch) {
-        if (!touch.ended() || !CLOSE_MARK.contains(picture.stageToLocal(touch.position)))
+        if (!touch.ended() || !isOnCloseMark(picture.stageToLocal(touch.position)))
             return;
         resources().playEffectSound("100000");
         hide();
