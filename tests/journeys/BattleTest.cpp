@@ -8,6 +8,7 @@
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fight/model/FightConst.h"
 #include "game/modules/fightend/Notifications.h"
+#include "game/modules/fightend/model/FightResult.h"
 #include "game/modules/fightend/model/ResultContinueHelper.h"
 #include "game/modules/guide/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
@@ -399,6 +400,16 @@ TEST_F(BattleJourney, ABattleThatRegistersNoWayBackReturnsToTheHub)
     wait(40s);
     enter(RealmKind::Veteran);
     winWithoutAWayBack();
+}
+
+TEST_F(BattleJourney, TheLastResultIsKeptThroughALogOut)
+{
+    sendNotification(fightend::SET_RESULT_DATA, FightResult{.won = true, .gold = 7});
+    driver().disconnect();
+    wait(40s);
+    enter(RealmKind::Veteran);
+    sendNotification(fightend::SHOW_RESULT);
+    sees("元宝×7");
 }
 
 TEST_F(BattleJourney, AReportThatComesDuringTheCurtainOrTheReplayTakesItsPlace)

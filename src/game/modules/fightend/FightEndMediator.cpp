@@ -28,7 +28,6 @@ void FightEndMediator::regInerestsHandlers()
 void FightEndMediator::onClearUi()
 {
     panel_.dispose();
-    result_ = {};
     continueHelper_ = std::make_shared<ResultContinueHelper>();
 }
 
