@@ -92,10 +92,15 @@ TEST_F(CoreLibrary, ABatchGoesOnWithoutAFailedFileAndIsClearedAfterItsCallers)
                                    .onError = [&](const std::string& url) { heard.push_back(url); }};
     LoaderManager& loader = LoaderManager::getInstance();
     const auto empty = loader.loadList(runtime(), {}, callbacks);
-    const auto batch = loader.loadList(runtime(), {{"embed/guide.xml"}, {"absent"}}, callbacks);
+    // The files are added last first, and so are loaded in that order.
+    const auto batch = loader.loadList(
+        runtime(),
+        {{.url = "embed/guide.xml", .onComplete = [&] { heard.push_back("guide.xml loaded"); }},
+         {.url = "absent", .onError = [&] { heard.push_back("absent failed"); }}},
+        callbacks);
     wait(1s);
 
-    EXPECT_THAT(heard, ElementsAre("absent", "ok"));
+    EXPECT_THAT(heard, ElementsAre("absent failed", "absent", "guide.xml loaded", "ok"));
     EXPECT_EQ(batch->size(), 0u);
     EXPECT_NE(batch->name(), empty->name());
 }
