@@ -156,16 +156,19 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_EQ(guest.user, lastSent<protocol::Login>().user);
 
     sees("善于");
+    const double settlingTop = fromTheLeft("create_kuang").at(1).y;
     tap("npc0063");
     sees("殷商阵营：善于吸血、物抗");
     wait(1s);
     const TextInput* name = firstIn<TextInput>(layers().getMainUiLayer());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->stageBounds(), boundsOf("create_name_di"));
-    // The light stands over the chosen card, centred on the width of its picture's back.
+    // The light stands over the chosen card, centred on the width of its picture's back. The card was tapped
+    // while it still settled, and the light stands where the card has come to rest.
     const FrameClip* light = firstIn<FrameClip>(layers().getMainUiLayer());
     ASSERT_NE(light, nullptr);
     const Rect chosen = fromTheLeft("create_kuang").at(1);
+    EXPECT_NE(settlingTop, chosen.y);
     EXPECT_DOUBLE_EQ(light->stageBounds().center().x,
                      chosen.x + fromTheLeft("create_kuang_di").at(1).width / 2);
     EXPECT_DOUBLE_EQ(light->stageBounds().y, chosen.y + 30);
@@ -242,10 +245,13 @@ TEST_F(Entry, TheRoleScreenOutlastsASecondShowAndLeavesOnTheWayBack)
 {
     tap("btnEntergame");
     sees("善于");
+    fillIn(0, "云中子");
     sendNotification(createrole::SHOW_CREATE);
     tap("npc0004");
     sees("群仙阵营：善于击晕、法抗");
     EXPECT_EQ(countOf("btn_enter_c"), 1u);
+    // The same screen, with the name that the player typed.
+    EXPECT_EQ(firstIn<TextInput>(layers().getMainUiLayer())->text(), "云中子");
 
     sendNotification(createrole::BACK_LOGIN);
     doesNotSee("btn_enter_c");
