@@ -1,8 +1,20 @@
+#include "game/global/manager/LayerManager.h"
+#include "game/modules/login/view/LoginBackground.h"
 #include "platform/audio/Mixer.h"
 #include "tests/support/Journey.h"
 
+#include <algorithm>
+
 namespace tessarune {
 namespace {
+
+/// How many welcome pictures the scene layer holds, also those hidden under another.
+std::ptrdiff_t welcomePictures()
+{
+    return std::ranges::count_if(layers().getSceneLayer().children(), [](const auto& child) {
+        return dynamic_cast<const LoginBackground*>(child.get()) != nullptr;
+    });
+}
 
 class InterruptedStart : public Journey {
 protected:
@@ -40,6 +52,7 @@ TEST_F(InterruptedStart, ARecoveryDuringTheWelcomeShowsThePictureAndPlaysTheMusi
         reachesAWholeLoginScreen();
         wait(3s);
         EXPECT_EQ(countOf("login_bg"), 1u);
+        EXPECT_EQ(welcomePictures(), 1) << moment.count();
         const auto played = std::span(Mixer::getInstance().played()).subspan(before);
         EXPECT_EQ(std::ranges::count(played, "SoundLogin"), 1) << moment.count();
     }
