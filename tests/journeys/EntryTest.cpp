@@ -229,6 +229,26 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_FALSE(contains(*log_, guest.user));
 }
 
+// The day's sign-in is asked for up to level 5 only, before the hub is built.
+TEST_F(Entry, TheLoaderSignsInOnlyUpToLevelFive)
+{
+    tap("btnEntergame");
+    createRole("五级");
+    finishStory();
+    for (const auto [level, signs] : {std::pair{5, 1}, std::pair{6, 0}}) {
+        arrange([level](server::Turn& turn) { turn.player.main().level = level; });
+        restart();
+        forgetTraffic();
+        tap("btnEntergame");
+        waitUntil([this] {
+            return std::ranges::count(sentCodes(), ClientToServerMsg::REQ_GAME_INIT_COMPLETE) > 0;
+        });
+        const std::vector<MessageCode> codes = sentCodes();
+        const auto hubStarts = std::ranges::find(codes, ClientToServerMsg::REQ_GAME_INIT_COMPLETE);
+        EXPECT_EQ(std::count(codes.begin(), hubStarts, ClientToServerMsg::REQ_DO_A_SIGN), signs) << level;
+    }
+}
+
 TEST_F(Entry, TappingAgainWhileTheGuestIsRegisteredMakesNoSecondOne)
 {
     sees("btnEntergame");
