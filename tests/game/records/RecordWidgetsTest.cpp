@@ -207,6 +207,7 @@ TEST_F(RecordWidgets, RewardsFillRowsOfFiveAndCanBeClosedOnceTheyHaveSettled)
     ASSERT_THAT(overlay->disObjArr, SizeIs(7));
     EXPECT_EQ(overlay->disObjArr[1]->position(), (Point{376, 150}));
     EXPECT_EQ(overlay->disObjArr[5]->position(), (Point{205, 340}));
+    EXPECT_EQ(overlay->btnOk->y(), 640 - 140);
     tapAt(button);
     EXPECT_EQ(closes, 0);
     wait(1.3s);
@@ -220,6 +221,9 @@ TEST_F(RecordWidgets, AnOverlayShowsALoneFragmentAndNeverTrapsThePlayer)
     fragment->show();
     fragment->show();
     EXPECT_THAT(shown(*fragment), Contains("破军星*").Times(1));
+    // Alone, it stands in the middle, and the button 30 points higher than under several.
+    EXPECT_EQ(fragment->disObjArr.at(0)->position(), (Point{533, 320}));
+    EXPECT_EQ(fragment->btnOk->y(), 640 - 170);
 
     const auto empty = makeNode<Rewards>(std::vector{0});
     empty->show();
