@@ -4,6 +4,7 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/tips/ToolTip.h"
 #include "game/global/ui/BasePanel.h"
+#include "game/global/ui/Comfir.h"
 #include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/challenge/Notifications.h"
 #include "game/modules/createrole/Notifications.h"
@@ -463,9 +464,18 @@ TEST_F(Entry, NothingOfOneLoginReachesTheNext)
     dataProxy().xiuxianModel().isRuning = true;
     for (int line = 0; line < 9; ++line)
         ToolTip::ins().gainTip("旧消息");
+    Scope asker;
+    Comfir::ins().show(asker, "everyDay", "今天再问？", [] {}, {.showCheck = true});
+    tap("check_kuang_0");
+    tap("取消");
 
     localServer().closeConnections();
     sees("btnEntergame");
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_main_atlas") || resources().hasTextureAtlas("herocard"))
+        << "the hub's pictures go with it";
+    Comfir::ins().show(asker, "everyDay", "今天再问？", [] {}, {.showCheck = true});
+    EXPECT_TRUE(Comfir::ins().isShown()) << "a question ticked by the last login is asked again";
+    Comfir::ins().dispose();
     EXPECT_FALSE(globals().isGaming);
     EXPECT_TRUE(globals().heroCardMap.isEmpty() && dataProxy().heroMap.isEmpty() &&
                 dataProxy().skillList.empty());
