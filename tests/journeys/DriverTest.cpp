@@ -4,14 +4,17 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/NineSlice.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TexturePage.h"
 #include "platform/net/Http.h"
 #include "platform/net/TcpClient.h"
 #include "protocol/login.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Screen.h"
 
 #include <fmt/format.h>
 
@@ -92,6 +95,52 @@ TEST_F(DriverTest, LooksAtBothStagesInDesignPoints)
     EXPECT_EQ(items[1].dump(), R"({"picture":"plate","x":110,"y":10,"w":90,"h":40})");
     EXPECT_EQ(items[9]["text"].text(), "甲 乙");
     EXPECT_EQ(items[9]["x"].number(), 300);
+}
+
+TEST_F(DriverTest, WhatIsDrawnOpaqueOverAListHidesItAndTouchesDoNot)
+{
+    // A picture whose opaque part, as its atlas tells it, is its middle, with a rim of 10 points.
+    const Texture framed(std::make_shared<TexturePage>(Bitmap(40, 40)), "frame", {0, 0, 40, 40}, {}, {40, 40},
+                         {10, 10, 20, 20});
+    struct Case {
+        const char* what;
+        std::function<void(Node& front, Button& button)> make;
+        bool hidesTheLine;
+        bool hidesTheLabel;
+    };
+    const Case cases[] = {
+        {"nothing", [](Node&, Button&) {}, false, false},
+        {"a screen", [](Node& front, Button&) { front.add<Quad>(500, 300); }, true, true},
+        {"a clear mask", [](Node& front, Button&) { front.add<Quad>(500, 300, BLACK, 0.01); }, false, false},
+        {"a veil", [](Node& front, Button&) { front.add<Quad>(500, 300, BLACK, 0.7); }, false, false},
+        {"a small control on a screen",
+         [](Node& front, Button&) {
+             front.add<Quad>(500, 300);
+             front.place<Quad>({20, 15}, 150, 30, WHITE);
+         },
+         true, true},
+        {"a decoration", [](Node& front, Button&) { front.add<Quad>(200, 60); }, false, false},
+        {"a frame whose rim runs over the line",
+         [&](Node& front, Button&) {
+             front.place<NineSlice>({20, 0}, framed, Rect{10, 10, 20, 20}).setSize(480, 300);
+         },
+         false, true},
+        {"nothing, over a button that takes no touch",
+         [](Node&, Button& button) { button.setTouchable(false); }, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const drive::Item line = drive::Screen().named("第0行").front();
+        const drive::Item label = drive::inReadingOrder(drive::Screen().named("领取")).front();
+        Button& button = dynamic_cast<Button&>(*stage().children().front()->children().at(1));
+        Node& front = stage().add<Node>();
+        each.make(front, button);
+        const drive::Screen screen;
+        EXPECT_EQ(screen.isHidden(line), each.hidesTheLine);
+        EXPECT_EQ(screen.isHidden(label), each.hidesTheLabel);
+        front.dispose();
+        button.setTouchable(true);
+    }
 }
 
 TEST_F(DriverTest, RefusesWhatItCannotDoAndCarriesOn)

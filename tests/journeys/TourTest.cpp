@@ -71,12 +71,12 @@ const ScrollContainer* listOf(const Node& node)
 }
 
 /// A line of a list that the list's left or right edge cuts: a line keeps no room beside its letters, so any
-/// cut there takes part of one. A window that is no list, such as the ticker's, may slide a line through it,
-/// and a list that a screen in front hides, such as one left scrolled where a tap brought a button into view,
-/// shows the player nothing.
+/// cut there takes part of one, whether or not it takes touches. A window that is no list, such as the
+/// ticker's, may slide a line through it, and a list that a screen drawn in front hides, such as one left
+/// scrolled where a tap brought a button into view, shows the player nothing.
 bool isCutAcross(const drive::Screen& screen, const drive::Item& text, const Rect& seen)
 {
-    return listOf(*text.node) && text.bounds.width - seen.width > TOUCHING && !screen.isCovered(text);
+    return listOf(*text.node) && text.bounds.width - seen.width > TOUCHING && !screen.isHidden(text);
 }
 
 /// Screens with a list whose height and row pitch are fixed, which leave the last row in view cut, and that

@@ -19,6 +19,8 @@ namespace {
 
 // The share of the stage from which a thing counts as a mask or a screen rather than a decoration.
 constexpr double MASK_SHARE = 0.2;
+// From this opacity on, what is drawn hides what lies behind it.
+constexpr double OPAQUE = 0.95;
 
 std::string withoutBlanks(std::string_view text)
 {
@@ -70,10 +72,10 @@ Screen::Screen()
     Stage& display = runtime().displayStage();
     Stage& native = runtime().nativeStage();
     const Transform deviceToDesign = display.toDevice().inverted();
-    const Rect whole = deviceToDesign.apply(native.viewport());
+    whole_ = deviceToDesign.apply(native.viewport());
     if (runtime().displayRunning())
-        read(display, {{}, whole});
-    read(native, {deviceToDesign, whole});
+        read(display, {{}, whole_});
+    read(native, {deviceToDesign, whole_});
 }
 
 void Screen::read(Node& node, Place place)
@@ -92,6 +94,8 @@ void Screen::read(Node& node, Place place)
     place.scrollable |= dynamic_cast<ScrollContainer*>(&node) != nullptr;
 
     seen_.emplace(&node, Seen{seen_.size(), place.window});
+    if (const Rect opaque = node.shownOpaque(); place.alpha >= OPAQUE && !opaque.empty())
+        panes_.push_back({seen_.size() - 1, place.toDesign.apply(opaque).intersection(place.window)});
     if (place.alpha > 0)
         note(node, place);
     for (const auto& child : node.children())
@@ -182,6 +186,16 @@ bool Screen::isCovered(const Item& item) const
     const auto seen = seen_.find(touched);
     const bool isInFront = seen != seen_.end() && seen->second.order > seen_.at(item.node.get()).order;
     return isInFront && area(touched->stageBounds()) >= MASK_SHARE * area(touched->stage()->localBounds());
+}
+
+bool Screen::isHidden(const Item& item) const
+{
+    const std::size_t order = seen_.at(item.node.get()).order;
+    const Rect shown = item.bounds.intersection(item.window);
+    return std::ranges::any_of(panes_, [&](const Pane& pane) {
+        return pane.order > order && area(pane.shown) >= MASK_SHARE * area(whole_) &&
+               pane.shown.inflated(0.5).intersection(shown) == shown;
+    });
 }
 
 std::string Screen::describe() const

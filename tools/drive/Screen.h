@@ -42,6 +42,10 @@ public:
 
     /// Whether a touch on it would land on a large thing in front of it, or on nothing at all.
     bool isCovered(const Item& item) const;
+    /// Whether something drawn in front of it, opaque and large enough to be a screen rather than a
+    /// decoration, hides all of it that is in view. Touches do not decide it: a clear mask takes them over a
+    /// screen that still shows, and a button that takes none still shows its label.
+    bool isHidden(const Item& item) const;
 
     /// The texts and pictures in view, for a failure message.
     std::string describe() const;
@@ -64,8 +68,16 @@ private:
         Rect window;
     };
 
+    /// What a node draws wholly opaque, where it shows, with the node's place in the order of `Seen`.
+    struct Pane {
+        std::size_t order;
+        Rect shown;
+    };
+
     std::vector<Item> items_;
     std::unordered_map<const Node*, Seen> seen_;
+    std::vector<Pane> panes_;
+    Rect whole_;
 };
 
 /// The topmost of those in view, else the topmost; null for none.

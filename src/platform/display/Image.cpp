@@ -1,6 +1,7 @@
 #include "platform/display/Image.h"
 
 #include "platform/display/Painter.h"
+#include "platform/display/TexturePage.h"
 
 namespace tessarune {
 
@@ -10,6 +11,16 @@ void Image::setTexture(Texture texture)
         return;
     texture_ = std::move(texture);
     invalidate();
+}
+
+Rect Image::shownOpaque() const
+{
+    const Rect& pixels = texture_.opaque();
+    if (pixels.empty())
+        return {};
+    const double density = texture_.page()->density();
+    const Point inRegion = (pixels.origin() - texture_.region().origin()) * (1 / density);
+    return {texture_.trimmed().origin() + inRegion, {pixels.width / density, pixels.height / density}};
 }
 
 void Image::setTint(Rgb tint)

@@ -18,6 +18,7 @@ public:
     Rgb tint() const { return tint_; }
 
     std::string shownPicture() const override { return texture_.name(); }
+    Rect shownOpaque() const override;
 
 protected:
     std::optional<Rect> contentBounds() const override { return Rect({}, texture_.size()); }

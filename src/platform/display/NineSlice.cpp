@@ -25,6 +25,19 @@ Cuts cut(double gridStart, double gridEnd, double natural, double wanted)
     return {{0, start, end, natural}, {0, start * shrink, wanted - (natural - end) * shrink, wanted}};
 }
 
+/// Where a point of the texture lies on screen.
+double placed(const Cuts& cuts, double at)
+{
+    for (std::size_t index = 0; index + 1 < cuts.source.size(); ++index) {
+        const double start = cuts.source[index];
+        const double end = cuts.source[index + 1];
+        if (at <= end && end > start)
+            return cuts.target[index] + (std::max(at, start) - start) *
+                                            (cuts.target[index + 1] - cuts.target[index]) / (end - start);
+    }
+    return cuts.target.back();
+}
+
 Rect cell(const std::array<double, 4>& columns, const std::array<double, 4>& rows, int column, int row)
 {
     return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
@@ -41,6 +54,17 @@ void NineSlice::setSize(double width, double height)
 {
     size_ = {std::max(0.0, width), std::max(0.0, height)};
     invalidate();
+}
+
+Rect NineSlice::shownOpaque() const
+{
+    const Rect opaque = Image::shownOpaque();
+    if (opaque.empty())
+        return {};
+    const Cuts columns = cut(grid_.x, grid_.right(), texture().width(), size_.width);
+    const Cuts rows = cut(grid_.y, grid_.bottom(), texture().height(), size_.height);
+    const Point start(placed(columns, opaque.x), placed(rows, opaque.y));
+    return {start, {placed(columns, opaque.right()) - start.x, placed(rows, opaque.bottom()) - start.y}};
 }
 
 void NineSlice::paint(Painter& painter)

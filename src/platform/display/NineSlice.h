@@ -12,6 +12,7 @@ public:
 
     /// Resizes the picture, not its children. Below the size of its corners, the corners shrink.
     void setSize(double width, double height) override;
+    Rect shownOpaque() const override;
 
 protected:
     std::optional<Rect> contentBounds() const override { return Rect({}, size_); }

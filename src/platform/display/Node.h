@@ -174,6 +174,8 @@ public:
 
     virtual std::string shownText() const { return {}; }
     virtual std::string shownPicture() const { return {}; }
+    /// The part of its own space that it draws wholly opaque by itself, as far as its picture tells.
+    virtual Rect shownOpaque() const { return {}; }
     static int liveCount();
 
     /// Asks for a redraw; the setters do this themselves.

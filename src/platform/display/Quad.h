@@ -12,6 +12,7 @@ public:
     Rgb color() const { return color_; }
     void setColor(Rgb color);
     void setSize(double width, double height) override;
+    Rect shownOpaque() const override { return {{}, size_}; }
 
 protected:
     std::optional<Rect> contentBounds() const override { return Rect({}, size_); }
