@@ -193,6 +193,22 @@ TEST_F(HeroScreens, DecomposingLeadsBackToTheHeroScreenAndThatToTheHub)
     tap("btn_b_zhaomu");
 }
 
+// Every full-screen panel draws its background from one atlas, which goes as the last of them closes.
+TEST_F(HeroScreens, ThePanelsAtlasStaysWhileTheHeroScreenIsUnderTheAdvanceAndGoesWithIt)
+{
+    constexpr std::string_view ATLAS = "ui_panel_base";
+    openNezha(30, 3);
+    tap("BTN_UPGRADE");
+    sees("进阶需要消耗");
+    tap("BTN_BACK_UPGRADE");
+    doesNotSee("进阶需要消耗");
+    EXPECT_EQ(countOf("panel_base_di"), 1u);
+    EXPECT_TRUE(resources().hasTextureAtlas(ATLAS)) << "the hero screen still draws from it";
+    tap("BTN_BACK_JUESE");
+    doesNotSee("title_jsxx");
+    EXPECT_FALSE(resources().hasTextureAtlas(ATLAS));
+}
+
 TEST_F(HeroScreens, TheTutorialLeadsThroughAnAdvance)
 {
     enterWithNezha(1);
