@@ -10,6 +10,9 @@
 #include "game/modules/fight/view/FloorEffect.h"
 #include "game/modules/fight/view/HeadTiao.h"
 #include "game/modules/fight/view/LandscapeScene.h"
+#include "game/modules/fightend/model/FightResult.h"
+#include "game/modules/fightend/view/RewardStrip.h"
+#include "game/modules/skill/view/SkillCard.h"
 #include "platform/audio/Mixer.h"
 #include "platform/formats/Xml.h"
 #include "platform/runtime/Trace.h"
@@ -511,6 +514,27 @@ TEST_F(BattleReplayTest, TheRoundCounterShowsOnlyRoundsItHasDigitsFor)
                                                                {3, {"huihe_3"}}}) {
         top.showRoundNum(round);
         EXPECT_EQ(digits(), shown) << round;
+    }
+}
+
+TEST_F(BattleReplayTest, AWonCardIsDrawnAsACardOnlyWhenItIsAFateOrASkillCard)
+{
+    // Cards by kind: fate, equipment, skill, material, box, and one without a row; then fragments of a fate
+    // card and of equipment.
+    for (const auto& [result, isFace] : {std::pair{FightResult{.cardId = 20901}, true},
+                                         {FightResult{.cardId = 13130}, false},
+                                         {FightResult{.cardId = 25101}, true},
+                                         {FightResult{.cardId = 30004}, false},
+                                         {FightResult{.cardId = 31003}, false},
+                                         {FightResult{.cardId = 99999}, false},
+                                         {FightResult{.chipId = 40000, .chipNum = 2}, true},
+                                         {FightResult{.chipId = 41140, .chipNum = 2}, false}}) {
+        RewardStrip& strip = layer().add<RewardStrip>(result, 1000);
+        ASSERT_EQ(strip.childCount(), 1) << result.cardId << " " << result.chipId;
+        const Node& picture = *strip.children().front()->children().front();
+        EXPECT_EQ(dynamic_cast<const SkillCard*>(&picture) != nullptr, isFace)
+            << result.cardId << " " << result.chipId;
+        strip.dispose();
     }
 }
 

@@ -79,7 +79,12 @@ void RewardStrip::addCard(int modelId, bool isChip)
 {
     const auto card = SkillUtil::makeSkillVo(modelId);
     Node& reward = nextReward();
-    if (!card->isEquipType() && (isChip || !card->isBagItem())) {
+    // A fragment names the card it makes, so only equipment keeps its icon; a whole card is drawn as a card
+    // only when it is a fate or skill card.
+    const bool isFace =
+        isChip ? !card->isEquipType()
+               : card->cardType == Constants::CARD_MINGGE || card->cardType == Constants::CARD_SKILL;
+    if (isFace) {
         SkillCard& face = reward.add<SkillCard>(false);
         face.reset(card);
         face.isChip(isChip);
