@@ -16,6 +16,7 @@ namespace {
 using server::Currency;
 using server::Hero;
 using server::Turn;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -296,6 +297,8 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     EXPECT_FALSE(resources().hasTextureAtlas("ui_equip_tips"));
     tap("封神");
     sees("封神令*3");
+    // The popup makes no atlas for its materials: each icon holds the one of every item's picture.
+    EXPECT_THAT(picturesOfScreenWith("封神令*3"), Contains("12003"));
     quietShot("deify");
     tap("封神");
     sees("材料不足！");
