@@ -519,21 +519,28 @@ TEST_F(BattleReplayTest, TheRoundCounterShowsOnlyRoundsItHasDigitsFor)
 
 TEST_F(BattleReplayTest, AWonCardIsDrawnAsACardOnlyWhenItIsAFateOrASkillCard)
 {
+    struct Case {
+        FightResult result;
+        bool isFace;
+        bool hasRow = true;
+    };
     // Cards by kind: fate, equipment, skill, material, box, and one without a row; then fragments of a fate
     // card and of equipment.
-    for (const auto& [result, isFace] : {std::pair{FightResult{.cardId = 20901}, true},
-                                         {FightResult{.cardId = 13130}, false},
-                                         {FightResult{.cardId = 25101}, true},
-                                         {FightResult{.cardId = 30004}, false},
-                                         {FightResult{.cardId = 31003}, false},
-                                         {FightResult{.cardId = 99999}, false},
-                                         {FightResult{.chipId = 40000, .chipNum = 2}, true},
-                                         {FightResult{.chipId = 41140, .chipNum = 2}, false}}) {
+    for (const auto& [result, isFace, hasRow] :
+         {Case{{.cardId = 20901}, true}, Case{{.cardId = 13130}, false}, Case{{.cardId = 25101}, true},
+          Case{{.cardId = 30004}, false}, Case{{.cardId = 31003}, false},
+          Case{{.cardId = 99999}, false, false}, Case{{.chipId = 40000, .chipNum = 2}, true},
+          Case{{.chipId = 41140, .chipNum = 2}, false}}) {
+        const std::string name = fmt::format("card {}, fragment {}", result.cardId, result.chipId);
         RewardStrip& strip = layer().add<RewardStrip>(result, 1000);
-        ASSERT_EQ(strip.childCount(), 1) << result.cardId << " " << result.chipId;
+        ASSERT_EQ(strip.childCount(), 1) << name;
         const Node& picture = *strip.children().front()->children().front();
-        EXPECT_EQ(dynamic_cast<const SkillCard*>(&picture) != nullptr, isFace)
-            << result.cardId << " " << result.chipId;
+        EXPECT_EQ(dynamic_cast<const SkillCard*>(&picture) != nullptr, isFace) << name;
+        // An item's picture lies in the one atlas of every item's, which the strip holds while it shows it.
+        const auto misses = std::exchange(diagnostics().misses, {});
+        if (hasRow) {
+            EXPECT_THAT(misses, IsEmpty()) << name;
+        }
         strip.dispose();
     }
 }
