@@ -431,6 +431,13 @@ TEST_F(BattleJourney, AReportThatComesDuringTheCurtainOrTheReplayTakesItsPlace)
     sees("元宝×7");
     wait(WHOLE_BATTLE);
     EXPECT_EQ(results, 2);
+
+    // The next battle's scene takes a result that is still shown down, so that it does not stand over that
+    // battle.
+    launch(ResultContinueHelper::TRIG_CHALLENGE);
+    fightMonsters(1.3);
+    sees("跳过", WHOLE_BATTLE);
+    EXPECT_FALSE(isShown("元宝×7"));
 }
 
 TEST_F(BattleJourney, AReplayPlaysOnlyABattleOfTheSameLogin)
