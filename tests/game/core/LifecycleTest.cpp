@@ -141,7 +141,9 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     globals().heroCardMap.put(3001, 2);
     globals().isGaming = true;
     globals().tiliBuyNum = 3;
+    globals().jifen = 90;
     globals().currentChapter = 7;
+    globals().setChapterArrived(4);
     globals().propsMap.put("vip", 2);
     globals().cmccParchaseInfo.put(Constants::CMCC_MAD, "A");
     globals().oldSceneId = 5;
@@ -156,7 +158,9 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     EXPECT_FALSE(globals().heroCardMap.containsKey(3001)) << "the next account has cards of its own";
     EXPECT_FALSE(globals().isGaming) << "errors at the login screen take its spinner down";
     EXPECT_EQ(globals().tiliBuyNum, 0);
+    EXPECT_EQ(globals().jifen, 0);
     EXPECT_EQ(globals().currentChapter, 1);
+    EXPECT_EQ(globals().chapterArrived(), 1);
     EXPECT_FALSE(fightConfig().isFighting() || timer.active());
     EXPECT_EQ(globals().propsMap.getValue("vip"), 2);
     EXPECT_EQ(globals().cmccParchaseInfo.getValue(Constants::CMCC_MAD), "A") << "they are the edition's";

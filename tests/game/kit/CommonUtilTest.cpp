@@ -2,6 +2,7 @@
 #include "game/global/utils/PropsKeyUtil.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/audio/Mixer.h"
+#include "platform/formats/Xml.h"
 #include "tests/support/KitTest.h"
 
 namespace tessarune {
@@ -126,6 +127,25 @@ TEST_F(CommonUtilTest, MusicResumesFadesInAndObeysItsSwitch)
     config().musicIsOn = false;
     playChapterMusic(0, true);
     EXPECT_EQ(Mixer::getInstance().music(), "");
+}
+
+TEST_F(CommonUtilTest, TheFlyingDotTurnsOnWholePointsAndEndsAtItsTarget)
+{
+    const auto dots = [] {
+        return std::ranges::count_if(layers().getTipsLayer().children(),
+                                     [](const auto& child) { return dynamic_cast<const Icon*>(&*child); });
+    };
+    // A dot of odd size, which a pivot on its middle would put between two pixels.
+    resources().addXml("bg_main", Xml::parse(R"(<TextureAtlas><SubTexture name="odd_dot" x="0" y="0" )"
+                                             R"(width="13" height="9"/></TextureAtlas>)"));
+    resources().makeTexture("bg_main");
+    flyIconPoint({0, 0, 10, 10}, {100, 60, 20, 20}, "odd_dot");
+    ASSERT_EQ(dots(), 1);
+    const auto& dot = std::static_pointer_cast<Icon>(layers().getTipsLayer().children().back());
+    EXPECT_EQ(dot->pivot(), Point(std::floor(dot->width() / 2), std::floor(dot->height() / 2)));
+    EXPECT_EQ(dot->position(), Point(5, 5));
+    wait(400ms);
+    EXPECT_EQ(dots(), 0);
 }
 
 TEST_F(CommonUtilTest, TheSharedTickSurvivesChangesMadeDuringIt)

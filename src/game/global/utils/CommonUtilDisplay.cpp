@@ -22,7 +22,7 @@ std::shared_ptr<FrameClip> makeFrameClip(std::string_view effId, Point position,
 void flyIconPoint(const Rect& fromRect, const Rect& toRect, std::string_view icoSkin)
 {
     Icon& dot = layers().getTipsLayer().place<Icon>(fromRect.center(), icoSkin);
-    dot.centerPivot();
+    dot.centerPivotOnWholePoints();
     dot.setTouchable(false);
     tween(dot, 0.4s).moveTo(toRect.center()).thenDispose();
 }
