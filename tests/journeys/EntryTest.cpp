@@ -236,8 +236,8 @@ TEST_F(Entry, TheLoaderSignsInOnlyUpToLevelFive)
     tap("btnEntergame");
     createRole("五级");
     finishStory();
-    for (const auto [level, signs] : {std::pair{5, 1}, std::pair{6, 0}}) {
-        arrange([level](server::Turn& turn) { turn.player.main().level = level; });
+    for (const auto& [level, signs] : {std::pair{5, 1}, std::pair{6, 0}}) {
+        arrange([level = level](server::Turn& turn) { turn.player.main().level = level; });
         restart();
         forgetTraffic();
         tap("btnEntergame");
