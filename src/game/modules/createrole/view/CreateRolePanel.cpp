@@ -42,7 +42,7 @@ constexpr Point OK_CENTER{SCREEN.center().x, 586};
 
 constexpr char LIGHT_ATLAS[] = "createrole_select_eff";
 constexpr double LIGHT_FPS = 8;
-constexpr double LIGHT_TOP = CARD_REST_Y + 30;
+constexpr double LIGHT_BELOW_CARD_TOP = 30;
 constexpr std::int64_t LIGHT_PERIOD_MILLIS = 2500;
 
 constexpr std::size_t MIN_NAME_LENGTH = 2;
@@ -172,7 +172,7 @@ void CreateRolePanel::setLightIndex(int index)
     }
     const RoleCreateCell& card = *cards_[index];
     light_->centerX(card.x() + card.di->width() / 2);
-    light_->setY(LIGHT_TOP);
+    light_->setY(card.y() + LIGHT_BELOW_CARD_TOP);
     light_->bringToFront();
     flashLight();
 }
