@@ -15,6 +15,8 @@
 #include "platform/text/TextField.h"
 #include "tests/game/records/RecordsFixture.h"
 
+#include <optional>
+
 namespace tessarune {
 namespace {
 
@@ -194,6 +196,41 @@ TEST_F(RecordWidgets, ABarShortensLargeAmountsUnlessToldNotTo)
 
     EXPECT_THAT(shown(brief), IsSupersetOf({"item_jifen", "15万"}));
     EXPECT_THAT(shown(full), IsSupersetOf({"item_yuanbao", "150000"}));
+}
+
+TEST_F(RecordWidgets, ABarPlacesItsAmountAfterItsIconAndRaisesThePointsIcon)
+{
+    struct Update {
+        const char* icon;
+        double iconOffsetY;
+        double textOffsetX;
+        /// None: centred on the bar's height and lowered by `iconLowered`.
+        std::optional<double> iconTop;
+        double iconLowered;
+        /// None: 3 points after the icon, and the text's offset.
+        std::optional<double> textX;
+        double textY;
+        double textWidth;
+    };
+    // The icon's offset counts on the first call only; the points icon then stands higher, whatever it was.
+    const Update updates[] = {
+        {"item_yuanbao", 5, 2, {}, 1 + 5, 48 + 2, 0, 163 - 30},
+        {"item_jifen", 5, 2, -2, 0, {}, 1, 163 - 48},
+        {"icon_sliver", 5, 2, {}, 1, {}, 0, 163 - 48},
+    };
+    auto& bar = stage().add<YuanbaoTiao>();
+    for (const Update& update : updates) {
+        bar.update(7, 163, 37, update.icon, update.iconOffsetY, update.textOffsetX);
+        const Node& icon = *bar.children().at(1);
+        const Node& text = *bar.children().at(2);
+        EXPECT_EQ(icon.position(),
+                  Point(11, update.iconTop.value_or((37 - icon.height()) / 2 + update.iconLowered)))
+            << update.icon;
+        EXPECT_EQ(text.position(),
+                  Point(update.textX.value_or(11 + icon.width() + 3 + update.textOffsetX), update.textY))
+            << update.icon;
+        EXPECT_EQ(text.width(), update.textWidth) << update.icon;
+    }
 }
 
 TEST_F(RecordWidgets, RewardsFillRowsOfFiveAndCanBeClosedOnceTheyHaveSettled)
