@@ -1,5 +1,6 @@
 #include "game/global/common/GameDefaultTheme.h"
 #include "game/global/manager/ResManager.h"
+#include "game/global/ui/Icon.h"
 #include "game/global/ui/YuanbaoTiao.h"
 #include "game/modules/createrole/view/RoleCreateCell.h"
 #include "game/modules/heros/view/HeroHeadIcon.h"
@@ -184,6 +185,47 @@ TEST_F(RecordWidgets, TheListPutsTheLineUpFirstAndRefusesHastyTaps)
     tapAt({100, 180});
     EXPECT_THAT(chosen, SizeIs(1));
     EXPECT_EQ(list.getCurrentCellRoleUid(), "");
+}
+
+TEST_F(RecordWidgets, ACellPutsItsMarks7PointsInsideItsCornersAndItsStars30PointsApart)
+{
+    dataProxy().formation = {{"nezha", 1}};
+    globals().heroCardMap.put(NEZHA, 2);
+    hero("nezha").setQuality(3);
+    auto& cell = stage().add<RoleHeadCell>();
+    cell.update(dataProxy().heroMap.getValue("nezha"), false);
+
+    ASSERT_TRUE(shows("flag_onfight") && shows("tip_ball_red") && shows("star_small"));
+    const Rect ground = cell.getBg()->stageBounds();
+    const Node& flag = *find("flag_onfight");
+    EXPECT_EQ(flag.stageBounds().origin(), ground.origin() + Point(7, 7));
+    EXPECT_EQ(flag.scaleX(), 0.75);
+    const Rect ball = find("tip_ball_red")->stageBounds();
+    EXPECT_EQ(Point(ball.right(), ball.y), Point(ground.right() - 7, ground.y + 7));
+
+    std::vector<double> stars;
+    for (const auto& star : find("star_small")->parent()->children())
+        stars.push_back(star->x());
+    EXPECT_THAT(stars, ElementsAre(0, 30, 60));
+}
+
+TEST_F(RecordWidgets, AListTakesATapOnly200MillisecondsAfterTheLastOneItTook)
+{
+    std::vector<std::string> chosen;
+    auto& list = stage().add<RoleIconList>(true);
+    list.on(RoleIconList::SELECT, listening_, [&](const std::string& uid) { chosen.push_back(uid); });
+    list.update();
+
+    // Milliseconds after the tap before, and whether it is taken; a refused tap does not count as the last.
+    const std::pair<int, bool> taps[] = {{0, true}, {150, false}, {49, false},
+                                         {1, true}, {199, false}, {1, true}};
+    std::size_t taken = 0;
+    for (const auto& [after, isTaken] : taps) {
+        wait(std::chrono::milliseconds(after));
+        tapAt({100, 50});
+        taken += isTaken ? 1 : 0;
+        EXPECT_EQ(chosen.size(), taken) << after;
+    }
 }
 
 TEST_F(RecordWidgets, ABarShortensLargeAmountsUnlessToldNotTo)
