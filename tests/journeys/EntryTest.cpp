@@ -17,6 +17,7 @@
 #include "platform/animation/FrameClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/Quad.h"
 #include "platform/formats/Convert.h"
 #include "platform/formats/Files.h"
 #include "platform/storage/LocalStore.h"
@@ -174,6 +175,20 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
     EXPECT_DOUBLE_EQ(light->stageBounds().center().x,
                      chosen.x + fromTheLeft("create_kuang_di").at(1).width / 2);
     EXPECT_NEAR(light->stageBounds().y, settlingTop + 30, 0.1);
+    EXPECT_EQ(light->fps(), 8);
+    // Four cards 214 points apart from x 112, the description under the chosen one at y 413, over a cover of
+    // 0.8.
+    std::vector<double> cardLefts;
+    for (const Rect& frame : fromTheLeft("create_kuang"))
+        cardLefts.push_back(frame.x);
+    EXPECT_THAT(cardLefts, ElementsAre(112, 326, 540, 754));
+    const Rect description = boundsOf("zi_kuang");
+    EXPECT_EQ(description.y, 413);
+    EXPECT_DOUBLE_EQ(description.center().x, chosen.center().x);
+    const Quad* cover = firstIn<Quad>(layers().getMainUiLayer());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->size(), Size(1066, 640));
+    EXPECT_DOUBLE_EQ(cover->alpha(), 0.8);
     shot("entry-create-role");
     createRole("云");
     sees("名字至少需要2个字");
