@@ -4,9 +4,11 @@
 #include "game/global/manager/WaitingManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
+#include "game/global/ui/Veil.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/scene/model/SceneUtil.h"
+#include "platform/animation/FrameClip.h"
 #include "platform/formats/Convert.h"
 #include "platform/text/TextField.h"
 #include "protocol/general.h"
@@ -154,12 +156,27 @@ TEST_F(Connection, TheSpinnerFollowsTheRequestAndGivesUpTwoMinutesAfterTheLast)
     waiting().showLazyLoading(true, "挂机中...");
     slowFrame(119s);
     EXPECT_TRUE(spinner().isMasking());
+    // An all but clear mask over the whole stage, and the spinner in the middle above it, at 10 frames a
+    // second.
+    std::vector<const Node*> waitingViews;
+    for (const auto& child : globals().getDisplayStage().children()) {
+        if (dynamic_cast<const Veil*>(child.get()) || dynamic_cast<const FrameClip*>(child.get()))
+            waitingViews.push_back(child.get());
+    }
+    ASSERT_EQ(waitingViews.size(), 2u);
+    const auto& mask = dynamic_cast<const Veil&>(*waitingViews[0]);
+    EXPECT_EQ(mask.size(), Size(1066, 640));
+    EXPECT_DOUBLE_EQ(mask.alpha(), 0.01);
+    const auto& turning = dynamic_cast<const FrameClip&>(*waitingViews[1]);
+    EXPECT_EQ(turning.fps(), 10);
+    EXPECT_EQ(turning.stageBounds().center(), Point(533, 320));
     slowFrame(2s);
     EXPECT_FALSE(spinner().isShown() || spinner().isMasking());
     ASSERT_TRUE(shows("挂机中..."));
 
     const auto& text = dynamic_cast<const TextField&>(*find("挂机中..."));
     EXPECT_EQ(text.stageBounds(), Rect(405, 348, 256, 64)) << "centred, 60 points below the middle";
+    EXPECT_EQ(text.format().size, 26);
     EXPECT_NEAR(text.filter().offset.x, text.filter().offset.y, 1e-9) << "its shadow falls at 45 degrees";
     EXPECT_EQ(text.filter().alpha, 1);
 }
