@@ -62,19 +62,22 @@ class PictureTest(BakeTestCase):
             for across, down in itertools.product((-1, 16), repeat=2):
                 self.assertEqual(self.pixel("ui", region["x"] + across, region["y"] + down), colour, name)
 
-    def test_a_region_tells_where_it_is_wholly_opaque_when_that_is_large(self):
+    def test_a_region_tells_where_it_is_wholly_opaque_when_that_is_large_or_shown_stretched(self):
         framed = """lambda: '<rect width="100%" height="100%" fill="#ff000080"/>'
                     '<rect x="5" y="5" width="{0}" height="{0}" fill="red"/>'"""
         self.write_module(
             "art/pictures/windows.py",
             f'Atlas("ui").add("window", 150, 150, {framed.format(140)})\n'
             f'Atlas("ui").add("badge", 150, 150, {framed.format(100)})\n'
+            f'Atlas("ui").add("frame", 150, 150, {framed.format(100)}, stretched=True)\n'
             f'Atlas("ui").add("wall", 150, 150, {ALL_RED})',
         )
         self.bake()
         opaque = dict(opaqueX=10, opaqueY=10, opaqueWidth=280, opaqueHeight=280)
         self.assertEqual(self.regions("ui")["window"], self.regions("ui")["window"] | opaque)
         self.assertNotIn("opaqueX", self.regions("ui")["badge"])
+        stretched = dict(opaqueX=10, opaqueY=10, opaqueWidth=200, opaqueHeight=200)
+        self.assertEqual(self.regions("ui")["frame"], self.regions("ui")["frame"] | stretched)
         # Opaque to its edges, it is so in the copies of its edges around it too.
         edged = dict(opaqueX=-2, opaqueY=-2, opaqueWidth=304, opaqueHeight=304)
         self.assertEqual(self.regions("ui")["wall"], self.regions("ui")["wall"] | edged)

@@ -293,8 +293,11 @@ INSTANTIATE_TEST_SUITE_P(, RoadSizes,
 /// second after each opened, in screens' worth of pixels of quads: the lights that turn on the hub's buttons
 /// over its background (11 with the layer, 16 without), the advance's success window springing open over the
 /// veil and the screen under it (7.5 and 14), and the five elements' light that pulses over their ring (3 and
-/// 9). Drawing only the quads above the layer keeps each well under what it draws without one.
-const std::map<std::string, double> LAYERED = {{"hub", 13}, {"advanced", 10}, {"five-elements", 5}};
+/// 9). Drawing only the quads above the layer keeps each well under what it draws without one. The defeat's
+/// fighters move over the battle's field, behind a window stretched from a small picture whose opaque part
+/// hides them (0.5, and about 9 where the picture told no opaque part).
+const std::map<std::string, double> LAYERED = {
+    {"hub", 13}, {"advanced", 10}, {"five-elements", 5}, {"defeat", 2}};
 
 class LayerFrames : public DrawingChanges, public testing::WithParamInterface<Screen> {
 protected:

@@ -26,6 +26,7 @@ class Drawing:
     opaque: bool = False
     trim: bool = False
     frame: bool = False
+    stretched: bool = False
 
     @property
     def full_name(self):

@@ -54,9 +54,11 @@ class Atlas:
     def __init__(self, name, *, density=DEFAULT_DENSITY, exclusive=""):
         self._details = dict(atlas=str(name), density=density, exclusive=exclusive)
 
-    def add(self, name, width, height, draw=None, *, trim=False, frame=False):
-        """Declares a region, sized in points. `draw()` returns SVG; without it, this decorates."""
-        details = dict(name=str(name), width=width, height=height, trim=trim or frame, frame=frame)
+    def add(self, name, width, height, draw=None, *, trim=False, frame=False, stretched=False):
+        """Declares a region, sized in points. `draw()` returns SVG; without it, this decorates. A `stretched`
+        region, as a window's nine-slice, is shown far larger than it is drawn."""
+        details = dict(name=str(name), width=width, height=height, trim=trim or frame, frame=frame,
+                       stretched=stretched)
         return _declare("drawing", self._details | details, draw)
 
     def frames(self, prefix, width, height, count, draw=None):

@@ -14,7 +14,9 @@ from bake.workshop import BakeError
 
 EXTRUSION = 2
 # An opaque part smaller than this many pixels a side, as an icon's or a button's, hides too little behind it to
-# be worth telling: it would only cut what changes behind it into more pieces than a frame keeps apart.
+# be worth telling: it would only cut what changes behind it into more pieces than a frame keeps apart. A region
+# that is shown stretched, as a window's nine-slice, tells its part whatever its size: stretched, it hides what
+# lies behind the window.
 LEAST_OPAQUE_SIDE = 256
 RASTER_VERSION = code_version("rsvg")
 FILE_VERSION = code_version("rsvg", "pictures", "bitmap", "packing")
@@ -42,7 +44,7 @@ class Texture:
     def __post_init__(self):
         self.is_atlas = bool(self.drawings[0].atlas)
         self.extension = "jpg" if self.drawings[0].opaque else "png"
-        parts = [(drawing.name, _raster_key(drawing)) for drawing in self.drawings]
+        parts = [(drawing.name, _raster_key(drawing), drawing.stretched) for drawing in self.drawings]
         self.file_key = digest("file", FILE_VERSION, self.is_atlas, self.extension, parts)
         self.description_key = digest("description", self.file_key)
 
@@ -140,27 +142,27 @@ def _compose_atlas(texture, rasters):
         sheet.paste(tile, *corner)
     corner_of = dict(zip(tiles, corners))
     lines = [
-        _describe_region(drawing.name, raster, *corner_of[identity])
+        _describe_region(drawing, raster, *corner_of[identity])
         for drawing, raster, identity in zip(texture.drawings, rasters, identities)
     ]
     return sheet, "\n".join(["<Atlas>", *lines, "</Atlas>\n"])
 
 
-def _describe_region(name, raster, left, top):
+def _describe_region(drawing, raster, left, top):
     return (
-        f'  <SubTexture name="{escape(name)}" x="{left + EXTRUSION}" y="{top + EXTRUSION}" '
+        f'  <SubTexture name="{escape(drawing.name)}" x="{left + EXTRUSION}" y="{top + EXTRUSION}" '
         f'width="{raster.bitmap.width}" height="{raster.bitmap.height}" '
         f'offsetX="{raster.left}" offsetY="{raster.top}" '
         f'canvasWidth="{raster.canvas_width}" canvasHeight="{raster.canvas_height}"'
-        f"{_describe_opaque(raster)}/>"
+        f"{_describe_opaque(raster, 0 if drawing.stretched else LEAST_OPAQUE_SIDE)}/>"
     )
 
 
-def _describe_opaque(raster):
+def _describe_opaque(raster, least_side):
     """Where the region is wholly opaque, in its own pixels, so that the game can leave out what it hides. Where
     that reaches the region's edge it takes in the copies of the edge around it, which filtering reads."""
     box = raster.bitmap.opaque_box()
-    if box is None or min(box[2] - box[0], box[3] - box[1]) < LEAST_OPAQUE_SIDE:
+    if box is None or min(box[2] - box[0], box[3] - box[1]) < least_side:
         return ""
     width, height = raster.bitmap.width, raster.bitmap.height
     left, top, right, bottom = box

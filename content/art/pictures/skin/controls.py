@@ -30,7 +30,8 @@ base.add('di_zm_2', *piece(41, 41, edged(box(2.5, 2.5, 36, 36, 7), '#2c1a26', 1.
 base.add('panel_row', *plate(48, 48))
 base.add('panel_row_lit', *plate(48, 48, RED, lit=True))
 base.add('panel_window', *piece(112, 112, edged(box(4, 4, 104, 104, 5), '#2c1a26', 3)
-                                + line(box(12, 12, 88, 88), GOLD, .8, .5) + corners(12, 12, 88, 88)))
+                                + line(box(12, 12, 88, 88), GOLD, .8, .5) + corners(12, 12, 88, 88)),
+         stretched=True)
 base.add('line_gold', *divider(400))
 base.add('bg_role_desc', *well(64, 64))
 base.add('bantoudi', *plate(240, 75))
