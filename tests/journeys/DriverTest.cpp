@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <numbers>
+
 namespace tessarune {
 namespace {
 
@@ -127,6 +129,13 @@ TEST_F(DriverTest, WhatIsDrawnOpaqueOverAListHidesItAndTouchesDoNot)
          false, true},
         {"nothing, over a button that takes no touch",
          [](Node&, Button& button) { button.setTouchable(false); }, false, false},
+        {"a screen turned on its corner, whose upright box alone covers the label",
+         [](Node& front, Button&) {
+             Quad& turned = front.place<Quad>({250, 150}, 300, 300);
+             turned.setPivot(150, 150);
+             turned.setRotation(std::numbers::pi / 4);
+         },
+         false, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

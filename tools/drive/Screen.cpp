@@ -94,7 +94,9 @@ void Screen::read(Node& node, Place place)
     place.scrollable |= dynamic_cast<ScrollContainer*>(&node) != nullptr;
 
     seen_.emplace(&node, Seen{seen_.size(), place.window});
-    if (const Rect opaque = node.shownOpaque(); place.alpha >= OPAQUE && !opaque.empty())
+    // A turned picture covers less than the upright box around it, so only an upright one counts.
+    const bool isUpright = place.toDesign.b == 0 && place.toDesign.c == 0;
+    if (const Rect opaque = node.shownOpaque(); place.alpha >= OPAQUE && isUpright && !opaque.empty())
         panes_.push_back({seen_.size() - 1, place.toDesign.apply(opaque).intersection(place.window)});
     if (place.alpha > 0)
         note(node, place);
