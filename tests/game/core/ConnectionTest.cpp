@@ -217,6 +217,8 @@ TEST_F(Connection, TheBattleFlagComesDownWheneverNoReportWillCome)
         {"time-out", [this] { slowFrame(121s); }},
         {"too long to write",
          [] { connection().sendSimple(std::string(70000, 'x'), ClientToServerMsg::REQ_CHALLEGE_SOMEONE); }},
+        {"too long for a packet",
+         [] { connection().sendMsg(ClientToServerMsg::REQ_CHALLEGE_SOMEONE, protocol::Body(65532)); }},
         {"no connection",
          [] {
              connection().closeConnet();
