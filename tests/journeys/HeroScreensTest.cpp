@@ -257,6 +257,37 @@ TEST_F(HeroScreens, ATeamBondHoldsOnlyWhileBothHeroesFight)
     EXPECT_TRUE(boundsOf("btn_tab_selected").contains(boundsOf("基础").center()));
 }
 
+TEST_F(HeroScreens, TheTipClosesOnlyOnALateTouchWellOutsideItsFrame)
+{
+    enterWithNezha();
+    constexpr std::string_view HINT = "可刷新出紫色武将";
+    const auto open = [this] {
+        sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{NEZHA});
+        sees(HINT);
+    };
+    // Each tap is followed by 0.4 s.
+    open();
+    tapAt({20, 300});
+    tapAt({20, 300});
+    EXPECT_TRUE(isShown(HINT)) << "a touch that ends within 0.7 s may be the one that opened the tip";
+    tapAt({20, 300});
+    EXPECT_FALSE(isShown(HINT));
+
+    // The 755 x 394 frame at (155, 123), with 15 points beside it, 80 above for the tabs and 30 below.
+    const std::pair<Point, bool> touches[] = {
+        {{141, 300}, false}, {{139, 300}, true}, {{924, 300}, false}, {{926, 300}, true},
+        {{500, 44}, false},  {{500, 42}, true},  {{500, 546}, false}, {{500, 548}, true},
+    };
+    for (const auto& [at, closes] : touches) {
+        open();
+        wait(0.7s);
+        tapAt(at);
+        EXPECT_EQ(isShown(HINT), !closes) << at.x << ", " << at.y;
+        if (!closes)
+            tapAt({20, 300});
+    }
+}
+
 TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
 {
     openNezha(30, 3);
