@@ -128,13 +128,15 @@ TEST_F(Tavern, ALeaderOnOfferIsShownOnceTheScreensRequestIsAnswered)
     recv(protocol::TavernOffer{.heroes = {leader.id()}, .secondsToRefresh = 60});
     // Opened without a frame, so that the answer to its request has not come yet.
     sendNotification(jiuguan::SHOW_JIUGUAN);
+    const std::string price = fmt::format("声望×{}", leader.integer("recruitValue"));
+    ASSERT_NE(price, "声望×0");
     EXPECT_TRUE(isShown("声望×0"));
-    EXPECT_FALSE(isShown(leader.text("name")));
+    EXPECT_FALSE(isShown(leader.text("name")) || isShown(price));
 
     wait(1s);
     recv(protocol::TavernOffer{.heroes = {leader.id()}, .secondsToRefresh = 60});
     sees(leader.text("name"));
-    sees(fmt::format("声望×{}", leader.integer("recruitValue")));
+    sees(price);
 }
 
 TEST_F(Tavern, ACardOpensThePreviewOfItsHero)
