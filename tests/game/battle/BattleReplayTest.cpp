@@ -559,5 +559,44 @@ TEST_F(BattleReplayTest, AnEarlierDarkeningDoesNotEndALaterOne)
     EXPECT_FALSE(darkness.visible());
 }
 
+TEST_F(BattleReplayTest, AShakeSwingsTheFieldEverLessAndComesBackToRest)
+{
+    LandscapeScene& field = layer().add<LandscapeScene>();
+    field.camera().center();
+    ASSERT_EQ(field.y(), -64);
+    field.shock();
+    std::vector<double> offsets;
+    for (int frame = 0; frame < 12; ++frame) {
+        slowFrame(0.02s);
+        offsets.push_back(field.y() + 64);
+        // A heavy hit while it shakes starts no second shake.
+        if (frame == 2)
+            field.shock();
+    }
+    EXPECT_THAT(offsets, ElementsAre(-16, 14, -12, 10, -9, 8, -7, 6, -5, 4, 0, 0));
+}
+
+TEST_F(BattleReplayTest, TheFieldDrawsTheLowerSpriteInFrontAndRowMatesFromLeftToRight)
+{
+    LandscapeScene& field = layer().add<LandscapeScene>(true);
+    const auto sprite = [&field](FightConst::Tile tile) {
+        const auto node = makeNode<Node>();
+        node->setPosition(tile.pixel());
+        field.addSprite(*node);
+        return node.get();
+    };
+    const Node* front = sprite({19, 16});
+    const Node* right = sprite({23, 12});
+    const Node* left = sprite({15, 12});
+    Node& floor = field.add();
+    field.setDepthSort(true);
+    wait(0.1s);
+    std::vector<const Node*> order;
+    for (const auto& node : field.sprites())
+        order.push_back(node.get());
+    EXPECT_THAT(order, ElementsAre(left, right, front));
+    EXPECT_EQ(field.children().back().get(), &floor);
+}
+
 } // namespace
 } // namespace tessarune
