@@ -33,6 +33,9 @@ TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
 
     const int modelId = received<protocol::TavernOffer>().back().heroes.at(0);
     const int price = resources().getStaticData("heros", modelId).integer("recruitValue");
+    // The names stand out at 36, on cards drawn at 0.85; a line is 1.15 times as high as its type.
+    const std::string name = resources().getStaticData("heros", modelId).text("name");
+    EXPECT_NEAR(boundsOf(name).height, 36 * 1.15 * 0.85, 0.5) << name;
     setAmount(Currency::Reputation, price - 1);
     tapAt(FIRST_RECRUIT_BUTTON);
     sees("所需声望不足！");

@@ -21,6 +21,7 @@ constexpr Size AMOUNT_BAR{190, 37};
 
 constexpr double CARD_SCALE = 0.85;
 constexpr double CARD_PITCH = 201;
+constexpr int NAME_SIZE = 36;
 constexpr double CARD_WIDTH = HeroCard::SIZE.width * CARD_SCALE;
 constexpr Point FIRST_CARD{(SCREEN.width - 4 * CARD_PITCH - CARD_WIDTH) / 2, 124};
 constexpr double PRICE_TOP = 418;
@@ -88,6 +89,7 @@ void ZhaomuPanel::addOffer(Offer& offer, double left)
     const double middle = left + CARD_WIDTH / 2;
     offer.card = &place<HeroCard>({left, FIRST_CARD.y});
     offer.card->setScale(CARD_SCALE);
+    offer.card->setTfBold(NAME_SIZE, GameDefaultTheme::BLACK_FILTERS);
     offer.card->setHasTriggred(true);
     offer.card->on(events::TRIGGERED, *this,
                    [&offer] { sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{offer.modelId}); });
@@ -106,7 +108,6 @@ void ZhaomuPanel::showOffers(bool readsLeaders)
         const bool known =
             static_cast<bool>(resources().findStaticData(isMain ? "role" : "heros", offer.modelId));
         offer.card->showHero(known ? offer.modelId : 0, isMain);
-        offer.card->setTfBold(36, GameDefaultTheme::BLACK_FILTERS);
         offer.needValue = known ? model.getHeroRecuitNeed(offer.modelId) : 0;
         offer.price->setText(fmt::format("声望×{}", offer.needValue));
     }

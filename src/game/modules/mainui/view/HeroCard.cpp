@@ -16,7 +16,6 @@ constexpr double STAR_STEP = 33;
 constexpr int GOLD_FRAME_QUALITY = 4;
 
 constexpr Rect NAME_BOX{(FACE.width - 256) / 2, 276, 256, 32};
-constexpr int NAME_SIZE = 26;
 constexpr Point CAMP_FLAG{12, 19};
 constexpr Rect CAMP_BOX{0, 0, 64, 32};
 constexpr Rect LOCK_BOX{(FACE.width - 128) / 2, FACE.height / 2, 128, 32};
@@ -66,7 +65,7 @@ void HeroCard::showRow(const StaticRow& row, int quality, int grade)
 {
     roleName_ = row.text("name");
     camp_ = row.integer("camp");
-    nameText_->setText(CommonUtil::makeHeroNameStr(roleName_, grade, quality, NAME_SIZE));
+    nameText_->setText(CommonUtil::makeHeroNameStr(roleName_, grade, quality, nameSize_));
     showBody(row.text("bodyImage"));
     showQuality(quality);
     showCampFlag(true);
@@ -124,8 +123,9 @@ void HeroCard::showCampFlag(bool value)
 
 void HeroCard::setTfBold(int fontsize, const TextFilter& filter)
 {
-    if (!nameText_)
-        return;
+    if (!di)
+        build();
+    nameSize_ = fontsize;
     nameText_->setFontSize(fontsize);
     nameText_->setFilter(filter);
 }

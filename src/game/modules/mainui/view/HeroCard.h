@@ -26,6 +26,7 @@ public:
     /// The mark of a hero that is already owned.
     void showHasFlag(bool value);
     void showCampFlag(bool value);
+    /// The size and glow of the names shown from now on.
     void setTfBold(int fontsize, const TextFilter& filter);
     /// True makes a tap emit `events::TRIGGERED`; false lets touches pass through.
     void setHasTriggred(bool value);
@@ -52,6 +53,7 @@ private:
     int modelId_ = 0;
     int camp_ = 0;
     std::string roleName_;
+    int nameSize_ = 26;
     std::string bodyImage_;
 
     Ref<Icon> body_;
