@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,14 +12,35 @@
 
 namespace tessarune::drive {
 
+namespace {
+
+/// A connect that a signal interrupted goes on by itself: waits until it has ended, and gives its outcome as
+/// an errno, 0 when it got through. A fuzzer's timer, for one, interrupts a process every second.
+int connectedAfterSignal(int socket)
+{
+    pollfd waiting{.fd = socket, .events = POLLOUT, .revents = 0};
+    while (::poll(&waiting, 1, -1) < 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    int reason = 0;
+    socklen_t size = sizeof reason;
+    return ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &reason, &size) == 0 ? reason : errno;
+}
+
+} // namespace
+
 RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const int reason = errno;
+    int reason =
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    if (reason == EINTR)
+        reason = connectedAfterSignal(socket_);
+    if (reason != 0) {
         close();
         throw std::system_error(reason, std::generic_category(), "cannot connect");
     }
