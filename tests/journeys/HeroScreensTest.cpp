@@ -260,7 +260,7 @@ TEST_F(HeroScreens, ATeamBondHoldsOnlyWhileBothHeroesFight)
 TEST_F(HeroScreens, TheTipClosesOnlyOnALateTouchWellOutsideItsFrame)
 {
     enterWithNezha();
-    constexpr std::string_view HINT = "可刷新出紫色武将";
+    static constexpr std::string_view HINT = "可刷新出紫色武将";
     const auto open = [this] {
         sendNotification(roleinfo::SHOW_HERO_TIP, roleinfo::HeroTip{NEZHA});
         sees(HINT);
