@@ -8,6 +8,7 @@
 #include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/challenge/Notifications.h"
 #include "game/modules/createrole/Notifications.h"
+#include "game/modules/login/Notifications.h"
 #include "game/modules/login/model/LoginModel.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/mainui/command/NoticeCommand.h"
@@ -292,6 +293,15 @@ TEST_F(Entry, TheRoleScreenOutlastsASecondShowAndLeavesOnTheWayBack)
 
     sendNotification(createrole::BACK_LOGIN);
     doesNotSee("btn_enter_c");
+}
+
+TEST_F(Entry, ASecondShowOfTheLoginScreenBuildsItAnew)
+{
+    sees("btnEntergame");
+    sendNotification(login::SHOW_LOGIN_PANEL);
+    EXPECT_EQ(countOf("btnEntergame"), 1u);
+    tap("btnEntergame");
+    sees("善于");
 }
 
 TEST_F(Entry, AnEntryWhoseAnswerWasLostTriesTheSameGuestAndTakesNoSecondTap)
