@@ -3,6 +3,7 @@
 #include "game/modules/chat/Notifications.h"
 #include "game/modules/chat/model/ChatModel.h"
 #include "game/modules/fight/command/FightConfig.h"
+#include "game/modules/fightend/model/ResultContinueHelper.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/mainui/Notifications.h"
@@ -454,6 +455,27 @@ TEST_F(Hub, AChangeOfPowerIsShownButNotDuringABattle)
 
     changePower(-100);
     sees("战力下降：-100");
+}
+
+TEST_F(Hub, APowerChangeHeldForABattleWaitsAgainForABattleBegunBeforeItShows)
+{
+    enterAndSettle();
+    sendNotification(mainui::POWER_SHOW_UPDATE, false);
+    fightConfig().beginFight();
+    dataProxy().mainRoleVo->power += 200;
+    sendNotification(mainui::POWER_SHOW_UPDATE, true);
+
+    // The way back shows the change half a second on; an auto-fight at the world boss begins its
+    // battle sooner.
+    ResultContinueHelper::goBackToScene();
+    fightConfig().beginFight();
+    wait(0.6s);
+    EXPECT_FALSE(isShown("zhongzhanlibg"));
+    EXPECT_TRUE(globals().tempMemory.powerUpdate);
+
+    ResultContinueHelper::goBackToScene();
+    wait(0.6s);
+    EXPECT_TRUE(isShown("zhongzhanlibg"));
 }
 
 TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
