@@ -197,6 +197,9 @@ TEST_F(WidgetsTest, ABarShowsItsFractionAndNeverMore)
         bar.update(value, max);
         EXPECT_EQ(bar.clip()->width, fraction * full) << value << "/" << max;
     }
+    bar.update(24.9, 99.5);
+    EXPECT_EQ(bar.currentValue(), 24);
+    EXPECT_EQ(bar.currentMax(), 99);
 }
 
 TEST_F(WidgetsTest, ABarInItsTroughStartsAtTheCornerAndPreviewsOnlyAGain)

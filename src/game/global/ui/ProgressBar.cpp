@@ -28,8 +28,8 @@ SimpleProgressBar::SimpleProgressBar(std::string_view barName) : bar_(add<BarPic
 
 void SimpleProgressBar::update(double value, double max)
 {
-    currentValue_ = value;
-    currentMax_ = max;
+    currentValue_ = static_cast<int>(value);
+    currentMax_ = static_cast<int>(max);
     // Anything over a maximum of zero is more than enough: the bar is full.
     const double ratio = max == 0 ? (value > 0 ? 1 : 0) : value / max;
     const double fraction = std::clamp(ratio, 0.0, 1.0);

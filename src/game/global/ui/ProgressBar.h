@@ -12,16 +12,17 @@ public:
     /// A bar whose maximum is 0 is full while its value is above 0, and empty otherwise.
     void update(double value, double max);
 
-    double currentValue() const { return currentValue_; }
-    double currentMax() const { return currentMax_; }
+    /// The last value and maximum shown, cut to whole numbers.
+    int currentValue() const { return currentValue_; }
+    int currentMax() const { return currentMax_; }
 
     /// Always the whole bar, so that placing and sizing it do not depend on its value.
     Rect localBounds() const override { return bar_.bounds(); }
 
 private:
     Icon& bar_;
-    double currentValue_ = 0;
-    double currentMax_ = 0;
+    int currentValue_ = 0;
+    int currentMax_ = 0;
 };
 
 /// A bar in its trough, with a preview bar behind it for what is about to be gained.
