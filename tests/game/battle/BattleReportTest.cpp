@@ -1,6 +1,9 @@
+#include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/fight/model/FightConst.h"
 #include "game/modules/fight/model/FightReport.h"
+#include "game/modules/fightend/model/ResultContinueHelper.h"
 #include "game/modules/fightset/model/FormationRules.h"
+#include "platform/bus/Facade.h"
 #include "platform/formats/Json.h"
 #include "tests/support/KitTest.h"
 
@@ -111,6 +114,42 @@ TEST(FormationCountLine, NamesTheNextLimit)
     EXPECT_EQ(FormationRules::countLine(2, 6), "上阵人数：2/3（达到16级可上阵4人）");
     EXPECT_EQ(FormationRules::countLine(5, 27), "上阵人数：5/5（达到28级可上阵6人）");
     EXPECT_EQ(FormationRules::countLine(6, 28), "上阵人数：6/6");
+}
+
+TEST_F(BattleReportTest, EachWayBackClosesTheBattleAndReopensItsLauncherInItsOwnOrder)
+{
+    using Way = ResultContinueHelper;
+    constexpr auto HIDE = "FightMediatorHIDE";
+    constexpr auto DISPOSE = "FightEndMediatorDISPOSE_RESULT";
+    // "return" stands where the battle flag comes down, the first step of the common return.
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {Way::TRIG_INSTANCE, {HIDE, DISPOSE, "InstanceMediator.SHOW_INSTANCE_PANEL", "return"}},
+        {Way::TRIG_CHALLENGE, {HIDE, DISPOSE, "return"}},
+        {Way::TRIG_FAIRLAND, {}},
+        {Way::TRIG_HOUGONG, {}},
+        {Way::TRIG_ABYSS, {HIDE, DISPOSE, "return", "AbstractAbyssMediatorSHOW"}},
+        {Way::TRIG_BATH, {"return", HIDE, DISPOSE, "BathMediatorRE_SHOW"}},
+        {Way::TRIG_WORLD_BOSS, {"return", HIDE, DISPOSE, "WorldBossMediatorSHOW_BOSS_PANEL"}},
+        {Way::TRIG_FRAGMENT, {"return", HIDE, DISPOSE, "FragmentMedtiaor.SHOW"}},
+        {Way::TRIG_SPEICAL, {"return"}},
+        {3, {"return"}},
+    };
+    for (const auto& [type, expected] : cases) {
+        fightConfig().beginFight();
+        std::vector<std::string> steps;
+        const auto markReturn = [&] {
+            if (!fightConfig().isFighting() && std::ranges::find(steps, "return") == steps.end())
+                steps.emplace_back("return");
+        };
+        Scope listening;
+        Facade::getInstance().on(Facade::DELIVERED, listening, [&](std::string_view name) {
+            markReturn();
+            steps.emplace_back(name);
+        });
+        Way(type).doContinue();
+        markReturn();
+        EXPECT_EQ(steps, expected) << type;
+    }
 }
 
 } // namespace
