@@ -224,6 +224,8 @@ TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
     };
     EXPECT_EQ(unlisted(), 0u) << "the leader's side and the slot's side hold their listed parts alone";
     EXPECT_EQ(countOf("card_add"), 1u) << "the empty slot shows its back face";
+    tap("强化");
+    EXPECT_FALSE(isShown("自动升级")) << "an empty slot has nothing to feed";
 
     tap("添加");
     shot("active_select");
