@@ -21,6 +21,8 @@
 #include "platform/display/Quad.h"
 #include "platform/formats/Convert.h"
 #include "platform/formats/Files.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/text/TextField.h"
 #include "protocol/login.h"
@@ -177,6 +179,20 @@ TEST_F(Entry, AGuestCreatesARoleSeesTheStoryAndComesStraightBackAfterARestart)
                      chosen.x + fromTheLeft("create_kuang_di").at(1).width / 2);
     EXPECT_NEAR(light->stageBounds().y, settlingTop + 30, 0.1);
     EXPECT_EQ(light->fps(), 8);
+    // Its six frames pass and hide it, and it passes again 2.5 s after it last began.
+    const auto appears = [&] {
+        waitUntil([&] { return !light->visible(); });
+        waitUntil([&] { return light->visible(); });
+        return millis();
+    };
+    const std::int64_t first = appears();
+    EXPECT_NEAR(static_cast<double>(appears() - first), 2500, 1000.0 / Runtime::FRAME_RATE);
+    // The role screen plays its music at half volume, 500 times over.
+    const Playback* playing = Mixer::getInstance().musicPlayback();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->file.stem(), "SoundLogin");
+    EXPECT_EQ(playing->loops, 500);
+    EXPECT_DOUBLE_EQ(playing->volume, 0.5);
     // Four cards 214 points apart from x 112, the description under the chosen one at y 413, over a cover of
     // 0.8.
     std::vector<double> cardLefts;

@@ -39,4 +39,9 @@ std::string Mixer::music() const
     return music_ && !music_->stopped() ? music_->name() : std::string();
 }
 
+const Playback* Mixer::musicPlayback() const
+{
+    return music_ && !music_->stopped() ? &music_->playback() : nullptr;
+}
+
 } // namespace tessarune

@@ -24,6 +24,8 @@ public:
     const std::vector<std::string>& played() const { return played_; }
     /// The name of the looping sound that is playing, or the empty text.
     std::string music() const;
+    /// How the looping sound that is playing was started, if one is.
+    const Playback* musicPlayback() const;
 
 private:
     std::unique_ptr<SoundDevice> device_;
