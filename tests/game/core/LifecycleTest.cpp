@@ -10,6 +10,7 @@
 #include "game/global/socket/SocketManager.h"
 #include "game/modules/fight/command/FightConfig.h"
 #include "game/modules/init/command/RegisterModulesCommand.h"
+#include "game/modules/jiuguan/view/NewHeroEffect.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/treasurehunt/model/TreasurehuntModel.h"
 #include "platform/bus/Facade.h"
@@ -147,6 +148,7 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     globals().propsMap.put("vip", 2);
     globals().cmccParchaseInfo.put(Constants::CMCC_MAD, "A");
     globals().oldSceneId = 5;
+    NewHeroEffect::setIsPause(true);
     fightConfig().beginFight();
     const Handle timer = setTimeout(globals().login(), 1s, [] {});
     globals().endLogin();
@@ -162,6 +164,8 @@ TEST_F(Lifecycle, ALogOutForgetsTheLoginAndKeepsTheRest)
     EXPECT_EQ(globals().currentChapter, 1);
     EXPECT_EQ(globals().chapterArrived(), 1);
     EXPECT_FALSE(fightConfig().isFighting() || timer.active());
+    EXPECT_FALSE(NewHeroEffect::isPause())
+        << "a pause left over would hold back the next account's new heroes";
     EXPECT_EQ(globals().propsMap.getValue("vip"), 2);
     EXPECT_EQ(globals().cmccParchaseInfo.getValue(Constants::CMCC_MAD), "A") << "they are the edition's";
     EXPECT_EQ(globals().oldSceneId, 5);
