@@ -1,5 +1,7 @@
 #include "game/global/device/MobilePayUtil.h"
+#include "game/global/proxy/DataModelProxy.h"
 #include "game/modules/jiuguan/view/NewHeroEffect.h"
+#include "game/modules/recharge/model/QihuopuModel.h"
 #include "protocol/counters.h"
 #include "protocol/general.h"
 #include "protocol/recharge.h"
@@ -249,6 +251,8 @@ TEST_F(StoreJourney, ASecondResultReplacesTheFirstAndALogOutEndsItAll)
     doesNotSee("xunbao_guang");
     enter(RealmKind::Veteran);
     forgetTraffic();
+    // As if the rare goods were due in the next login, which has not opened the shop.
+    dataProxy().qihuopuModel().remainTime = 0;
     wait(62s);
     EXPECT_TRUE(sent<protocol::RefreshRareGoods>().empty());
 }
