@@ -8,10 +8,13 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/SingleButton.h"
 #include "game/global/utils/CommonUtil.h"
+#include "game/global/utils/HtmlTool.h"
 #include "game/modules/recharge/model/RechargeModel.h"
+#include "platform/text/TextField.h"
 #include "protocol/recharge.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Screen.h"
 
 #include <algorithm>
 
@@ -103,6 +106,13 @@ TEST_F(WelfareJourney, ANewDayAsksForItsSignInOnce)
     const int before = gold();
     tap("btn_fuli");
     sees("每日登录签到：");
+    // The amounts are fixed, each at 24 in its own colour.
+    const std::string& prompt =
+        dynamic_cast<const TextField&>(*drive::Screen().containing("每日登录签到：").at(0).node).text();
+    EXPECT_THAT(prompt, testing::HasSubstr("点击确定，就可以获得"));
+    EXPECT_THAT(prompt, testing::HasSubstr(HtmlTool::getFont("银两×100000", 24, "#00ff00") + "，" +
+                                           HtmlTool::getFont("元宝×10", 24, "#ffff00")));
+    EXPECT_THAT(prompt, testing::HasSubstr("立即领取吧！"));
     shot("welfare_sign_prompt");
     tap("确定");
     EXPECT_EQ(countOf("还差1天可领取"), 1u);
