@@ -46,6 +46,7 @@ protected:
 
 TEST_F(LotteryJourney, AWholeRound)
 {
+    sees("拥有太乙令：7");
     shot("lottery");
     // The board lies on the panel's own ground, its state text on nothing.
     EXPECT_EQ(countOf("bg_shengbing") + countOf("shengbing_state_di"), 0u);
@@ -66,6 +67,9 @@ TEST_F(LotteryJourney, AWholeRound)
     for (int won = 0; won < 6; ++won) {
         tap(won == 0 ? "开始（免费）" : "继续（免费）");
         sees(prices[std::min(won, 2)]);
+        // Giving up is free once a prize is won; a draw that runs has no start button.
+        sees(won == 0 ? "放弃（1000银两）" : "放弃（免费）");
+        EXPECT_FALSE(isShown("开始（免费）") || isShown("继续（免费）"));
         wait(SHUFFLE_TIME);
         EXPECT_EQ(countOf("pai_bei_di"), 6u - won);
         shot("lottery_drawing_" + std::to_string(won));
