@@ -102,11 +102,15 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
     wait(20s);
     tap("btn_b_rob");
     sees("15/15");
+    for (const char* text : {"可抢夺次数：", "次数回复：", "抢夺次数每30分钟增加一次，上限为15次"})
+        sees(text);
     EXPECT_EQ(countOf("panel_text_di") + countOf("panel_box"), 0u) << "the counters and the strip stand bare";
     shot("rob");
     for (int attempt = 1; player().chips.at(ARMY_BREAKER_CHIP) == 1; ++attempt) {
         tapBeside("抢夺", "进度：1/5");
         tap("刷新");
+        sees("我的战力：");
+        sees("姓名：");
         shot("rob_targets");
         EXPECT_EQ(countOf("head_kuang_orange") + countOf("head_bg_orange"), 0u) << "a target's head is bare";
         tapNth("抢夺", 0);
