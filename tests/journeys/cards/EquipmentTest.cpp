@@ -185,6 +185,15 @@ TEST_F(EquipmentJourney, RefiningEatsTheChosenTwin)
     EXPECT_THAT(std::tie(card(sword).expOrGrade, card(sword).strengthLevel), FieldsAre(4, 11));
     EXPECT_EQ(player()[Currency::Silver], silver - 16'000);
     EXPECT_TRUE(player().findCard(plain) && !player().findCard(fine));
+
+    // At the highest grade a twin adds nothing and costs nothing, and the request is refused here.
+    arrange([&](Turn& turn) { turn.card(sword).expOrGrade = 9; });
+    sees("品阶：9->9");
+    sees("银两0");
+    const std::size_t requests = sent<CombineCards>().size();
+    tap("精炼");
+    sees("已经精炼到最高品阶");
+    EXPECT_EQ(sent<CombineCards>().size(), requests);
 }
 
 TEST_F(EquipmentJourney, EachScreenShowsOnlyItsOwnParts)
