@@ -17,6 +17,7 @@
 #include "tools/drive/Screen.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tessarune {
 namespace {
@@ -323,11 +324,24 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
     sees("领取", 60s);
 
     // The server's clock is moved on, and the client told, to spare the test an hour of frames.
+    std::map<int, double> silverRowTop;
     for (int reward = 1; reward <= 6; ++reward) {
         driver().moveCalendar(30min);
         recv(protocol::NextOnlineReward{reward, 0});
         wait(0.1s);
         shot("online_" + std::to_string(reward));
+        const char* const silver[] = {"银两×3600",  "银两×5000",  "银两×8000",
+                                      "银两×12000", "银两×20000", "银两×30000"};
+        silverRowTop[reward] = boundsOf(silver[reward - 1]).y;
+        if (reward == 1) {
+            // Rows 95 apart, and three of them begin 57 down the list, two 100 and four at its top.
+            EXPECT_DOUBLE_EQ(boundsOf("元宝×10").y - silverRowTop[1], 95);
+            EXPECT_DOUBLE_EQ(boundsOf("体力×10").y - silverRowTop[1], 190);
+        }
+        if (reward == 2)
+            EXPECT_DOUBLE_EQ(silverRowTop[2] - silverRowTop[1], 100 - 57);
+        if (reward == 5)
+            EXPECT_DOUBLE_EQ(silverRowTop[1] - silverRowTop[5], 57);
         if (reward == 6) {
             EXPECT_LT(boundsOf("体力×40").bottom(), boundsOf("fuli_box_di").bottom()) << "the fifth row";
         }
