@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/global/manager/LayerManager.h"
+#include "game/global/ui/Veil.h"
 #include "protocol/cards.h"
 #include "protocol/fragments.h"
 #include "protocol/workshop.h"
@@ -52,6 +54,22 @@ protected:
     }
 
     void back() { tap("buttonBack"); }
+
+    /// How dark each veil shown on the pop-up layer is, back to front.
+    static std::vector<double> popUpVeils()
+    {
+        std::vector<double> alphas;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (!node.visible())
+                return;
+            if (dynamic_cast<const Veil*>(&node))
+                alphas.push_back(node.alpha());
+            for (const auto& child : node.children())
+                visit(*child);
+        };
+        visit(layers().getPopUiLayer());
+        return alphas;
+    }
 };
 
 } // namespace tessarune

@@ -116,6 +116,7 @@ TEST_F(EquipmentJourney, StrengtheningToTheMaximumEndsWithTheSilver)
     tap("强化");
     sees("消耗银两：60");
     sees("物攻：20->22");
+    EXPECT_THAT(popUpVeils(), ElementsAre(0.8));
     shot("equip_strengthen");
     const std::string fan = give(FAN);
     arrange([&](Turn& turn) { turn.card(fan).strengthLevel = 7; });
@@ -171,6 +172,7 @@ TEST_F(EquipmentJourney, RefiningEatsTheChosenTwin)
     });
     EXPECT_TRUE(isShown("品阶：0->1")) << "another card's change must not become the target";
     tap("equip_slot_empty");
+    EXPECT_THAT(popUpVeils(), ElementsAre(0.8, 0.88)) << "the picker over the refine panel";
     shot("equip_eaten");
     tap("龙泉剑+3");
     sees("品阶：0->4");

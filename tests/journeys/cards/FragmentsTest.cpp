@@ -111,6 +111,7 @@ TEST_F(FragmentJourney, RobbingFightingAndSufferingTheRevenge)
         tap("刷新");
         sees("我的战力：");
         sees("姓名：");
+        EXPECT_THAT(popUpVeils(), ElementsAre(0.7));
         shot("rob_targets");
         EXPECT_EQ(countOf("head_kuang_orange") + countOf("head_bg_orange"), 0u) << "a target's head is bare";
         tapNth("抢夺", 0);
@@ -160,6 +161,7 @@ TEST_F(FragmentJourney, TheReportShowsTheNewestSeventeenFromItsNextOpening)
     EXPECT_THAT(drive::Screen().containing("<b>"), SizeIs(16));
     EXPECT_THAT(drive::Screen().containing("<b>3成功"), SizeIs(1));
     sees("6月15日<b>15成功");
+    EXPECT_THAT(popUpVeils(), ElementsAre(0.6));
     EXPECT_EQ(countOf("zi_zhanbao") + countOf("di_zm_2"), 0u);
     // Lines 40 apart from the top of the list, which lies 10 inside its frame.
     EXPECT_NEAR(boundsOf("3月5日<b>19成功抢走了你的武曲星*碎片").center().y,
