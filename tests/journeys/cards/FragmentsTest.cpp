@@ -1,4 +1,6 @@
 #include "game/global/manager/ResManager.h"
+#include "game/global/utils/HtmlTool.h"
+#include "platform/text/TextField.h"
 #include "tests/journeys/cards/CardsJourney.h"
 #include "tools/drive/Screen.h"
 
@@ -28,6 +30,10 @@ TEST_F(FragmentJourney, CombiningCardsAndHeroes)
     EXPECT_EQ(countOf("chip_tiao_bg") + countOf("chip_niche"), 0u);
 
     setChips({{ARMY_BREAKER_CHIP, 7}, {43010, 30}});
+    sees("进度：7/5");
+    EXPECT_THAT(dynamic_cast<const TextField&>(*drive::Screen().containing("进度：7/5").at(0).node).text(),
+                HasSubstr(HtmlTool::getFont("7/5", 22, "#00ff00")))
+        << "a complete count in green";
     const std::size_t cards = player().cards.size();
     tap("合成");
     sees("确定");
