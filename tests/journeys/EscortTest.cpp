@@ -71,6 +71,13 @@ TEST_F(EscortJourney, AnEscortEndsAndPaysWhileTheSceneIsClosed)
     EXPECT_EQ(line.zoom(), 1) << "the report's lines are wide enough for their texts at full size";
     wait(2s);
     shot("escort");
+    // The ten newest reports are listed.
+    for (int robber = 0; robber < 10; ++robber)
+        recv(protocol::EscortRobbed{"z" + std::to_string(robber), PlayerText("乙" + std::to_string(robber)),
+                                    1});
+    sees("你被乙9抢走了1声望");
+    EXPECT_THAT(drive::Screen().containing("你被乙0抢走了1声望"), SizeIs(1));
+    EXPECT_THAT(drive::Screen().containing("青云仙子下凡来"), IsEmpty());
 
     const int reputation = player()[Currency::Reputation];
     tap("buttonBack");

@@ -3,6 +3,7 @@
 #include "game/modules/bath/command/BathCommand.h"
 #include "game/modules/challenge/Notifications.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/text/TextField.h"
 #include "protocol/idle.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -74,6 +75,30 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     EXPECT_EQ(player()[Currency::Silver], silver + 960);
     tap("buttonBack");
     lastSent<protocol::CloseIdleSlots>();
+}
+
+TEST_F(IdleSlotsJourney, TheCellsStandTwoToAColumnInTheColoursOfTheirQuality)
+{
+    const std::map<std::string, Rgb> colours{
+        {"guaji_box_green", 0x56CA38}, {"guaji_box_blue", 0x50BDF5}, {"guaji_box_purple", 0xFD66FF}};
+    std::vector<drive::Item> frames;
+    for (const auto& [frame, colour] : colours)
+        std::ranges::copy(drive::Screen().named(frame), std::back_inserter(frames));
+    ASSERT_GE(frames.size(), 3u);
+    std::set<std::pair<double, double>> corners;
+    for (const drive::Item& frame : frames)
+        corners.emplace(frame.bounds.x, frame.bounds.y);
+    const auto [left, top] = *corners.begin();
+    EXPECT_TRUE(corners.contains({left, top + 188})) << "the second cell under the first";
+    EXPECT_TRUE(corners.contains({left + 320, top})) << "the third beside the first";
+
+    for (const drive::Item& yield : drive::Screen().containing("每分钟产出")) {
+        const auto frame = std::ranges::find_if(
+            frames, [&](const drive::Item& each) { return each.bounds.contains(yield.bounds.center()); });
+        ASSERT_NE(frame, frames.end());
+        EXPECT_EQ(dynamic_cast<const TextField&>(*yield.node).format().color, colours.at(frame->name))
+            << frame->name;
+    }
 }
 
 TEST_F(IdleSlotsJourney, TheBackButtonLeadsOnToTheScreenThatIsNext)

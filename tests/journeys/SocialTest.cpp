@@ -244,6 +244,12 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     sees("[我]:***钓鱼岛");
     EXPECT_THAT(other.received<FriendLines>(),
                 ElementsAre(FieldsAre(uid(), ElementsAre(PlayerText("***钓鱼岛")))));
+    // Each of the two words is masked once.
+    say("尖阁列岛钓鱼岛尖阁列岛");
+    sees("[我]:******尖阁列岛");
+    EXPECT_EQ(lookOf("[我]:").color, 0x38D720u);
+    EXPECT_EQ(lookOf("[青云<b>]:").color, 0x0099FFu);
+    EXPECT_EQ(lookOf("对象：", 3).color, 0xFFFF00u) << "the friend's name";
     other.send(SayToFriend{uid(), PlayerText("改日同去昆仑")});
     sees("改日同去昆仑");
     calmShot("friend-chat");
@@ -486,6 +492,48 @@ TEST_F(Social, OddRecordsOfOtherPlayers)
     EXPECT_FALSE(isShown("bg_role_desc")) << "a model without a body picture stands as none";
 }
 
+TEST_F(Social, AViewedTeamInItsSizesColoursAndPlaces)
+{
+    // 姜子牙 is a sorcerer, 哪吒 is not; each wears a weapon and a magic weapon, and 姜子牙 five fate cards.
+    constexpr int JIANG_ZIYA = 1012;
+    constexpr double PAGE_LEFT = 302;
+    const std::vector<OtherCard> weapons{{13120, 0, 0}, {13220, 0, 0}};
+    std::vector<OtherCard> cards = weapons;
+    const char* const fates[] = {"擎羊星", "天寿星", "陀罗星", "天福星", "火铃星"};
+    for (int family = 1; family <= 5; ++family)
+        cards.push_back({20000 + family * 100 + 1, 0, 0});
+    const OtherPlayerInfo record{
+        0,
+        {{.uid = "s", .modelId = JIANG_ZIYA, .level = 1, .cards = cards},
+         {.uid = "n", .modelId = NEZHA, .level = 1, .cards = weapons},
+         {.uid = "m", .isMain = true, .name = PlayerText("甲"), .modelId = 1000, .level = 1}}};
+
+    // The back button waits for the half second of the fade.
+    recv(record);
+    wait(0.4s);
+    tapAt(BACK_BUTTON);
+    EXPECT_TRUE(isShown("主人：甲"));
+    wait(0.15s);
+    tapAt(BACK_BUTTON);
+    doesNotSee("主人：甲");
+
+    recv(record);
+    sees("主人：甲");
+    EXPECT_TRUE(isShown("13220")) << "a sorcerer's weapon place holds his magic weapon";
+    EXPECT_FALSE(isShown("13120"));
+    EXPECT_EQ(lookOf("姜子牙", 0, PAGE_LEFT).size, 32);
+    for (const char* line : {"站位：", "天赋："})
+        EXPECT_EQ(lookOf(line, 3).color, 0xFFFF00u) << line;
+    tap("命格卡");
+    EXPECT_EQ(lookOf("姜子牙", 0, PAGE_LEFT).size, 36);
+    EXPECT_EQ(std::ranges::count_if(fates, [this](const char* name) { return isShown(name); }), 4)
+        << "a card in each of the four frames";
+    tap("基本");
+    tapContaining("哪吒");
+    sees("13120");
+    EXPECT_FALSE(isShown("13220"));
+}
+
 TEST_F(Social, ThePlayerMenuStaysOnScreenAndGoesOnAnyOtherTouch)
 {
     tap("btn_b_friend");
@@ -516,6 +564,7 @@ TEST_F(Social, RunningAGuild)
     const int gold = player()[server::Currency::Gold];
     tap("btn_banghui");
     tap("btn_gang_create");
+    EXPECT_EQ(lookOf("100元宝").color, 0xFFFF00u);
     const Rect box = boundsOf("chat_bg_input_1");
     const Rect field = drive::Screen().inputs().at(0).bounds;
     EXPECT_EQ(field, Rect(box.x + 10, box.y + 10, box.width - 4, box.height));
@@ -583,6 +632,39 @@ TEST_F(Social, RunningAGuild)
     EXPECT_FALSE(dataProxy().gangModel().isHaveGang());
 }
 
+TEST_F(Social, TheHallColoursItsMembersByPositionAndLevel)
+{
+    tap("btn_banghui");
+    foundGuild("桃园");
+    recv(MyGuild{received<MyGuild>().back().gid,
+                 PlayerText("桃园"),
+                 1,
+                 0,
+                 {{uid(), PlayerText("青我"), GuildMember::MASTER, 140, 0},
+                  {"a", PlayerText("青十九"), GuildMember::ORDINARY, 19, 0},
+                  {"b", PlayerText("青二十"), GuildMember::ORDINARY, 20, 0},
+                  {"c", PlayerText("青一百四十"), GuildMember::ORDINARY, 140, 0}}});
+    sees("青一百四十");
+    EXPECT_EQ(lookOf("桃园").color, 0xFF7000u);
+    EXPECT_EQ(lookOf("帮会人数").color, 0xD5B67Au);
+    EXPECT_EQ(lookOf("名字").color, 0xFFFF00u);
+    // White below level 20, then a colour for each 20 levels, green first and red from 140; one's own yellow.
+    const std::pair<const char*, Rgb> names[] = {
+        {"青我", 0xFFFF00}, {"青十九", WHITE}, {"青二十", 0x38D720}, {"青一百四十", 0xFF0000}};
+    for (const auto& [name, colour] : names)
+        EXPECT_EQ(lookOf(name).color, colour) << name;
+    EXPECT_EQ(lookOf("帮主").color, 0xFF7E00u);
+    EXPECT_EQ(lookOf("帮众").color, WHITE);
+
+    // A touch that moves 25 points is no tap.
+    const Point name = boundsOf("青十九").center();
+    drag(name, name + Point{30, 0});
+    wait(0.5s);
+    EXPECT_FALSE(isShown("逐出帮会"));
+    tap("青十九");
+    sees("逐出帮会");
+}
+
 TEST_F(Social, JoiningAndLeavingAGuild)
 {
     EXPECT_FALSE(resources().hasTextureAtlas("ui_banghui"));
@@ -613,6 +695,12 @@ TEST_F(Social, JoiningAndLeavingAGuild)
     recv(GuildList{0, 1, {}});
     sees("暂时还没有帮会");
     sees("0/0");
+    // Six guilds to a page.
+    const GuildEntry guild{"g", PlayerText("某帮"), 1, "u", PlayerText("某人"), 3};
+    recv(GuildList{6, 1, {guild}});
+    sees("1/1");
+    recv(GuildList{7, 1, {guild}});
+    sees("1/2");
     arrange([](server::Turn& turn) { turn.player[server::Currency::Gold] = 99; });
     tap("btn_gang_create");
     const Rect box = boundsOf("chat_bg_input_1");

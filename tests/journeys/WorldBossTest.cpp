@@ -44,12 +44,16 @@ TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
     recv(protocol::BossCooldown{25});
     tap("btnContinue");
     sees("花费30元宝消除CD");
+    EXPECT_EQ(lookOf("下一次挑战CD：", 8).color, 0x00FF00u) << "the seconds";
+    EXPECT_EQ(lookOf("花费30", 2).color, 0xFFCC00u) << "the price";
     shot("boss_cooldown");
     tap("消除CD");
     doesNotSee("下一次挑战CD");
 
     tap("查看奖励");
     sees("奖励:声望*3000,轩辕宝箱*4");
+    EXPECT_EQ(lookOf("声望*3000,").color, 0xCD5DD4u);
+    EXPECT_EQ(lookOf("轩辕宝箱*4").color, 0xFF7000u);
     sees(player().name.plain() + "(");
     shot("boss_ranking");
     tap("查看奖励");

@@ -1,6 +1,9 @@
 #include "tests/support/Journey.h"
 
 #include "game/global/common/Globals.h"
+#include "platform/formats/Utf8.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tools/drive/Entry.h"
 
@@ -254,6 +257,28 @@ std::set<std::string> Journey::picturesOfScreenWith(std::string_view landmark, C
 Rect Journey::boundsOf(std::string_view name, Caller caller)
 {
     return find([&](const Screen& screen) { return top(screen.named(name)); }, inQuotes(name), caller).bounds;
+}
+
+TextFormat Journey::lookOf(std::string_view part, std::size_t after, double left, Caller caller)
+{
+    const std::u32string wanted = utf8::decode(part);
+    const auto styled = [](const TextField& field) {
+        return field.isHtml() ? parseMarkup(field.text(), field.format())
+                              : styledPlain(field.text(), field.format());
+    };
+    const Item item = find(
+        [&](const Screen& screen) -> std::optional<Item> {
+            for (const Item& each : screen.containing(part)) {
+                const auto* field = dynamic_cast<const TextField*>(&*each.node);
+                if (field && each.bounds.x >= left &&
+                    styled(*field).characters.find(wanted) != std::u32string::npos)
+                    return each;
+            }
+            return std::nullopt;
+        },
+        inQuotes(part), caller);
+    const StyledText text = styled(dynamic_cast<const TextField&>(*item.node));
+    return text.formats.at(text.characters.find(wanted) + after);
 }
 
 std::vector<double> Journey::widthsShown(std::string_view prefix) const

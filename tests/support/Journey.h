@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/TextFormat.h"
 #include "tests/support/OtherPlayer.h"
 #include "tools/drive/Driver.h"
 
@@ -90,6 +91,10 @@ protected:
     /// How many of that name can be reached, scrolled away or not.
     std::size_t countOf(std::string_view name) const { return drive::Screen().named(name).size(); }
     Rect boundsOf(std::string_view name, Caller caller = Caller::current());
+    /// How the character `after` characters on from the start of `part` looks, in the first text that holds
+    /// `part` and does not begin left of `left`: its size and colour, as its markup or its format make them.
+    TextFormat lookOf(std::string_view part, std::size_t after = 0, double left = 0,
+                      Caller caller = Caller::current());
     /// For each picture in view whose name begins with `prefix`, bottom first, the share of its width that
     /// its window shows: 1 for one that a row shows whole.
     std::vector<double> widthsShown(std::string_view prefix) const;
