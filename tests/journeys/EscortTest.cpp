@@ -93,6 +93,16 @@ TEST_F(EscortJourney, AnEscortEndsAndPaysWhileTheSceneIsClosed)
     sees("您的护送已经完成，获得：声望×" + std::to_string(reward));
 }
 
+TEST_F(EscortJourney, TheCompletionTipStaysForFourSeconds)
+{
+    recv(protocol::EscortCompleted{300, 300});
+    sees("护送完成，获得:声望*300");
+    wait(3.8s);
+    EXPECT_TRUE(isShown("护送完成，获得:声望*300"));
+    wait(0.4s);
+    EXPECT_FALSE(isShown("护送完成，获得:声望*300"));
+}
+
 TEST_F(EscortJourney, RobbingAnotherPlayerUntilTheirEscortIsSpent)
 {
     OtherPlayer& victim = join("送信人");
@@ -291,6 +301,13 @@ TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)
     recv(crowd);
     EXPECT_TRUE(isShown("路人8"));
     EXPECT_FALSE(isShown("路人9"));
+    std::vector<double> middles;
+    for (int number = 0; number < 9; ++number)
+        middles.push_back(boundsOf("路人" + std::to_string(number)).center().x);
+    std::ranges::sort(middles);
+    EXPECT_THAT(middles,
+                Pointwise(DoubleNear(1), std::vector<double>{150, 170, 390, 419, 611, 746, 839, 992, 1007}))
+        << "the eight places, and the player's for the ninth";
 
     const Rect freed = boundsOf("路人2");
     recv(protocol::EscortEnded{"路人2"});

@@ -49,6 +49,7 @@ TEST_F(IdleSlotsJourney, SittingProtectingAndQuitting)
     tap("获得保护");
     wait(2s);
     shot("idle_protection");
+    EXPECT_EQ(lookOf("保护时间内不会被攻击").color, 0xCCCCCCu);
     // The options stand on the veil alone.
     EXPECT_FALSE(isShown("panel_window"));
     EXPECT_FALSE(isShown("guaji_shield_1"));

@@ -208,6 +208,15 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     sees("查不到此人，或者不在线");
     searchFor("青云");
     wait(2.5s);
+    // The rows stand one under another from 10 points in from the dark area's corner.
+    const Rect area = boundsOf("panel_heidi");
+    std::vector<Rect> rows;
+    for (const drive::Item& row : drive::Screen().named("panel_row"))
+        rows.push_back(row.bounds);
+    std::ranges::sort(rows, {}, &Rect::y);
+    ASSERT_FALSE(rows.empty());
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index], Rect(area.x + 10, area.y + 10 + 60.0 * index, 380, 60)) << index;
     tap("青云<b>");
     sees("查看详情");
     shot("friend-search");
@@ -519,6 +528,9 @@ TEST_F(Social, AViewedTeamInItsSizesColoursAndPlaces)
 
     recv(record);
     sees("主人：甲");
+    EXPECT_EQ(boundsOf("panel_text_di").width, 200) << "the owner's strip";
+    const std::string body(resources().getStaticData("heros", JIANG_ZIYA, "bodyImage"));
+    EXPECT_NEAR(boundsOf(body).width, resources().getPicture(body).width() * 1.18, 0.5);
     EXPECT_TRUE(isShown("13220")) << "a sorcerer's weapon place holds his magic weapon";
     EXPECT_FALSE(isShown("13120"));
     EXPECT_EQ(lookOf("姜子牙", 0, PAGE_LEFT).size, 32);
@@ -635,11 +647,12 @@ TEST_F(Social, RunningAGuild)
 TEST_F(Social, TheHallColoursItsMembersByPositionAndLevel)
 {
     tap("btn_banghui");
-    foundGuild("桃园");
+    foundGuild("桃园结义三兄弟同心协力");
+    EXPECT_EQ(lastSent<FoundGuild>().name, PlayerText("桃园结义三兄弟同心协")) << "ten characters at most";
     recv(MyGuild{received<MyGuild>().back().gid,
                  PlayerText("桃园"),
                  1,
-                 0,
+                 1000,
                  {{uid(), PlayerText("青我"), GuildMember::MASTER, 140, 0},
                   {"a", PlayerText("青十九"), GuildMember::ORDINARY, 19, 0},
                   {"b", PlayerText("青二十"), GuildMember::ORDINARY, 20, 0},
@@ -655,6 +668,8 @@ TEST_F(Social, TheHallColoursItsMembersByPositionAndLevel)
         EXPECT_EQ(lookOf(name).color, colour) << name;
     EXPECT_EQ(lookOf("帮主").color, 0xFF7E00u);
     EXPECT_EQ(lookOf("帮众").color, WHITE);
+    EXPECT_EQ(lookOf("1000").color, 0xFFFF00u) << "the salary";
+    EXPECT_EQ(boundsOf("青二十").y - boundsOf("青一百四十").y, 68) << "the rows, by level";
 
     // A touch that moves 25 points is no tap.
     const Point name = boundsOf("青十九").center();
@@ -697,8 +712,15 @@ TEST_F(Social, JoiningAndLeavingAGuild)
     sees("0/0");
     // Six guilds to a page.
     const GuildEntry guild{"g", PlayerText("某帮"), 1, "u", PlayerText("某人"), 3};
-    recv(GuildList{6, 1, {guild}});
+    const GuildEntry next{"h", PlayerText("某会"), 1, "v", PlayerText("某君"), 4};
+    recv(GuildList{6, 1, {guild, next}});
     sees("1/1");
+    EXPECT_EQ(boundsOf("某会").y - boundsOf("某帮").y, 72);
+    EXPECT_EQ(boundsOf("3/20").x - boundsOf("某帮").x, 615 - 52) << "the member count's column";
+    forgetTraffic();
+    tapAt(drive::Screen().named("xiaosanjiao").front().bounds.center());
+    wait(0.5s);
+    EXPECT_THAT(sent<AskGuildPage>(), IsEmpty()) << "the left arrow, on the first page";
     recv(GuildList{7, 1, {guild}});
     sees("1/2");
     arrange([](server::Turn& turn) { turn.player[server::Currency::Gold] = 99; });

@@ -29,12 +29,15 @@ protected:
         driver().moveCalendar(5min);
         enterMap("btnsub_boss");
         sees("BOSS战结束还有");
+        EXPECT_EQ(lookOf("BOSS战结束还有", 9).color, 0x00FF00u) << "the time";
     }
 };
 
 TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
 {
     enterBossFight();
+    EXPECT_EQ(lastSent<TransferToMap>().mapId, TransferToMap::BOSS_MAP);
+    EXPECT_EQ(globals().currentChapter, 7) << "the map's music";
     EXPECT_THAT(widthsShown("taizi"), AllOf(SizeIs(5), Each(DoubleNear(1, 0.001))))
         << "the boss and four minions stand whole, and no sliver of the last shows before a scroll";
     shot("boss");
