@@ -64,6 +64,17 @@ TEST_F(CardRulesTest, TheListsOfFateCards)
                 ElementsAre("life2", "exp"));
 }
 
+TEST_F(CardRulesTest, TheChooserOffersCardsThatNameNoWearerBeforeWornOnes)
+{
+    own({worn("seven", PURPLE_SPEED, "7", 3), worn("ziyas", PURPLE_SPEED, "ziya", 3),
+         idle("free", PURPLE_SPEED), worn("blank", PURPLE_SPEED, "", 0)});
+
+    const std::vector<std::string> choices = uids(FateCardRules::choicesFor("nezha", 0));
+    ASSERT_THAT(choices, SizeIs(4));
+    EXPECT_THAT(std::vector(choices.begin(), choices.begin() + 2), UnorderedElementsAre("free", "blank"));
+    EXPECT_THAT(std::vector(choices.begin() + 2, choices.end()), UnorderedElementsAre("seven", "ziyas"));
+}
+
 TEST_F(CardRulesTest, LongListsAreCut)
 {
     std::vector<CardEntry> cards;

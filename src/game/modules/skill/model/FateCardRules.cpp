@@ -96,7 +96,7 @@ CardRecords choicesFor(const std::string& heroUid, int repelTag)
         return card.owner != heroUid && !card.isTuhao() && !excluded.contains(card.repelTag);
     });
     std::ranges::stable_sort(cards, {}, [](const auto& card) {
-        return std::tuple(-card->quality, -card->skillLv, card->isWorn());
+        return std::tuple(-card->quality, -card->skillLv, !card->isOwnerless());
     });
     return firstOf(std::move(cards), MAX_CHOICES);
 }
