@@ -11,6 +11,7 @@ namespace {
 
 using server::Currency;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -55,6 +56,27 @@ TEST_F(Tavern, RecruitingPaysReputationAndAnnouncesTheHero)
     sees("btn_b_zhaomu");
     for (const char* atlas : {"ui_zhaomu", "ui_fuli_1_base"})
         EXPECT_FALSE(resources().hasTextureAtlas(atlas)) << atlas;
+}
+
+TEST_F(Tavern, BelowLevelTenEveryVisitFirstAsksForANewOffer)
+{
+    using protocol::AskTavern;
+    using protocol::RefreshTavern;
+    enterWithNezha();
+    for (const auto& [level, codes] : {std::pair{9, std::vector{RefreshTavern::code, AskTavern::code}},
+                                       std::pair{10, std::vector{AskTavern::code}}}) {
+        arrange([level](server::Turn& turn) { turn.player.main().level = level; });
+        wait(1s);
+        forgetTraffic();
+        tap("btn_b_zhaomu");
+        sees("下次自动刷新");
+        EXPECT_THAT(sentCodes(), ElementsAreArray(codes)) << "level " << level;
+        if (level < 10) {
+            EXPECT_EQ(lastSent<RefreshTavern>().mode, RefreshTavern::AUTOMATIC);
+        }
+        tap("BTN_BACK_ZHAOMU");
+        sees("btn_b_zhaomu");
+    }
 }
 
 TEST_F(Tavern, APaidRefreshNeedsATokenOrTenGold)
