@@ -9,6 +9,7 @@
 #include "game/modules/roleinfo/model/HeroUpGradeModel.h"
 #include "game/modules/roleinfo/model/ItemUtil.h"
 #include "game/modules/roleinfo/model/RoleAssociateManager.h"
+#include "game/modules/roleinfo/model/StatPreview.h"
 #include "game/modules/roleinfo/model/XiuxianModel.h"
 #include "platform/runtime/Trace.h"
 #include "tests/game/records/RecordsFixture.h"
@@ -224,6 +225,41 @@ TEST_F(RecordRules, EveryShippedHeroIsComplete)
         EXPECT_GT(HeroUpGradeModel::getGradeVo(preview->modelId, 20)->relive, 0);
     }
     EXPECT_THAT(diagnostics().misses, IsEmpty());
+}
+
+TEST_F(RecordRules, TheAdvanceAndDeifyPreviewsScaleTheirOwnRows)
+{
+    constexpr int MODEL = 9999;
+    resources().parseData("herosattribute.csv",
+                          "id,heroId,level,hp,commonAtk,magicAtk,commonDef,magicDef,quick\r\n-\r\n-\r\n"
+                          "1,9999,1,100,40,60,5,6,10\r\n"
+                          "2,9999,30,1000,200,300,50,70,20\r\n");
+    resources().parseData("heroupgrade.csv",
+                          "id,heroId,grade,hp,commonAtk,magicAtk,commonDef,magicDef,quick\r\n-\r\n-\r\n"
+                          "1,9999,9,450,100,200,0,300,0\r\n"
+                          "2,9999,10,600,200,400,0,500,50\r\n");
+    const auto stats = [](const std::vector<StatPreview::Stat>& preview) {
+        std::vector<std::string> lines;
+        for (const auto& [label, now, then] : preview)
+            lines.push_back(fmt::format("{}{}->{}", label, now, then));
+        return lines;
+    };
+    // Occupation 5 attacks with magic.
+    for (const auto& [job, level, grade, advancing, deifying] :
+         {std::tuple{1, 1, 0, std::vector<std::string>{"生命：100->107", "攻击：40->42", "速度：10->10"},
+                     std::vector<std::string>{}},
+          std::tuple{5, 11, 1, std::vector<std::string>{"生命：214->229", "攻击：128->137", "速度：21->22"},
+                     std::vector<std::string>{}},
+          std::tuple{1, 30, 9, std::vector<std::string>{"生命：723->774", "攻击：289->309", "速度：72->77"},
+                     std::vector<std::string>{"生命：1450->1600", "攻击：220->240", "物防：50->50",
+                                              "法防：91->105", "速度：20->21"}}}) {
+        RoleVo hero("h", "h", 0, job);
+        hero.modelId = MODEL;
+        hero.setLevel(level);
+        hero.grade = grade;
+        EXPECT_THAT(stats(StatPreview::advancing(hero)), ElementsAreArray(advancing)) << "level " << level;
+        EXPECT_THAT(stats(StatPreview::deifying(hero)), ElementsAreArray(deifying)) << "level " << level;
+    }
 }
 
 TEST_F(RecordRules, TheRowsOfAStarMapPointMakeOnePointWithAllTheirAwards)
