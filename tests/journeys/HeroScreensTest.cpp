@@ -62,6 +62,11 @@ protected:
         }
     }
 
+    static const TextField& fieldOf(std::string_view text)
+    {
+        return static_cast<const TextField&>(*drive::Screen().named(text).at(0).node);
+    }
+
     void openFiveElements()
     {
         BasePanel::setCurrentGoto(mainui::BACK_TO_MAIN);
@@ -429,6 +434,37 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     EXPECT_TRUE(resources().hasTextureAtlas("ui_shop")) << "it stays for the shop screen";
     EXPECT_GE(player().souls[0], 3);
     EXPECT_EQ(static_cast<int>(countOf("hun_green")), player().souls[0]);
+}
+
+TEST_F(HeroScreens, TheThreeSoulDrawsStandInARowUnderTheirColours)
+{
+    openNezha();
+    tap("升级");
+    tap("购买魂魄");
+    sees("25万");
+    // The 720 x 500 frame stands 27 points above the middle; the first card 50 points inside it and 36 below.
+    const Point first{(SCREEN.width - 720) / 2 + 50, (SCREEN.height - 500) / 2 - 27 + 36};
+    std::vector<drive::Item> cards = drive::Screen().named("bounty_cell_di_1");
+    ASSERT_THAT(cards, SizeIs(3));
+    std::ranges::sort(cards, {}, [](const drive::Item& card) { return card.bounds.x; });
+    const struct {
+        const char* name;
+        const char* description;
+        const char* gain;
+        Rgb color;
+    } draws[] = {{"普通抽魂", "获得3~8颗绿魂，每颗绿魂获得", "500EXP", 0x38D720},
+                 {"中级抽魂", "获得3~8颗蓝魂，每颗蓝魂获得", "5000EXP", 0x0099FF},
+                 {"高级抽魂", "获得3~8颗紫魂，每颗紫魂获得", "50000EXP", 0xCE5DD4}};
+    for (std::size_t index = 0; index < std::size(draws); ++index) {
+        const auto& draw = draws[index];
+        EXPECT_NEAR(cards[index].bounds.x, first.x + 220 * static_cast<double>(index), 0.5) << draw.name;
+        EXPECT_NEAR(cards[index].bounds.y, first.y, 0.5) << draw.name;
+        const TextField& name = fieldOf(draw.name);
+        EXPECT_EQ(name.format().color, draw.color) << draw.name;
+        EXPECT_EQ(name.format().size, 30) << draw.name;
+        const std::string description = std::string(draw.description) + draw.gain;
+        EXPECT_EQ(fieldOf(description).text(), draw.description + getFont(draw.gain, 22, draw.color));
+    }
 }
 
 TEST_F(HeroScreens, ChosenSoulsGoOneAtATimeLastFirst)
