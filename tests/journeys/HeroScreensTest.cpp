@@ -18,6 +18,7 @@ using server::Hero;
 using server::Turn;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -62,9 +63,17 @@ protected:
         }
     }
 
-    static const TextField& fieldOf(std::string_view text)
+    /// The bottom one of that text, or with `topmost` the top one.
+    static const TextField& fieldOf(std::string_view text, bool topmost = false)
     {
-        return static_cast<const TextField&>(*drive::Screen().named(text).at(0).node);
+        const std::vector<drive::Item> fields = drive::Screen().named(text);
+        return static_cast<const TextField&>(*(topmost ? fields.at(fields.size() - 1) : fields.at(0)).node);
+    }
+
+    static std::string lowered(std::string text)
+    {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
     }
 
     void openFiveElements()
@@ -302,6 +311,10 @@ TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
     EXPECT_EQ(countOf("panel_base_di"), 2u);
     quietShot("advance");
     const int foretold = StatPreview::advancing(*record()).at(2).then;
+    // The values of now stand in cyan, those after the step in yellow.
+    const StatPreview::Stat life = StatPreview::advancing(*record()).at(0);
+    for (const auto& [value, color] : {std::pair{life.now, "#00fafd"}, std::pair{life.then, "#ffff00"}})
+        EXPECT_THAT(lowered(fieldOf(fmt::format("生命：{}", value)).text()), HasSubstr(color)) << value;
 
     changeNezha([](Hero& hero) { ++hero.exp; });
     wait(2s);
@@ -330,9 +343,13 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     arrange([](Turn& turn) { turn.takeItems(GOD_TOKEN, turn.player.countOf(GOD_TOKEN) - 2); });
     tap("BTN_UPGRADE");
     EXPECT_FALSE(isShown("btn_fengsheng"));
+    EXPECT_EQ(fieldOf("封神").format().color, 0xE9E109);
     EXPECT_FALSE(resources().hasTextureAtlas("ui_equip_tips"));
     tap("封神");
     sees("封神令*3");
+    EXPECT_EQ(fieldOf("封神", true).format().color, 0xFFFF00) << "the popup's button";
+    EXPECT_EQ(static_cast<const TextField&>(*drive::Screen().containing("->").at(0).node).format().color,
+              0x00FAFD);
     // The popup makes no atlas for its materials: each icon holds the one of every item's picture.
     EXPECT_THAT(picturesOfScreenWith("封神令*3"), Contains("12003"));
     quietShot("deify");
@@ -398,6 +415,8 @@ TEST_F(HeroScreens, SanctifyingIsTheLastStep)
     tap("BTN_UPGRADE");
     quietShot("sanctify");
     EXPECT_TRUE(isShown("btn_fengsheng")) << "the red label stands on the pale skin";
+    EXPECT_EQ(fieldOf("封圣").format().color, 0xDC1010);
+    EXPECT_EQ(fieldOf("武将需要封圣").text(), "武将需要" + getFont("封圣", 22, 0xDC1010));
     tap("封圣");
     sees("九转金丹*3");
     tap("封圣");
@@ -701,6 +720,14 @@ TEST_F(HeroScreens, EveryUpgradeOfAnElementPlaysTheOneUpgradeClip)
     enterWithNezha(4);
     openFiveElements();
     tap("哪吒");
+    for (const auto& [skin, description, color] :
+         {std::tuple{"btnJin", "金，表示锋芒", 0xFFFF22}, std::tuple{"btnShui", "水，表示智慧", 0x30DEFB},
+          std::tuple{"btnMu", "木，表示生机", 0x07EE62}, std::tuple{"btnHuo", "火，表示升腾", 0xF64609},
+          std::tuple{"btnTu", "土，表示承载", 0xE9B94E}}) {
+        tap(skin);
+        sees(description);
+        EXPECT_EQ(fieldOf(description).text(), getFont(description, 26, Rgb(color))) << skin;
+    }
     tap("btnMu");
     setAmount(Currency::Silver, 1'000'000);
     wait(1s);
@@ -716,6 +743,10 @@ TEST_F(HeroScreens, EveryUpgradeOfAnElementPlaysTheOneUpgradeClip)
     sees("下一等级：3");
     const Ref<Node> first = upgradeClip();
     ASSERT_TRUE(first);
+    // Wood's clip stands 5 points right of its button's middle and 3 above.
+    const Point shift = first->stageBounds().center() - boundsOf("btnMu").center();
+    EXPECT_NEAR(shift.x, 5, 0.5);
+    EXPECT_NEAR(shift.y, -3, 0.5);
     wait(2s);
     EXPECT_FALSE(upgradeClip()) << "it goes when it has played";
 
