@@ -71,6 +71,41 @@ TEST_F(EquipmentJourney, LongListsAreCut)
     EXPECT_FALSE(isShown("龙泉剑"));
 }
 
+TEST_F(EquipmentJourney, TheMenuOpensBesideItsRowAndPushesTheLaterRowsAlong)
+{
+    // Each row and the menu stand on one card; a row is 260 points wide.
+    const auto cardsFromTheFirst = [] {
+        std::vector<double> lefts;
+        for (const drive::Item& card : drive::Screen().named("equip_cell_di"))
+            lefts.push_back(card.bounds.x);
+        std::ranges::sort(lefts);
+        const double origin = lefts.front();
+        for (double& left : lefts)
+            left -= origin;
+        return lefts;
+    };
+    dropAllCards();
+    for (const int piece : {SWORD, FAN, ARMOUR})
+        give(piece);
+    tap("btn_b_equip");
+    sees("显示限制：3/100");
+    EXPECT_THAT(cardsFromTheFirst(), ElementsAre(0, 260, 520));
+    const std::vector<drive::Item> rows = drive::Screen().named("equip_cell_di");
+    const auto first = std::ranges::min(rows, {}, [](const drive::Item& row) { return row.bounds.x; });
+
+    tapAt(first.bounds.center());
+    sees("详细");
+    // The menu tucks 10 points under the first row, and the later rows 10 under the menu.
+    EXPECT_THAT(cardsFromTheFirst(), ElementsAre(0, 250, 500, 760));
+    const double top = boundsOf("强化").y;
+    for (const auto& [button, index] : {std::pair{"精炼", 1}, {"详细", 2}, {"卸下", 3}})
+        EXPECT_NEAR(boundsOf(button).y - top, 114 * index, 0.5) << button;
+
+    tapAt(first.bounds.center());
+    doesNotSee("详细");
+    EXPECT_THAT(cardsFromTheFirst(), ElementsAre(0, 260, 520));
+}
+
 TEST_F(EquipmentJourney, EquippingFromTheFormation)
 {
     dropAllCards();
