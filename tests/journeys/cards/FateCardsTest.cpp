@@ -1,3 +1,4 @@
+#include "game/global/common/Config.h"
 #include "game/global/manager/LayerManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/utils/CommonUtil.h"
@@ -205,6 +206,39 @@ TEST_F(FateCardJourney, QuickCombiningAndSelling)
     doesNotSee(ARMY_BREAKER_FACE);
     EXPECT_EQ(player()[Currency::Silver], silver + 16'000);
     EXPECT_FALSE(isShown("分解获得"));
+}
+
+TEST_F(FateCardJourney, TheCardMenuOpensBelowAndRightOfTheTouchWithinTheScreen)
+{
+    constexpr char LONGEVITY_FACE[] = "6002";
+    dropAllCards();
+    give(RAM);
+    for (int slot = 2; slot <= 4; ++slot)
+        give(LONGEVITY, 1, listedHeroes().front(), slot);
+    tap("btn_b_card");
+    tap("卡包");
+
+    // Two rows of 70 for an idle card and a heading as high; 20 points below and right of the touch.
+    const Point idle = boundsOf(RAM_FACE).center();
+    tapAt(idle);
+    sees("出售");
+    Rect menu = boundsOf("little_tishi");
+    EXPECT_NEAR(menu.height, 70 * 2 + 70, 0.5);
+    EXPECT_NEAR(menu.x, idle.x + 20, 0.5);
+    EXPECT_NEAR(menu.y, idle.y + 20, 0.5);
+
+    // A worn card in the third column is too near the right edge: the menu stands 5 points inside it.
+    std::vector<drive::Item> worn = drive::Screen().named(LONGEVITY_FACE);
+    ASSERT_THAT(worn, SizeIs(3));
+    const Point right =
+        std::ranges::max(worn, {}, [](const drive::Item& card) { return card.bounds.x; }).bounds.center();
+    tapAt(right);
+    sees("卸下");
+    menu = boundsOf("little_tishi");
+    EXPECT_NEAR(menu.height, 70 * 3 + 70, 0.5);
+    ASSERT_GT(right.x + 20, SCREEN.width - menu.width);
+    EXPECT_NEAR(menu.x, SCREEN.width - menu.width - 5, 0.5);
+    EXPECT_NEAR(menu.y, right.y + 20, 0.5);
 }
 
 TEST_F(FateCardJourney, TheActiveSkillCardIsWornFedAndCombined)
