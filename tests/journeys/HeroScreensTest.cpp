@@ -451,6 +451,8 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     EXPECT_THAT(sent<protocol::BuySouls>(), SizeIs(1));
     tap("buttonBack");
     EXPECT_TRUE(resources().hasTextureAtlas("ui_shop")) << "it stays for the shop screen";
+    EXPECT_FALSE(resources().hasTextureAtlas("ui_bounty")) << "the draws' card goes with them";
+    EXPECT_TRUE(resources().hasTextureAtlas("icon_hun")) << "the absorb-souls screen holds it too";
     EXPECT_GE(player().souls[0], 3);
     EXPECT_EQ(static_cast<int>(countOf("hun_green")), player().souls[0]);
 }
