@@ -336,6 +336,20 @@ TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
     EXPECT_THAT(sent<protocol::AdvanceHero>(), SizeIs(1));
 }
 
+TEST_F(HeroScreens, TheSuccessPopupWaitsUntilTheMainRoleIsPastLevelFive)
+{
+    openNezha(30, 3);
+    setAmount(Currency::Silver, 10'000'000);
+    tap("BTN_UPGRADE");
+    for (const auto& [level, cardsLeft, popup] : {std::tuple{5, 1, false}, std::tuple{6, 0, true}}) {
+        arrange([level](Turn& turn) { turn.player.main().level = level; });
+        wait(1s);
+        tap("BTN_UPGRADE_PANEL");
+        sees(fmt::format("拥有武将卡:[哪吒]×{}", cardsLeft));
+        EXPECT_EQ(isShown("zi_jingjiechenggong"), popup) << "level " << level;
+    }
+}
+
 TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
 {
     constexpr int GOD_TOKEN = 30003;
