@@ -99,9 +99,10 @@ TEST_F(Tavern, TheOfferRefreshesItselfWhileClosedAndThePauseEndsWithTheLogin)
     enterWithNezha();
     recv(protocol::TavernOffer{.secondsToRefresh = 2});
     recv(protocol::TavernOffer{.secondsToRefresh = 10});
-    wait(10.5s);
+    // A second counts until it has wholly passed, so the request waits for the eleventh.
+    wait(10.9s);
     EXPECT_THAT(sent<protocol::RefreshTavern>(), IsEmpty());
-    wait(5s);
+    wait(0.4s);
     ASSERT_THAT(sent<protocol::RefreshTavern>(), SizeIs(1));
     EXPECT_EQ(sent<protocol::RefreshTavern>()[0].mode, 1);
 
