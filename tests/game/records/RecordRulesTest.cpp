@@ -1,5 +1,6 @@
 #include "game/global/manager/ResManager.h"
 #include "game/global/utils/CommonUtil.h"
+#include "game/global/utils/HtmlTool.h"
 #include "game/modules/fragment/model/FragmentModel.h"
 #include "game/modules/jiuguan/model/JiuguanModel.h"
 #include "game/modules/recharge/model/ShopItemVo.h"
@@ -29,9 +30,9 @@ TEST_F(RecordRules, OnlySomeValuesOfEquipmentGrow)
     for (const auto& [cardType, key, level, grade, expected] : cases)
         EXPECT_EQ(SkillUtil::getEquipValue(cardType, key, 100, level, grade), expected)
             << cardType << ' ' << key;
-    // The level's factor is worked out first, in doubles, as a hero's is: 15 at level 73 is 15 x 8.2, just
-    // short of 123.
-    EXPECT_EQ(SkillUtil::getEquipValue(2, 1, 15, 73, 0), 122);
+    // The base is multiplied by the level plus 9 before the division by 10, as the server's sum is: 15 at
+    // level 73 is 15 x 82 / 10, 123, where 15 x 8.2 falls just short.
+    EXPECT_EQ(SkillUtil::getEquipValue(2, 1, 15, 73, 0), 123);
 }
 
 TEST_F(RecordRules, FeedingPassesWholeLevelsAndMayRunOffTheTable)
@@ -115,6 +116,17 @@ TEST_F(RecordRules, ShopGoodsAreNamedAndDrawn)
         EXPECT_THAT(shown(*SkillUtil::getShopItemIcon(goods)), Contains(picture));
     }
     EXPECT_THAT(diagnostics().misses, IsEmpty());
+
+    // The currencies and souls, by type: their names in their own colours, the amount after the name.
+    const std::pair<const char*, const char*> currencies[] = {
+        {"元宝", "#ffcc00"}, {"元宝", "#ffcc00"}, {"银两", "#FFFFFF"}, {"声望", "#0099ff"},
+        {"灵气", "#38d720"}, {"筹码", "#ffff00"}, {"绿魂", "#38d720"}, {"蓝魂", "#0099ff"},
+        {"紫魂", "#ce5dd4"}, {"橙魂", "#ff7e00"}};
+    for (int type = 0; type < std::ssize(currencies); ++type) {
+        goods.type = type;
+        EXPECT_EQ(SkillUtil::getShopItemName(goods),
+                  HtmlTool::getFont(currencies[type].first, 26, currencies[type].second) + "×3");
+    }
 
     goods.type = 13;
     EXPECT_EQ(SkillUtil::getShopItemName(goods), "");

@@ -97,7 +97,7 @@ int SkillUtil::getEquipValue(int cardType, int key, int base, int strengthLevel,
         return base;
     if (cardType != Constants::CARD_EQUIP)
         return 0;
-    return toInt(base * ((strengthLevel + 9.0) / 10) * std::pow(GROWTH_PER_GRADE, grade));
+    return toInt(base * (strengthLevel + 9.0) / 10 * std::pow(GROWTH_PER_GRADE, grade));
 }
 
 int SkillUtil::getEquipCardValue(int quality, int strengthLevel)
