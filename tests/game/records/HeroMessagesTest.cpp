@@ -1,5 +1,9 @@
+#include "core/pattern/BaseMediator.h"
+#include "game/global/common/Lang.h"
+#include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/ItemVo.h"
+#include "platform/bus/Facade.h"
 #include "protocol/counters.h"
 #include "tests/game/records/RecordsFixture.h"
 
@@ -83,6 +87,56 @@ TEST_F(HeroMessages, OnlyTheExactLevelOfARoleUpdateSendsItsTip)
     EXPECT_EQ(hero("me").getLevel(), 30);
     EXPECT_EQ(hero("nezha").exp, 40);
     EXPECT_TRUE(traced("id=stranger"));
+}
+
+TEST_F(HeroMessages, EachTippedLevelNamesItsOwnPlaceToGo)
+{
+    struct Heard : BaseMediator {
+        std::vector<mainui::ImportanceTip> tips;
+        void regInerestsHandlers() override
+        {
+            addHandler(mainui::SHOW_IMPORTANCE_TIPS,
+                       [this](const mainui::ImportanceTip& tip) { tips.push_back(tip); });
+        }
+    };
+    auto made = std::make_unique<Heard>();
+    Heard& heard = *made;
+    Facade::getInstance().registerMediator(std::move(made));
+
+    const struct {
+        int level;
+        mainui::ImportanceTip tip;
+    } cases[] = {
+        {20, {"可上阵4人,赶快让小伙伴上阵", "FightsetMediator.SHOW", "icon_buzhen", "", 0.7}},
+        {21,
+         {Lang::jj("can_hunt_get") + Lang::CARD() + "了", "TreasureHuntMediator.SHOW", "xunbao_ico_card",
+          "ui_xunbao", 1}},
+        {30, {"可上阵5人,赶快让小伙伴上阵", "FightsetMediator.SHOW", "icon_buzhen", "", 0.7}},
+        {34,
+         {Lang::jj("can_hunt_get") + Lang::EXP() + "了", "TreasureHuntMediator.SHOW", "xunbao_ico_exp",
+          "ui_xunbao", 1}},
+        {36,
+         {Lang::jj("can_hunt_get") + Lang::LING_QI() + "了", "TreasureHuntMediator.SHOW", "xunbao_ico_linqi",
+          "ui_xunbao", 1}},
+        {44,
+         {Lang::jj("can_hunt_get") + "声望了", "TreasureHuntMediator.SHOW", "xunbao_ico_xiuwei", "ui_xunbao",
+          1}},
+        {50,
+         {Lang::jj("can_hunt_get") + Lang::CAN_JUAN() + "了", "TreasureHuntMediator.SHOW",
+          "xunbao_ico_zhoufu", "ui_xunbao", 1}},
+    };
+    for (const auto& [level, tip] : cases) {
+        SCOPED_TRACE(level);
+        hero("me").setLevel(level - 1);
+        receive(leaderAt(level));
+        ASSERT_THAT(heard.tips, SizeIs(1));
+        EXPECT_EQ(heard.tips[0].text, tip.text);
+        EXPECT_EQ(heard.tips[0].cmd, tip.cmd);
+        EXPECT_EQ(heard.tips[0].ico, tip.ico);
+        EXPECT_EQ(heard.tips[0].atlas, tip.atlas);
+        EXPECT_EQ(heard.tips[0].scale, tip.scale);
+        heard.tips.clear();
+    }
 }
 
 TEST_F(HeroMessages, OfTheCurrenciesOnlyReputationShowsAFall)
