@@ -1,9 +1,11 @@
 #include "game/global/common/Config.h"
 #include "game/global/common/Constants.h"
+#include "game/global/common/Globals.h"
 #include "game/global/common/Lang.h"
 #include "game/global/device/MobilePayUtil.h"
 #include "game/modules/welcome/command/InitConfigHandler.h"
 #include "game/modules/welcome/command/ServerListReqHandler.h"
+#include "platform/controls/Button.h"
 #include "platform/formats/Xml.h"
 #include "platform/storage/LocalStore.h"
 #include "tests/support/RuntimeTest.h"
@@ -95,6 +97,22 @@ TEST_F(StartUp, OnlyTheVersionUnderReviewGetsTheReviewServer)
     EXPECT_EQ(offered("1.2", list), "r");
     EXPECT_EQ(offered("1.2", R"(<l reViewSId="r" inReviewVesion="1.2"><s id="a"/></l>)"), "a");
     EXPECT_TRUE(config().isInReviewVersion);
+}
+
+TEST_F(StartUp, ATooOldClientIsOfferedTheUpdateBelowTheMiddle)
+{
+    EXPECT_EQ(offered("1.2.0", R"(<l lowestVesion="1.10.0"><s id="a"/></l>)"), std::nullopt);
+    EXPECT_EQ(config().serverList().value().size(), 1u);
+
+    Button* update = nullptr;
+    for (const auto& child : globals().getDisplayStage().children())
+        update = update ? update : dynamic_cast<Button*>(child.get());
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->text(), "立即更新");
+    EXPECT_EQ(update->label().format().size, 26);
+    EXPECT_EQ(update->label().format().color, WHITE);
+    EXPECT_DOUBLE_EQ(update->stageBounds().center().x, 533);
+    EXPECT_DOUBLE_EQ(update->stageBounds().y, 370);
 }
 
 TEST_F(StartUp, AMalformedListStopsTheStart)
