@@ -411,6 +411,32 @@ TEST_F(Hub, TheOnlineRewardCountsDownLightsUpAndGivesWay)
     EXPECT_EQ(screen().getTopButton(Top::MonthCard).position(), Point(36, 97));
 }
 
+TEST_F(Hub, TheButtonsStandInTheirRowsAndCorners)
+{
+    enterAndSettle();
+    const MainScreen& hub = screen();
+    // The top row runs leftwards from the right edge, each bottom 88 points below the info bar's, the stages
+    // button 4 points lower; the lottery stands 125 points under the stages button.
+    for (int place = 1; place <= 8; ++place) {
+        const SingleButton& button = hub.getTopButton(Top(place - 1));
+        EXPECT_EQ(button.x(), 1071 - 115 * place) << place;
+        EXPECT_EQ(button.y() + button.upTexture().size().height, 92 + 88 + (place == 1 ? 4 : 0)) << place;
+    }
+    EXPECT_EQ(hub.getBtnTaiyi().position(), hub.getTopButton(Top::Stages).position() + Point(0, 125));
+    // The strip's buttons stand 113 points apart from 16 points into the strip, which is centred 8 points
+    // right of the middle, its bottom on the screen's.
+    for (int i = 0; i < 12; ++i) {
+        const SingleButton& button = hub.getBottomButton(Bottom(i));
+        const Point corner = hub.stageToLocal(button.localToStage({}));
+        EXPECT_DOUBLE_EQ(corner.x, 533 + 8 - 400 + 16 + 113 * i) << i;
+        EXPECT_DOUBLE_EQ(corner.y + button.upTexture().size().height, 640) << i;
+    }
+    EXPECT_EQ(hub.btnChat().position(), Point(15, 561));
+    EXPECT_EQ(hub.btnBag().position(), Point(1066 - 88, 640 - 85));
+    ASSERT_NE(hub.getCardView(), nullptr);
+    EXPECT_EQ(hub.getCardView()->position(), Point((1066 - CardViewArea::viewWidth) / 2, 197));
+}
+
 TEST_F(Hub, TheTutorialFramesHoldTheirControlsAndEndWithTheHub)
 {
     enterAndSettle();
@@ -488,6 +514,12 @@ TEST_F(Hub, StaminaIsBoughtAtARisingPrice)
     });
     tapAt(STAMINA);
     sees("是否花费20元宝，购得50体力?");
+    const auto& offer = dynamic_cast<const TextField&>(*drive::Screen().containing("是否花费").at(0).node);
+    EXPECT_EQ(offer.text(), "是否花费" + getFont("20元宝", 26, "#ffff00") + "，购得" +
+                                getFont("50体力", 26, "#00ff00") + "?<br><br>" +
+                                getFont("每30分钟恢复体力5点", 22, "#FFFFFF") + "<br><br>" +
+                                getFont("元宝购买的体力可超过上限", 22, "#FFFFFF"));
+    EXPECT_EQ(offer.format().size, 26);
     EXPECT_THAT(picturesBeside("tip_di"), ElementsAre("tip_di", "button_2_normal", "button_2_normal"));
     shot("buy_stamina");
     tap("取消");
