@@ -10,6 +10,7 @@
 #include "game/modules/fight/view/FloorEffect.h"
 #include "game/modules/fight/view/HeadTiao.h"
 #include "game/modules/fight/view/LandscapeScene.h"
+#include "game/modules/fight/view/WaitingScreen.h"
 #include "game/modules/fightend/model/FightResult.h"
 #include "game/modules/fightend/view/RewardStrip.h"
 #include "game/modules/skill/view/SkillCard.h"
@@ -596,6 +597,43 @@ TEST_F(BattleReplayTest, TheFieldDrawsTheLowerSpriteInFrontAndRowMatesFromLeftTo
         order.push_back(node.get());
     EXPECT_THAT(order, ElementsAre(left, right, front));
     EXPECT_EQ(field.children().back().get(), &floor);
+}
+
+TEST_F(BattleReplayTest, TheCurtainPlaysItsAnimationOnceThenTakesSevenTenthsToDarkenAndToLift)
+{
+    WaitingScreen& curtain = WaitingScreen::getInstance();
+    Node& tips = layers().getTipsLayer();
+    std::vector<std::string> heard;
+    curtain.showFightLoading([&heard] { heard.emplace_back("played"); });
+    ASSERT_EQ(tips.childCount(), 2u);
+    const Node& quad = *tips.children()[0];
+    const auto& loading = dynamic_cast<const FrameClip&>(*tips.children()[1]);
+    EXPECT_EQ(quad.alpha(), 0);
+    EXPECT_EQ(quad.stageBounds(), (Rect{0, 0, 1066, 640}));
+    EXPECT_EQ(loading.fps(), 10);
+    EXPECT_EQ(loading.stageBounds().center(), Point(533, 220));
+    EXPECT_FALSE(loading.touchable());
+
+    const Seconds length(loading.frameCount() / 10.0);
+    wait(length - 0.15s);
+    EXPECT_THAT(heard, IsEmpty());
+    wait(0.3s);
+    EXPECT_THAT(heard, ElementsAre("played"));
+
+    curtain.switchFightLoading([&heard] { heard.emplace_back("black"); });
+    wait(0.65s);
+    EXPECT_THAT(heard, SizeIs(1));
+    wait(0.1s);
+    EXPECT_THAT(heard, ElementsAre("played", "black"));
+    EXPECT_EQ(quad.alpha(), 1);
+
+    curtain.endBlack([&heard] { heard.emplace_back("lifted"); });
+    EXPECT_EQ(tips.childCount(), 1u);
+    wait(0.65s);
+    EXPECT_THAT(heard, SizeIs(2));
+    wait(0.1s);
+    EXPECT_THAT(heard, ElementsAre("played", "black", "lifted"));
+    EXPECT_EQ(tips.childCount(), 0u);
 }
 
 } // namespace
