@@ -115,6 +115,19 @@ TEST_F(FormationJourney, TheTutorialPointsAtNoHiddenPlace)
     EXPECT_EQ(boundsOf("kuangguangdi_2").center(), Point(334, 305));
 }
 
+TEST_F(FormationJourney, TheFrontLineStandsRightOfTheBackLineInRowsOf115Points)
+{
+    std::vector<Point> centres;
+    for (const drive::Item& place : drive::Screen().named("head_icon_none2"))
+        centres.push_back(place.bounds.center());
+    EXPECT_THAT(centres, UnorderedElementsAre(Point(334, 190), Point(154, 190), Point(334, 305),
+                                              Point(154, 305), Point(334, 420), Point(154, 420)));
+
+    const auto& hint = static_cast<const TextField&>(*drive::Screen().named("点击人物可查看详细").at(0).node);
+    EXPECT_EQ(hint.format().size, 20);
+    EXPECT_EQ(hint.format().color, 0xAAAAAA);
+}
+
 TEST_F(FormationJourney, TheHerosPowerFollowsItsRecord)
 {
     const auto hero = dataProxy().mainRoleVo;
