@@ -1,9 +1,12 @@
 #include "core/pattern/BaseMediator.h"
 #include "game/global/common/Lang.h"
+#include "game/global/utils/HtmlTool.h"
+#include "game/global/utils/QualityText.h"
 #include "game/modules/mainui/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/ItemVo.h"
 #include "platform/bus/Facade.h"
+#include "platform/text/TextField.h"
 #include "protocol/counters.h"
 #include "tests/game/records/RecordsFixture.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 using namespace testing;
 using HeroMessages = RecordsTest;
+using HtmlTool::getFont;
 
 constexpr char IMPORTANCE_TIP[] = "MainUIMediator.SHOW_IMPORTANCE_TIPS";
 
@@ -173,6 +177,43 @@ TEST_F(HeroMessages, PurchasesAndRisingStaminaAreAnnounced)
     EXPECT_THAT(shown(globals().getNativeStage()), Contains(EndsWith("，获得20体力")));
     receive(protocol::TopUpDone{0, 600});
     EXPECT_THAT(shown(globals().getNativeStage()), Contains(EndsWith("，获得元宝:600")));
+}
+
+/// The markup of the first text shown at or below `node` whose letters contain `part`.
+std::string markupShowing(const Node& node, std::string_view part)
+{
+    if (const auto* text = dynamic_cast<const TextField*>(&node);
+        text && text->shownText().find(part) != std::string::npos)
+        return text->text();
+    for (const auto& child : node.children()) {
+        if (std::string found = markupShowing(*child, part); !found.empty())
+            return found;
+    }
+    return {};
+}
+
+TEST_F(HeroMessages, GainsAreGreenAndAHerosNameTakesItsQualitysColour)
+{
+    const auto markupOnStages = [this](std::string_view part) {
+        std::string found;
+        for (int step = 0; step < 10 && found.empty(); ++step) {
+            found = markupShowing(globals().getNativeStage(), part) + markupShowing(stage(), part);
+            wait(0.1s);
+        }
+        return found;
+    };
+    globals().tili = 50;
+    receive(protocol::Stamina{70});
+    EXPECT_THAT(markupOnStages("获得体力"), HasSubstr(getFont("获得体力：") + getFont("20", 22, "#00ff00")));
+
+    receive(protocol::HeroChanged{block("ziya", ZIYA, 10)});
+    EXPECT_THAT(markupOnStages("升级到"), HasSubstr(qualityText("sent", 22, hero("ziya").quality()) +
+                                                    getFont(Lang::SHENG_JI() + Lang::DAO() + "：") +
+                                                    getFont("10" + Lang::JI(), 22, "#00ff00")));
+
+    receive(protocol::TopUpDone{0, 600});
+    EXPECT_THAT(markupOnStages(":600"),
+                HasSubstr(Lang::GET() + getFont(Lang::YUAN_BAO() + ":600", 22, "#ffcc00")));
 }
 
 TEST_F(HeroMessages, NothingHappensBeforeTheRoleHasArrived)
