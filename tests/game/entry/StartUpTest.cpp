@@ -7,8 +7,12 @@
 #include "game/modules/welcome/command/ServerListReqHandler.h"
 #include "platform/controls/Button.h"
 #include "platform/formats/Xml.h"
+#include "platform/net/Http.h"
 #include "platform/storage/LocalStore.h"
+#include "tests/support/KitTest.h"
 #include "tests/support/RuntimeTest.h"
+
+#include <thread>
 
 namespace tessarune {
 namespace {
@@ -129,6 +133,26 @@ TEST_F(StartUp, AListThatOffersNoServerLetsTheStartGoOn)
 {
     for (const char* list : {"<l/>", "<l reViewSId='r'><s id='r'/></l>"})
         EXPECT_EQ(offered("1.2.0", list), "") << list;
+}
+
+using StartUpWait = KitTest;
+
+TEST_F(StartUpWait, TheListIsAwaitedUnderItsOwnWordsAndItsLossIsTold)
+{
+    constants().SERVER_LIST_URL = "http://127.0.0.1:1/servers.xml";
+    ServerListReqHandler handler;
+    bool completed = false;
+    handler.on(events::COMPLETE, handler, [&completed] { completed = true; });
+    handler.reqList();
+    EXPECT_TRUE(shows("请求服务器列表"));
+
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (isHttpBusy() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    wait(0.1s);
+    EXPECT_FALSE(shows("请求服务器列表"));
+    EXPECT_TRUE(shows("无法获取服务器列表"));
+    EXPECT_FALSE(completed);
 }
 
 } // namespace
