@@ -399,6 +399,12 @@ TEST_F(Hub, TheOnlineRewardCountsDownLightsUpAndGivesWay)
     sendNotification(recharge::UPDATE_OL_REWARD);
     sees("00:00:02");
     shot("hub_countdown");
+    // A yellow count at size 21 in a box of 128 x 32, centred under the button, 6 points over its bottom.
+    const auto& countdown = dynamic_cast<const TextField&>(*drive::Screen().named("00:00:02").at(0).node);
+    const Rect button = screen().getOlRewardBtn().boundsIn(screen());
+    EXPECT_EQ(countdown.boundsIn(screen()), (Rect{button.center().x - 64, button.bottom() - 6, 128, 32}));
+    EXPECT_EQ(countdown.format().size, 21);
+    EXPECT_EQ(countdown.format().color, 0xFFFF00);
     EXPECT_EQ(marksOf(Top::OnlineReward), "");
     EXPECT_EQ(screen().getTopButton(Top::MonthCard).position(), Point(26, 200));
 
@@ -433,6 +439,13 @@ TEST_F(Hub, TheButtonsStandInTheirRowsAndCorners)
     }
     EXPECT_EQ(hub.btnChat().position(), Point(15, 561));
     EXPECT_EQ(hub.btnBag().position(), Point(1066 - 88, 640 - 85));
+    std::vector<Point> arrows;
+    for (const char* arrow : {"buttom_arrow", "mian_arrow_big"}) {
+        for (const drive::Item& item : drive::Screen().named(arrow))
+            arrows.push_back(item.bounds.center());
+    }
+    EXPECT_THAT(arrows, testing::UnorderedElementsAre(Point(533 - 421, 591 + 33), Point(533 + 421, 591 + 33),
+                                                      Point(25, 359), Point(1041, 359)));
     ASSERT_NE(hub.getCardView(), nullptr);
     EXPECT_EQ(hub.getCardView()->position(), Point((1066 - CardViewArea::viewWidth) / 2, 197));
 }
