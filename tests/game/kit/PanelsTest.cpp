@@ -38,6 +38,34 @@ TEST_F(PanelsTest, TheBackButtonClosesAHeldPanelAndLeadsOn)
     EXPECT_EQ(sent, "Somewhere.SHOW");
 }
 
+TEST_F(PanelsTest, APanelsTitleStandsCentredAtItsTopAndItsBackButtonAtTheFoot)
+{
+    struct Titled : BasePanel {
+        std::string name = "zi_shezhi";
+        std::string titleTextureStr() const override { return name; }
+    };
+    resources().makeTexture("ui_setting");
+    PanelHolder<Titled> holder;
+    Titled& panel = holder.open();
+    ASSERT_TRUE(shows("zi_shezhi"));
+    const Rect title = find("zi_shezhi")->stageBounds();
+    EXPECT_EQ(std::pair(title.center().x, title.y),
+              std::pair(find("panel_base_di")->stageBounds().center().x, 6.0));
+    EXPECT_EQ(find("buttonBack")->stageBounds().origin(), Point(10, 555));
+
+    panel.name = "";
+    panel.hide();
+    holder.open();
+    EXPECT_TRUE(shows("zi_shezhi")) << "an empty name keeps the title";
+
+    PanelHolder<PopBlackPanel> window;
+    window.open();
+    EXPECT_EQ(window->frame(), Rect(213, 70, 640, 500));
+    const auto* veil = dynamic_cast<const Quad*>(window->children().front().get());
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(std::pair(veil->stageBounds(), veil->alpha()), std::pair(Rect(SCREEN), 0.8));
+}
+
 TEST_F(PanelsTest, TheSharedAtlasGoesWithTheLastPanelHoweverItEnds)
 {
     PanelHolder<BasePanel> screen;
@@ -81,6 +109,46 @@ TEST_F(PanelsTest, APopUpWindowsBackgroundHidesWhatIsUnderItWholly)
         EXPECT_GT(hidden.width * hidden.height, 500 * 300);
         layer().disposeChildren();
     }
+}
+
+TEST_F(PanelsTest, TheDialogLaysItsPartsOutFromItsPictureWithTheTickOverTheQuestion)
+{
+    ask("问", {.showCheck = true});
+    const Node& picture = *find("tip_di");
+    const Node& window = *picture.parent();
+    const double width = picture.width();
+    EXPECT_EQ(picture.boundsIn(*window.parent()).origin(),
+              SCREEN.center() - Point(width / 2, picture.height() / 2));
+    const auto place = [&](std::string_view name) { return find(name)->boundsIn(window); };
+    const auto part = [&](std::string_view name) {
+        const Node* node = find(name);
+        while (node->parent() != &window)
+            node = node->parent();
+        return node;
+    };
+    EXPECT_EQ(place("问"), Rect((width - 464) / 2, 56, 464, 234));
+    const Rect close = part("tip_close_btn")->boundsIn(window);
+    EXPECT_EQ(std::pair(close.center().x, close.y), std::pair(width, -15.0));
+    const Rect cancel = part("取消")->boundsIn(window);
+    const Rect ok = part("确定")->boundsIn(window);
+    EXPECT_EQ(cancel.origin(), Point(50, 316));
+    EXPECT_EQ(ok.origin(), Point(width - ok.width - 50, 316));
+    EXPECT_EQ(part("check_kuang_0")->boundsIn(window).origin(), Point(50, 248));
+    EXPECT_EQ(place("今日不再提示"), Rect(110, 262, 156, 32));
+    EXPECT_GT(window.childIndex(*part("check_kuang_0")), window.childIndex(*part("问")));
+    const auto* veil = dynamic_cast<const Quad*>(window.parent()->children().front().get());
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(veil->alpha(), 0.5);
+}
+
+TEST_F(PanelsTest, TheDialogLeavesOutWhatItIsAskedTo)
+{
+    ask("独自", {.btnNum = 1, .showDi = false, .showClose = false});
+    EXPECT_FALSE(shows("tip_close_btn") || shows("取消"));
+    const Node& picture = *find("tip_di");
+    const Node& ok = *find("确定")->parent();
+    EXPECT_EQ(ok.boundsIn(picture).center().x, picture.width() / 2);
+    EXPECT_EQ(dynamic_cast<const Quad*>(picture.parent()->parent()->children().front().get()), nullptr);
 }
 
 TEST_F(PanelsTest, AQuestionIsAnsweredOnceAndANewOneReplacesIt)

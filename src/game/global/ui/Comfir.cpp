@@ -54,20 +54,22 @@ void Comfir::show(const Owner& owner, std::string_view key, std::string_view des
     };
     const auto cancel = answerWith(std::move(options.cancelCallback));
 
-    if (options.showCheck)
-        addCheck(window, key);
-    TextFieldUtil::createTf(window, TEXT_BOX, std::string(desc), {.size = 24}).centerX(width / 2);
     if (options.showClose)
         ButtonUtils::makeIconBtn(window, {0, CLOSE_TOP}, "tip_close_btn", cancel).centerX(width);
+    TextFieldUtil::createTf(window, TEXT_BOX, std::string(desc), {.size = 24}).centerX(width / 2);
 
-    auto& ok = ButtonUtils::makePanelBtn(window, {0, BUTTON_TOP}, "确定", answerWith(std::move(okCallback)));
-    if (options.btnNum == 1) {
-        ok.centerX(width / 2);
-    } else {
-        ok.setX(width - ok.width() - BUTTON_MARGIN);
+    if (options.btnNum != 1)
         ButtonUtils::makePanelBtn(window, {BUTTON_MARGIN, BUTTON_TOP}, "取消", cancel);
-    }
+    auto& ok = ButtonUtils::makePanelBtn(window, {0, BUTTON_TOP}, "确定", answerWith(std::move(okCallback)));
+    if (options.btnNum == 1)
+        ok.centerX(width / 2);
+    else
+        ok.setX(width - ok.width() - BUTTON_MARGIN);
     registerGuideTarget("BTN_OK_COMFIR", ok);
+
+    // Over the question, whose lines may reach down beside it.
+    if (options.showCheck)
+        addCheck(window, key);
 }
 
 void Comfir::addCheck(Node& window, std::string_view key)
