@@ -74,6 +74,41 @@ TEST_F(StartUp, TheConfigurationFillsTheSettingsAndASecondOneReplacesThem)
     EXPECT_EQ(constants().ChapterNameArr.getValue(0), "0");
 }
 
+TEST_F(StartUp, TheSettingsStartAsTheyStandUntilSomethingSetsThem)
+{
+    EXPECT_EQ(std::tuple(config().gameWidth(), config().gameHeight(), config().gameScale()),
+              std::tuple(0, 0, 1.0));
+    EXPECT_EQ(config().viewPort, Rect(SCREEN)) << "the stage itself until the display is set up";
+    EXPECT_TRUE(config().musicIsOn && config().soundIsOn && config().fightShowName);
+    EXPECT_FALSE(config().isFanti || config().fun_on || config().isInReviewVersion || config().isFacebook);
+    EXPECT_EQ(config().serverList(), std::nullopt);
+    EXPECT_EQ(std::pair(config().drawOneHeroPrice, config().drawTenHeroPrice), std::pair(400, 4000));
+}
+
+TEST_F(StartUp, TheFixedTextsNameEveryNumberAndFallBackOutsideTheirLists)
+{
+    const struct {
+        int number;
+        const char* camp;
+        const char* flag;
+        const char* job;
+        const char* row;
+        const char* numeral;
+    } texts[] = {
+        {0, "未定", "camp_xizhou", "通用", "前排", "一"}, {1, "西周", "camp_xizhou", "斗神", "中排", "一"},
+        {2, "殷商", "camp_shang", "守将", "前排", "二"},  {3, "群仙", "camp_qunxian", "灵仙", "中排", "三"},
+        {4, "乱入", "camp_xluan", "破军", "中排", "四"},  {5, "未定", "camp_xizhou", "术士", "后排", "五"},
+        {9, "未定", "camp_xizhou", "", "", "九"},         {-1, "未定", "camp_xizhou", "", "", ""}};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.number);
+        EXPECT_EQ(Constants::getCamp(text.number), text.camp);
+        EXPECT_EQ(Constants::getCampFlag(text.number), text.flag);
+        EXPECT_EQ(Constants::JOB_NAME_ARR(text.number), text.job);
+        EXPECT_EQ(Constants::JOB_POS_ROW_ARR(text.number), text.row);
+        EXPECT_EQ(Constants::NUM_CHINESE(text.number), text.numeral);
+    }
+}
+
 TEST_F(StartUp, TheInstalledVersionAndTheEnvironmentsAddressWin)
 {
     restart({.serverListUrl = "http://mine", .version = "3.1"});

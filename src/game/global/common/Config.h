@@ -68,7 +68,8 @@ public:
     std::optional<std::vector<ServerEntry>> serverList() const { return serverList_; }
     void setServerList(std::vector<ServerEntry> list) { serverList_ = std::move(list); }
 
-    /// Where the design stage lies on the device screen, in pixels.
+    /// Where the design stage lies on the device screen, in pixels: at first the stage itself, until the
+    /// display is set up.
     Rect viewPort{0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT};
 
     bool musicIsOn = true;
@@ -92,8 +93,8 @@ public:
     int drawTenHeroPrice = 4000;
 
 private:
-    int gameWidth_ = DEFAULT_WIDTH;
-    int gameHeight_ = DEFAULT_HEIGHT;
+    int gameWidth_ = 0;
+    int gameHeight_ = 0;
     double gameScale_ = 1;
     std::optional<std::vector<ServerEntry>> serverList_;
 };
