@@ -42,6 +42,13 @@ TEST(HashMap, AWalkOverItsValuesOutlivesTheChangesMadeDuringIt)
     EXPECT_EQ(counts.size(), 4);
 }
 
+TEST(HashMap, ItsTextListsEveryEntryUnderAHeading)
+{
+    EXPECT_EQ((HashMap<std::string, int>{{"b", 0}, {"a", 7}}.toString()),
+              "HashMap Content:\na -> 7\nb -> 0\n");
+    EXPECT_EQ((HashMap<int, std::string>().toString()), "HashMap Content:\n");
+}
+
 TEST_F(CoreLibrary, OnlyTheLoudLookupsOfATableNoteAMiss)
 {
     const auto table =

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,6 +109,15 @@ public:
                 return true;
         }
         return false;
+    }
+
+    /// "HashMap Content:" and a line "key -> value" for each entry, for the trace.
+    std::string toString() const requires fmt::is_formattable<Key>::value && fmt::is_formattable<Value>::value
+    {
+        std::string text = "HashMap Content:\n";
+        for (const auto& [key, value] : entries_)
+            text += fmt::format("{} -> {}\n", key, value);
+        return text;
     }
 
     /// `for (const auto& [key, value] : map)`
