@@ -17,6 +17,8 @@
 #include "platform/formats/Convert.h"
 #include "tests/support/CoreTest.h"
 
+#include <set>
+
 namespace tessarune {
 namespace {
 
@@ -72,6 +74,26 @@ TEST_F(Lifecycle, TheStartUpEndsWithFourLayersUnderTheLogo)
     wait(1.1s);
     EXPECT_FALSE(shows("logo"));
     EXPECT_EQ(waiting().hideLogo(), 0s);
+}
+
+TEST_F(Lifecycle, TheStartUpTakesItsStepsInOrderAndTracesEachNotificationAfterItsDelivery)
+{
+    const std::set<std::string> steps{"0.开始启动游戏:显示Logo",
+                                      "1.注册各个的模块代理和指令:",
+                                      "sendNotification--->RegisterModulesCommand",
+                                      "windows",
+                                      "2.初始化显示引擎",
+                                      "sendNotification--->EngineMediator.SETUP_DISPLAY",
+                                      "sendNotification--->STARTUP_BY_MYFACADE",
+                                      "sendNotification--->WelcomeMediator.SHOW"};
+    std::vector<std::string> taken;
+    std::ranges::copy_if(traceLines_, std::back_inserter(taken),
+                         [&](const std::string& line) { return steps.contains(line); });
+    EXPECT_THAT(taken, ElementsAre("0.开始启动游戏:显示Logo", "1.注册各个的模块代理和指令:",
+                                   "sendNotification--->RegisterModulesCommand", "windows",
+                                   "2.初始化显示引擎", "sendNotification--->EngineMediator.SETUP_DISPLAY",
+                                   "sendNotification--->STARTUP_BY_MYFACADE",
+                                   "sendNotification--->WelcomeMediator.SHOW"));
 }
 
 TEST_F(Lifecycle, EveryCommandAndMediatorIsRegisteredAndTheMediatorsInTheirOrder)

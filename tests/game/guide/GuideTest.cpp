@@ -189,6 +189,51 @@ TEST_F(Guide, TheFingerAndTheLinesTriangleBobOnTheFirstFrameAfterTheirTime)
     EXPECT_EQ(bobbing(*triangle).first, std::set{5});
 }
 
+TEST_F(Guide, TheLineStandsInADarkBarAtTheFootOfADimmedScreen)
+{
+    play({{.name = "XIAO_XIAN_ZI_SHUO", .text = "1"}});
+    wait(0.45s);
+    const auto text = [this](std::string_view shown) { return dynamic_cast<const TextField*>(find(shown)); };
+    ASSERT_NE(text("点击继续"), nullptr);
+    const Node& box = *text("点击继续")->parent();
+    std::vector<std::pair<Rect, double>> quads;
+    for (const auto& part : box.children()) {
+        if (const auto* quad = dynamic_cast<const Quad*>(part.get()); quad && quad->color() == BLACK)
+            quads.emplace_back(quad->stageBounds(), quad->alpha());
+    }
+    EXPECT_THAT(quads,
+                ElementsAre(std::pair(Rect(SCREEN), 0.2), std::pair(Rect(0, 446, SCREEN.width, 194), 0.8)));
+    EXPECT_EQ(find("npc0003")->stageBounds().x, 0);
+    EXPECT_EQ(find("npc0003")->stageBounds().bottom(), SCREEN.height);
+
+    EXPECT_EQ(text("点击继续")->format().size, 20);
+    EXPECT_EQ(std::pair(text("武王")->format().size, text("武王")->format().color),
+              std::pair(24, GameDefaultTheme::YELLOW_NORMAL));
+    EXPECT_EQ(text("去闯关")->format().size, 24);
+    EXPECT_EQ(text("去闯关")->bounds().size(), Size(512, 150));
+    // It bobs from its rest at the bar's foot up to four points above, two points at a time.
+    EXPECT_EQ(bobbing(*find("xiaosanjiao")).second, std::pair(602.0, 606.0));
+}
+
+TEST_F(Guide, TheNoticeNamesItsFeatureOverADimmedScreen)
+{
+    giveMainRole(8);
+    FunLevelUtil::checkCurrentLevelTip();
+    const auto* title = dynamic_cast<const TextField*>(find("新功能开启"));
+    const auto* name = dynamic_cast<const TextField*>(find("竞技场"));
+    ASSERT_TRUE(title && name);
+    EXPECT_EQ(title->format().size, 26);
+    EXPECT_EQ(std::pair(name->format().size, name->format().color),
+              std::pair(26, GameDefaultTheme::YELLOW_NORMAL));
+    EXPECT_EQ(title->filter(), name->filter());
+    EXPECT_NE(title->filter(), TextFilter()) << "both cast the theme's shadow";
+    const auto* veil = dynamic_cast<const Quad*>(title->parent()->children().front().get());
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(std::pair(veil->stageBounds(), veil->alpha()), std::pair(Rect(SCREEN), 0.5));
+    EXPECT_LT(title->stageBounds().bottom(), find("btn_jingjichang")->stageBounds().y);
+    EXPECT_GT(name->stageBounds().y, find("btn_jingjichang")->stageBounds().bottom());
+}
+
 TEST_F(Guide, TheMaskDarkensAllButTheTargetAndGivesUpAfterAMinute)
 {
     const Node& target = addTarget("A");

@@ -44,6 +44,43 @@ TEST_F(HeroMessages, ANewHeroLooksAsItsTableRowSays)
                 ElementsAre("RoleInfoMediator.NEW_HERO_ADDED", "RoleInfoMediator.REMOVE_HERO"));
 }
 
+TEST_F(HeroMessages, ARecordReadsItsQualityCampAndPlaceByItsOwnRules)
+{
+    const RoleVo bare;
+    EXPECT_EQ(std::tuple(bare.uid, bare.getRealName().plain(), bare.headIcon), std::tuple("x", "x", 15002));
+
+    RoleVo leader;
+    leader.isMain = true;
+    leader.setQuality(2);
+    leader.grade = 12;
+    EXPECT_EQ(std::pair(leader.quality(), leader.getShowQuality()), std::pair(5, 6));
+    RoleVo follower;
+    follower.setQuality(4);
+    for (const auto& [grade, shown] : {std::pair{9, 4}, {10, 5}, {19, 5}, {20, 6}}) {
+        follower.grade = grade;
+        EXPECT_EQ(follower.getShowQuality(), shown) << grade;
+    }
+
+    RoleVo kong;
+    kong.modelId = 1170;
+    RoleVo known;
+    known.modelId = 1170;
+    known.setCamp(3);
+    EXPECT_EQ(kong.camp(), 2);
+    useTable("heros", {"id,camp", "1170,4"});
+    EXPECT_EQ(std::pair(kong.camp(), known.camp()), std::pair(2, 3)) << "a camp once known is kept";
+
+    RoleVo placed("placed");
+    dataProxy().formation.reset();
+    EXPECT_FALSE(placed.isInFightTeam());
+    dataProxy().formation.emplace(HashMap<std::string, int>{{"other", 1}});
+    EXPECT_FALSE(placed.isInFightTeam());
+    dataProxy().formation->put("placed", 0);
+    EXPECT_FALSE(placed.isInFightTeam());
+    dataProxy().formation->put("placed", 1);
+    EXPECT_TRUE(placed.isInFightTeam());
+}
+
 TEST_F(HeroMessages, AHeroChangesInPlaceAndAnnouncesANewLevelOnce)
 {
     const auto held = dataProxy().heroMap.getValue("ziya");
