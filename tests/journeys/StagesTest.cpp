@@ -291,6 +291,23 @@ TEST_F(StagesJourney, TheSweepResultDoesNotOutliveTheLogin)
     EXPECT_FALSE(isShown("挂机中..."));
 }
 
+TEST_F(StagesJourney, EverySweepAnswerShowsTheLatestResultsASecondAfterItCame)
+{
+    openStages();
+    const std::size_t asked = sent<protocol::AskStageStars>().size();
+    sendNotification(instance::WAPE_INSTANCE, std::vector{Json::parse(R"({"a": {"re": 1}})")});
+    wait(500ms);
+    sendNotification(instance::WAPE_INSTANCE, std::vector{Json::parse(R"({"a": {"re": 0}})")});
+    wait(600ms);
+    EXPECT_TRUE(isShown("第1次战斗失败了。"));
+    EXPECT_FALSE(isShown("第1次战斗胜利！"));
+    EXPECT_FALSE(isShown("挂机中..."));
+
+    wait(1s);
+    EXPECT_TRUE(isShown("第1次战斗失败了。"));
+    EXPECT_EQ(sent<protocol::AskStageStars>().size(), asked + 2);
+}
+
 TEST_F(StagesJourney, ATileShowsItsNameItsEarnedStarsAndItsButtonAlone)
 {
     openStages();

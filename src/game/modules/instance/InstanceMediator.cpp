@@ -134,12 +134,12 @@ void InstanceMediator::launch(int stageId)
 
 void InstanceMediator::showSweep(const std::vector<Json>& results)
 {
+    sweepResults_ = results;
     LazyLoadingView::getInstance().show(true);
     waiting().showLazyText("挂机中...");
-    sweeping_.cancel();
-    sweeping_ = delayCall(globals().login(), 1s, [this, results] {
+    sweeping_ = delayCall(globals().login(), 1s, [this] {
         waiting().hideLazyLoading();
-        wipePanel_.openOn(layers().getTipsLayer()).setup(results);
+        wipePanel_.openOn(layers().getTipsLayer()).setup(sweepResults_);
     });
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/pattern/BaseMediator.h"
 #include "game/global/ui/PanelHolder.h"
+#include "platform/formats/Json.h"
 
 namespace tessarune {
 
 class GuankaPanel;
 class GuankaVo;
 class GuankaWipePanel;
-class Json;
 class ThreeStarRewardResult;
 
 /// Opens and closes the stage screen, launches stage battles, and shows what sweeps and perfect chapters
@@ -34,9 +34,11 @@ private:
     PanelHolder<GuankaPanel> panel_;
     PanelHolder<GuankaWipePanel> wipePanel_;
     PanelHolder<ThreeStarRewardResult> rewardResult_;
-    /// Active between a launch and its request, and between a sweep's answer and its panel.
+    /// Active between a launch and its request, and between the last sweep's answer and its panel.
     Handle launching_;
     Handle sweeping_;
+    /// The results of the last sweep, which every answer shows a second after it came.
+    std::vector<Json> sweepResults_;
     /// The stage whose battle brought the reward question that stands unanswered, or 0.
     int offeredStage_ = 0;
 };
