@@ -1,5 +1,7 @@
 #include "game/modules/challenge/command/ChallengeCommand.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
+#include "game/modules/instance/command/InstanceCommand.h"
+#include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/task/command/BountyCommand.h"
 #include "game/modules/task/command/TaskCommand.h"
 #include "game/modules/task/model/BountyModel.h"
@@ -7,6 +9,7 @@
 #include "game/modules/task/model/TaskUtil.h"
 #include "platform/bus/Facade.h"
 #include "protocol/arena.h"
+#include "protocol/stages.h"
 #include "protocol/tasks.h"
 #include "tests/game/records/RecordsFixture.h"
 
@@ -36,6 +39,8 @@ protected:
         for (const MessageCode code : {4040, 4041, 4042})
             facade.registerCommand<TaskCommand>(SocketManager::messageName(code));
         facade.registerCommand<ChallengeCommand>(SocketManager::messageName(4043));
+        for (const MessageCode code : {4078, 4704, 4705})
+            facade.registerCommand<InstanceCommand>(SocketManager::messageName(code));
         takeNotices();
     }
 
@@ -130,6 +135,41 @@ TEST_F(ProgressMessages, TheTaskChainMovesOnAndKeepsWhatItWasGiven)
     takeNotices();
     receive(protocol::TaskRemoved{99});
     EXPECT_THAT(takeNotices(), ElementsAre("TaskMediatorREMOVE"));
+}
+
+TEST_F(ProgressMessages, StarsReplaceTheirMapWhileFightsAndClaimsAddToWhatIsKnown)
+{
+    GuanKaModel& stages = dataProxy().guankaModel();
+    const auto stage = [&](int id) { return stages.getGuanKaVoById(id); };
+    EXPECT_EQ(stage(10101)->stars, -1);
+    EXPECT_EQ(stage(10101)->fightNum(), 0);
+
+    receive(protocol::StageStars{{{10101, 3, 2}, {10102, 0, 4}, {99, 2, 7}}});
+    receive(protocol::StageStars{{{10102, 1, 5}}});
+    EXPECT_THAT(stages.starMap().keys(), ElementsAre(10102));
+    EXPECT_EQ(stage(10101)->stars, 3);
+    EXPECT_EQ(stage(10101)->fightNum(), 2);
+    EXPECT_EQ(stage(10102)->stars, 1);
+    EXPECT_EQ(stage(10102)->fightNum(), 5);
+    EXPECT_EQ(stages.fightNumMap.getOr(99), 7);
+    receive(protocol::StageStars{});
+    EXPECT_EQ(stages.starMap().size(), 0);
+    EXPECT_EQ(stage(10102)->stars, 1);
+
+    receive(protocol::StarRewardStates{{{1, GuanKaModel::REWARD_CLAIMED}, {1002, 0}}});
+    receive(protocol::StarRewardStates{{{1002, GuanKaModel::REWARD_CLAIMED}}});
+    EXPECT_EQ(stages.getStarRewardState(1), GuanKaModel::REWARD_CLAIMED);
+    EXPECT_EQ(stages.getStarRewardState(1002), GuanKaModel::REWARD_CLAIMED);
+    EXPECT_EQ(stages.getStarRewardState(2), GuanKaModel::REWARD_UNCLAIMED);
+
+    receive(protocol::StageReach{10105, 10106});
+    EXPECT_EQ(stages.arriveId, 10105);
+    EXPECT_EQ(stages.canSeeId, 10106);
+    EXPECT_THAT(takeNotices(),
+                ElementsAre("InstanceMediator.UPDATE_STAR_NUM", "InstanceMediator.UPDATE_STAR_NUM",
+                            "InstanceMediator.UPDATE_STAR_NUM",
+                            "InstanceMediator.UPDATE_THREESTAR_REWARD_STATE",
+                            "InstanceMediator.UPDATE_THREESTAR_REWARD_STATE"));
 }
 
 TEST_F(ProgressMessages, TheTopTenAreSortedByRankAsNumbers)
