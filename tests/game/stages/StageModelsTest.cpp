@@ -1,8 +1,12 @@
 #include "game/global/manager/ResManager.h"
+#include "game/global/proxy/DataModelProxy.h"
+#include "game/global/ui/Icon.h"
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/view/GuankaRewardPanel.h"
+#include "game/modules/instance/view/GuankaTiao.h"
+#include "game/modules/instance/view/GuankaTiaoPanel.h"
 #include "game/modules/instance/view/ThreeStarRewardResult.h"
 #include "game/modules/instance/view/ThreeStarRewardShow.h"
 #include "game/modules/task/model/TaskUtil.h"
@@ -69,6 +73,47 @@ TEST_F(StageModels, TheArrivedChapterFollowsTheHighestPassedOfItsKind)
     EXPECT_EQ(model.getGuanKaVoById(10301)->stars, 3);
     EXPECT_EQ(model.getGuanKaVoById(20201)->chapter(), 2);
     EXPECT_EQ(model.getGuanKaVoById(20201)->getRealChpaterValue(), 1002);
+}
+
+TEST_F(StageModels, TheStripSpacesItsTilesAndOpensTheDetailBesideTheTappedOne)
+{
+    GuanKaModel& model = dataProxy().guankaModel();
+    passChapter(model, 1);
+    auto& strip = layer().add<GuankaTiaoPanel>();
+    strip.update(1, false, false);
+
+    std::vector<GuankaTiao*> tiles;
+    GuankaRewardPanel* detail = nullptr;
+    std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* tile = dynamic_cast<GuankaTiao*>(&node))
+            tiles.push_back(tile);
+        if (auto* panel = dynamic_cast<GuankaRewardPanel*>(&node))
+            detail = panel;
+        for (const auto& child : node.children())
+            collect(*child);
+    };
+    collect(strip);
+    // Nine stages and the three-star tile.
+    ASSERT_EQ(tiles.size(), 10u);
+    for (std::size_t position = 0; position < tiles.size(); ++position)
+        EXPECT_DOUBLE_EQ(tiles[position]->x(), 124.0 * position) << position;
+
+    for (const auto& [index, scrolled] :
+         {std::pair{6, 117.0 * 2}, {2, 0.0}, {99, strip.maxScrollPosition()}}) {
+        strip.slideToIndex(index);
+        EXPECT_DOUBLE_EQ(strip.scrollPosition(), scrolled) << index;
+    }
+
+    strip.scrollTo(0);
+    tap(tiles[1]->getVo()->getGuankaName());
+    wait(1s);
+    tiles.clear();
+    collect(strip);
+    ASSERT_TRUE(detail);
+    EXPECT_DOUBLE_EQ(tiles[1]->x(), 124);
+    EXPECT_DOUBLE_EQ(detail->x(), 124 + tiles[1]->di->width() - 2);
+    EXPECT_DOUBLE_EQ(tiles[2]->x(), detail->x() + 400 + 124);
+    EXPECT_DOUBLE_EQ(tiles[3]->x(), detail->x() + 400 + 248);
 }
 
 TEST_F(StageModels, DropListsAreReadWithoutTheirChances)
