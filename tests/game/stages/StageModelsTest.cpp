@@ -3,7 +3,9 @@
 #include "game/global/ui/Icon.h"
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
+#include "game/modules/challenge/view/JingjichangCell.h"
 #include "game/modules/instance/model/GuanKaModel.h"
+#include "game/modules/instance/view/GuankaChapterList.h"
 #include "game/modules/instance/view/GuankaRewardPanel.h"
 #include "game/modules/instance/view/GuankaTiao.h"
 #include "game/modules/instance/view/GuankaTiaoPanel.h"
@@ -11,6 +13,7 @@
 #include "game/modules/instance/view/ThreeStarRewardShow.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "game/modules/task/view/BountyCell.h"
+#include "platform/text/TextField.h"
 #include "tests/support/KitTest.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +35,20 @@ protected:
         for (const auto& stage : stages)
             list.push_back(stage->id);
         return list;
+    }
+
+    /// The nodes of that kind at or below `node`, back to front.
+    template <class Kind>
+    static std::vector<Kind*> all(Node& node)
+    {
+        std::vector<Kind*> found;
+        if (auto* kind = dynamic_cast<Kind*>(&node))
+            found.push_back(kind);
+        for (const auto& child : node.children()) {
+            for (Kind* below : all<Kind>(*child))
+                found.push_back(below);
+        }
+        return found;
     }
 
     static void passChapter(GuanKaModel& model, int chapter)
@@ -82,17 +99,7 @@ TEST_F(StageModels, TheStripSpacesItsTilesAndOpensTheDetailBesideTheTappedOne)
     auto& strip = layer().add<GuankaTiaoPanel>();
     strip.update(1, false, false);
 
-    std::vector<GuankaTiao*> tiles;
-    GuankaRewardPanel* detail = nullptr;
-    std::function<void(Node&)> collect = [&](Node& node) {
-        if (auto* tile = dynamic_cast<GuankaTiao*>(&node))
-            tiles.push_back(tile);
-        if (auto* panel = dynamic_cast<GuankaRewardPanel*>(&node))
-            detail = panel;
-        for (const auto& child : node.children())
-            collect(*child);
-    };
-    collect(strip);
+    std::vector<GuankaTiao*> tiles = all<GuankaTiao>(strip);
     // Nine stages and the three-star tile.
     ASSERT_EQ(tiles.size(), 10u);
     for (std::size_t position = 0; position < tiles.size(); ++position)
@@ -107,13 +114,81 @@ TEST_F(StageModels, TheStripSpacesItsTilesAndOpensTheDetailBesideTheTappedOne)
     strip.scrollTo(0);
     tap(tiles[1]->getVo()->getGuankaName());
     wait(1s);
-    tiles.clear();
-    collect(strip);
-    ASSERT_TRUE(detail);
+    tiles = all<GuankaTiao>(strip);
+    ASSERT_THAT(all<GuankaRewardPanel>(strip), SizeIs(1));
+    const GuankaRewardPanel* detail = all<GuankaRewardPanel>(strip).front();
     EXPECT_DOUBLE_EQ(tiles[1]->x(), 124);
     EXPECT_DOUBLE_EQ(detail->x(), 124 + tiles[1]->di->width() - 2);
     EXPECT_DOUBLE_EQ(tiles[2]->x(), detail->x() + 400 + 124);
     EXPECT_DOUBLE_EQ(tiles[3]->x(), detail->x() + 400 + 248);
+}
+
+TEST_F(StageModels, AChapterListOpensTheChaptersUpToTheArrivedOneAndTakesTapsOnThemAlone)
+{
+    HashMap<int, std::string> names;
+    for (int chapter = 1; chapter <= 8; ++chapter)
+        names.put(chapter, "章" + std::to_string(chapter));
+    auto& list = layer().place<GuankaChapterList>({18, 86});
+    std::vector<int> selected;
+    list.on(GuankaChapterList::SELECT, list, [&](int chapter) { selected.push_back(chapter); });
+    list.update(names, 3);
+
+    const std::vector<ChapterCell*> cells = all<ChapterCell>(list);
+    ASSERT_EQ(cells.size(), 8u);
+    for (std::size_t position = 0; position < cells.size(); ++position) {
+        const bool isOpen = position < 3;
+        EXPECT_DOUBLE_EQ(cells[position]->y(), 100.0 * position) << position;
+        EXPECT_EQ(cells[position]->isOpen(), isOpen) << position;
+        const TextField& text = *all<TextField>(*cells[position]).at(0);
+        EXPECT_EQ(text.text(), fmt::format("{}.章{}", position + 1, position + 1));
+        EXPECT_EQ(text.format().size, 30);
+        EXPECT_EQ(text.format().color, isOpen ? WHITE : Rgb(0xDDDDDD)) << position;
+        EXPECT_EQ(all<Icon>(*cells[position]).at(0)->textureName(),
+                  isOpen ? "guanka_chapter_di1" : "guanka_chapter_di3");
+    }
+    EXPECT_EQ(list.getSelectedChapter(), 1);
+    list.select(2);
+    EXPECT_EQ(list.getSelectedChapter(), 3);
+    EXPECT_EQ(all<Icon>(*cells[2]).at(0)->textureName(), "guanka_chapter_di2");
+    list.select(99);
+    EXPECT_EQ(list.getSelectedChapter(), 3);
+
+    tapAt(cells[3]->stageBounds().center());
+    const Point second = cells[1]->stageBounds().center();
+    drag(second, second + Point(31, 0));
+    EXPECT_THAT(selected, IsEmpty());
+    tapAt(second);
+    EXPECT_THAT(selected, ElementsAre(2));
+
+    list.update({{1, "甲"}, {2, "乙"}});
+    EXPECT_THAT(all<ChapterCell>(list),
+                ElementsAre(Property(&ChapterCell::isOpen, true), Property(&ChapterCell::isOpen, true)));
+}
+
+TEST_F(StageModels, AnArenaCellTakesItsFrameFromATopTenRankAndItsHeadFromTheLeader)
+{
+    const struct {
+        bool isTopTen;
+        int rank, job;
+        const char *frame, *head;
+    } cases[] = {{false, 1, 1000, "jj_kuang_normal", "jingji_head_3"},
+                 {true, 1, 1001, "jj_kuang_gold", "jingji_head_1"},
+                 {true, 2, 1004, "jj_kuang_sliver", "jingji_head_4"},
+                 {true, 3, 1005, "jj_kuang_sliver", "jingji_head_2"},
+                 {true, 4, 1002, "jj_kuang_crop", "jingji_head_2"},
+                 {true, 10, 1003, "jj_kuang_crop", "jingji_head_2"},
+                 {true, 11, 1000, "jj_kuang_normal", "jingji_head_3"}};
+    for (const auto& [isTopTen, rank, job, frame, head] : cases) {
+        auto& cell = layer().add<JingjichangCell>();
+        cell.update({.uid = "rival", .job = job, .rank = rank, .isTopTen = isTopTen});
+        const std::vector<Icon*> pictures = all<Icon>(cell);
+        ASSERT_GE(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0]->textureName(), frame) << rank;
+        EXPECT_EQ(pictures[1]->textureName(), head) << job;
+        EXPECT_EQ(shows("挑战"), !isTopTen) << rank;
+        cell.dispose();
+        wait(0.1s);
+    }
 }
 
 TEST_F(StageModels, DropListsAreReadWithoutTheirChances)
