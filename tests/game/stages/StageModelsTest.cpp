@@ -4,6 +4,7 @@
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/challenge/view/JingjichangCell.h"
+#include "game/modules/challenge/view/JingjichangPanel.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/view/GuankaChapterList.h"
 #include "game/modules/instance/view/GuankaRewardPanel.h"
@@ -19,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 
 namespace tessarune {
 namespace {
@@ -259,6 +261,61 @@ TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnc
     useTable("nothing", {"id,xiouwei,silver,gold", "1,0,0,0"});
     layer().add<ThreeStarRewardResult>().setup(resources().getStaticData("nothing", 1));
     EXPECT_TRUE(shows("确定"));
+}
+
+TEST_F(StageModels, AThreeStarRewardGrowsItsItemsCentredAndOffersItsButtonOnceOneHasGrown)
+{
+    useTable("pair", {"id,xiouwei,silver,gold", "1,2000,10000,0"});
+    layer().add<ThreeStarRewardResult>().setup(resources().getStaticData("pair", 1));
+    wait(0.5s);
+    EXPECT_FALSE(shows("确定"));
+    for (const auto& [label, centre] : {std::pair{"声望×2000", 433.0}, {"银两×10000", 633.0}}) {
+        const auto* text = dynamic_cast<const TextField*>(find(label));
+        ASSERT_TRUE(text) << label;
+        EXPECT_NEAR(text->stageBounds().center().x, centre, 0.5) << label;
+        EXPECT_EQ(text->format().size, 26);
+    }
+    EXPECT_FALSE(shows("元宝×0"));
+    wait(0.6s);
+    EXPECT_TRUE(shows("确定"));
+}
+
+TEST_F(StageModels, TheArenaCountsTheFreeFightsLeftAndListsItsReportsAndRivalsInTurn)
+{
+    ChallengeModel& arena = dataProxy().challengeModel();
+    for (int report = 0; report < 4; ++report)
+        arena.reports.push_back({report, PlayerText(fmt::format("甲{}", report)), 1, 5, 0});
+    arena.rankerList = {{.uid = "a", .rank = 5}, {.uid = "b", .rank = 6}};
+    arena.topTenArr = {{.uid = "c", .rank = 1, .isTopTen = true}};
+    const auto panel = makeNode<JingjichangPanel>();
+    panel->setup();
+    EXPECT_TRUE(shows("1566"));
+
+    for (const auto& [fights, label, count] : {std::tuple{0, "今日免费挑战次数：", "15/15"},
+                                               {14, "今日免费挑战次数：", "1/15"},
+                                               {15, "挑战一次需要消耗：", "10元宝"},
+                                               {20, "挑战一次需要消耗：", "10元宝"}}) {
+        arena.fightNum = fights;
+        panel->updateContent();
+        EXPECT_TRUE(shows(label) && shows(count)) << fights;
+    }
+    std::vector<double> tops;
+    for (const TextField* line : all<TextField>(*panel)) {
+        if (line->text().find("挑战了你") != std::string::npos) {
+            EXPECT_NE(line->text().find(fmt::format("甲{}", tops.size())), std::string::npos) << line->text();
+            tops.push_back(line->stageBounds().y);
+        }
+    }
+    ASSERT_EQ(tops.size(), 4u);
+    for (std::size_t line = 1; line < tops.size(); ++line)
+        EXPECT_DOUBLE_EQ(tops[line] - tops[line - 1], 36) << line;
+
+    panel->updateCell();
+    const std::vector<JingjichangCell*> cells = all<JingjichangCell>(*panel);
+    ASSERT_EQ(cells.size(), 3u);
+    for (std::size_t position = 0; position < cells.size(); ++position)
+        EXPECT_DOUBLE_EQ(cells[position]->x(), 18 + 158.0 * position) << position;
+    panel->dispose();
 }
 
 TEST_F(StageModels, TheClimbFollowsFromTheLastPassedPoint)
