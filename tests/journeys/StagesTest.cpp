@@ -3,12 +3,14 @@
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/socket/SocketManager.h"
 #include "game/global/utils/CommonUtil.h"
+#include "game/global/utils/HtmlTool.h"
 #include "game/modules/guide/model/GuideModel.h"
 #include "game/modules/instance/Notifications.h"
 #include "game/modules/instance/model/GuanKaModel.h"
 #include "game/modules/instance/model/GuankaVo.h"
 #include "game/modules/task/model/TaskModel.h"
 #include "game/modules/task/model/TaskUtil.h"
+#include "platform/text/TextField.h"
 #include "protocol/tasks.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -68,6 +70,7 @@ protected:
 TEST_F(StagesJourney, AVictoryLightsTheNextStage)
 {
     openStages();
+    EXPECT_EQ(globals().currentChapter, 7) << "the stages' music";
     EXPECT_TRUE(isLit("绝龙峰·一"));
     EXPECT_EQ(countOf("绝龙峰·二"), 0u);
     // The strip stands in a plain frame, without the battle field of its chapter.
@@ -351,6 +354,9 @@ TEST_F(StagesJourney, WithoutStaminaNothingIsSentAndTwoPressesSendOnce)
     arrange([](server::Turn& turn) { turn.player[Currency::Stamina] = 50; });
     sendNotification(instance::REDAY_TO_FIGHT, 10101);
     sendNotification(instance::REDAY_TO_FIGHT, 10101);
+    // The battle is asked for a tenth of a second after its launch.
+    wait(50ms);
+    EXPECT_THAT(sent<protocol::FightStage>(), IsEmpty());
     wait(1s);
     EXPECT_THAT(sent<protocol::FightStage>(), SizeIs(1));
 }
@@ -400,6 +406,10 @@ TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
     fight("水晶宫·三");
 
     sees("现在就领取奖励吗？");
+    const auto* question =
+        dynamic_cast<const TextField*>(drive::Screen().containing("完美过关奖励").at(0).node.get());
+    ASSERT_TRUE(question);
+    EXPECT_THAT(question->text(), HasSubstr(HtmlTool::getFont("完美过关奖励", 36, "#ffff00")));
     shot("star-reward-offer");
     tap("确定");
     sees("声望×400");
