@@ -10,10 +10,13 @@
 #include "game/modules/instance/view/GuankaRewardPanel.h"
 #include "game/modules/instance/view/GuankaTiao.h"
 #include "game/modules/instance/view/GuankaTiaoPanel.h"
+#include "game/modules/instance/view/GuankaWipePanel.h"
 #include "game/modules/instance/view/ThreeStarRewardResult.h"
 #include "game/modules/instance/view/ThreeStarRewardShow.h"
+#include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "game/modules/task/view/BountyCell.h"
+#include "platform/formats/Json.h"
 #include "platform/text/TextField.h"
 #include "tests/support/KitTest.h"
 
@@ -245,6 +248,51 @@ TEST_F(StageModels, ABountyOrderHasAStarForEachGradeOfItsQuality)
         // The card is 180 points wide.
         EXPECT_NEAR((centres.front() + centres.back()) / 2, 90, 0.5) << "centred on the card, " << quality;
     }
+}
+
+TEST_F(StageModels, ASweepResultTellsEachFightsRisesAndTheLastGainOfAnOwnedHeroLineByLine)
+{
+    const auto hero = std::make_shared<RoleVo>("nezha", "哪吒", 1, 1010);
+    hero->modelId = 1010;
+    hero->setLevel(10);
+    hero->oldLv = 9;
+    dataProxy().heroMap.put(hero->uid, hero);
+    const auto panel = makeNode<GuankaWipePanel>();
+    layer().addChild(panel);
+    panel->setup({Json::parse(R"({"a": {"re": 1, "s": 1,
+                                        "e": [{"nezha": 120}, {"ghost": 500}, {"nezha": 80}, {"nezha": 0}]}})"),
+                  Json::parse(R"({"a": {"re": 2, "e": [{"nezha": 0}]}})")});
+
+    std::vector<const TextField*> lines;
+    for (const TextField* text : all<TextField>(*panel)) {
+        if (text->text() != "扫荡结果：")
+            lines.push_back(text);
+    }
+    const auto line = [&](std::size_t index) -> std::string { return lines.at(index)->text(); };
+    // A hero rises in a line for each time that the results name it; one without a record is left out.
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(line(0), "第1次战斗胜利！");
+    EXPECT_THAT(line(1), AllOf(HasSubstr("，升级到第"), EndsWith("级")));
+    EXPECT_EQ(line(2), line(1));
+    EXPECT_EQ(line(3), line(1));
+    EXPECT_THAT(line(4), AllOf(StartsWith("主人获得"), HasSubstr("经验*80")));
+    EXPECT_EQ(line(5), "掉落获得：");
+    EXPECT_EQ(line(6), "银两");
+    EXPECT_EQ(line(7), "第2次战斗失败了。");
+    EXPECT_EQ(line(8), line(1));
+    EXPECT_EQ(line(9), "掉落获得：");
+    for (const TextField* text : lines)
+        EXPECT_EQ(text->format().size, 22) << text->text();
+
+    const auto top = [&](std::size_t index) { return lines.at(index)->stageBounds().y; };
+    EXPECT_DOUBLE_EQ(top(1) - top(0), 32);
+    EXPECT_DOUBLE_EQ(top(2) - top(1), 28);
+    EXPECT_DOUBLE_EQ(top(4) - top(3), 28);
+    EXPECT_DOUBLE_EQ(top(5) - top(4), 28 + 10);
+    // The second box starts 10 points below the first, whose drops start 33 below its label and take 140,
+    // and its first line stands 12 below its top.
+    EXPECT_DOUBLE_EQ(top(7) - top(5), 33 + 140 + 10 + 12);
+    EXPECT_DOUBLE_EQ(top(8) - top(7), 32);
 }
 
 TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnce)
