@@ -4,6 +4,7 @@
 #include "platform/text/GlyphSet.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace tessarune::server {

@@ -20,6 +20,8 @@ struct StaticTableData {
 
 namespace {
 
+const std::string NO_CELL;
+
 /// Joins what `part` takes from each condition. No cell holds a comma, so the result is unambiguous.
 std::string joined(StaticTable::Conditions conditions, auto part)
 {
@@ -57,31 +59,36 @@ int StaticRow::id() const
     return toInt(key());
 }
 
-std::string StaticRow::text(std::string_view column) const
+const std::string& StaticRow::cell(std::string_view column) const
 {
     // A missing row was reported when it was looked up.
     if (!row_)
-        return {};
+        return NO_CELL;
     if (const std::string* cell = row_->find(column))
         return *cell;
     trace("获得静态数据:{}表 id={}字段={}不存在！", table_->name, row_->key(), column);
     noteMiss("table", fmt::format("{}/{}/{}", table_->name, row_->key(), column));
-    return {};
+    return NO_CELL;
+}
+
+std::string StaticRow::text(std::string_view column) const
+{
+    return cell(column);
 }
 
 int StaticRow::integer(std::string_view column) const
 {
-    return toInt(text(column));
+    return toInt(cell(column));
 }
 
 std::int64_t StaticRow::integer64(std::string_view column) const
 {
-    return toInt64(text(column));
+    return toInt64(cell(column));
 }
 
 double StaticRow::real(std::string_view column) const
 {
-    return toNumber(text(column));
+    return toNumber(cell(column));
 }
 
 std::optional<std::string> StaticRow::find(std::string_view column) const

@@ -47,6 +47,8 @@ public:
 private:
     friend class StaticTable;
     StaticRow(std::shared_ptr<const StaticTableData> table, const Row& row);
+    /// The cell itself, so that a number is read without a copy of its text.
+    const std::string& cell(std::string_view column) const;
 
     std::shared_ptr<const StaticTableData> table_;
     const Row* row_ = nullptr;

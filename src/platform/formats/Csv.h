@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tessarune {
+
+/// Lets a map keyed by texts find a `std::string_view` without making a string of it. A row's cells are
+/// found by their column's name for every field that is read, and a table's rows by their key: a hash finds
+/// one with a single comparison of texts, where a tree makes one for each level that it descends.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 /// One row of a `Table`. Every cell is a text; a cell that the row lacks reads as empty, or 0.
 class Row {
@@ -29,7 +39,7 @@ public:
 
 private:
     friend class Table;
-    using Columns = std::map<std::string, std::size_t, std::less<>>;
+    using Columns = TextMap<std::size_t>;
 
     std::shared_ptr<const Columns> columns_;
     std::string key_;
@@ -65,7 +75,7 @@ private:
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
     std::optional<Row> keylessRow_;
-    std::map<std::string, std::size_t, std::less<>> rowByKey_;
+    TextMap<std::size_t> rowByKey_;
 };
 
 } // namespace tessarune
