@@ -29,6 +29,11 @@ std::string withoutBlanks(std::string_view text)
     return packed;
 }
 
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \n") == std::string_view::npos;
+}
+
 bool contains(const Item& item, std::string_view part)
 {
     return item.kind == Item::Kind::Text && item.name.find(part) != std::string::npos;
@@ -107,12 +112,12 @@ void Screen::read(Node& node, Place place)
 void Screen::note(Node& node, const Place& place)
 {
     const auto add = [&](Item::Kind kind, std::string name, const Rect& local, bool overflows = false) {
-        const Item item{kind, std::move(name), place.toDesign.apply(local), place.window, overflows, node};
+        Item item{kind, std::move(name), place.toDesign.apply(local), place.window, overflows, node};
         if (item.inView() || (place.scrollable && !item.bounds.empty()))
-            items_.push_back(item);
+            items_.push_back(std::move(item));
     };
     const auto* const field = dynamic_cast<const TextField*>(&node);
-    if (std::string text = node.shownText(); !withoutBlanks(text).empty())
+    if (std::string text = node.shownText(); !isBlank(text))
         add(Item::Kind::Text, std::move(text), field ? field->textBounds() : node.localBounds(),
             field && field->overflows());
     if (std::string picture = node.shownPicture(); !picture.empty())
