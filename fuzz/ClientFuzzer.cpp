@@ -467,6 +467,15 @@ void writeDecoded()
 using namespace tessarune;
 using namespace tessarune::fuzz;
 
+// The sanitizer keeps the stack of every allocation for its reports; at its default depth of 30 frames,
+// unwinding and storing them took about a tenth of this fuzzer's time. Two frames name where the memory of
+// a report came from, and a finding replays exactly from its input: ASAN_OPTIONS=malloc_context_size=30
+// on the replay gives the whole stacks, leaks' too.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const TemporaryDirectory files(folderInMemory());
