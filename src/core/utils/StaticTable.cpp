@@ -4,6 +4,7 @@
 #include "platform/formats/Csv.h"
 #include "platform/runtime/Trace.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace tessarune {
