@@ -81,6 +81,21 @@ TEST_F(HeroMessages, ARecordReadsItsQualityCampAndPlaceByItsOwnRules)
     EXPECT_TRUE(placed.isInFightTeam());
 }
 
+TEST_F(HeroMessages, AWholeListRenewsTheHeroesThatItNamesAndKeepsTheRest)
+{
+    const auto held = dataProxy().heroMap.getValue("ziya");
+    traceLines_.clear();
+
+    receive(protocol::HeroList{{block("ziya", ZIYA, 12)}});
+
+    EXPECT_THAT(dataProxy().heroMap.keys(), ElementsAre("me", "nezha", "ziya"));
+    EXPECT_NE(dataProxy().heroMap.getValue("ziya"), held) << "a new record, not the old one changed";
+    EXPECT_EQ(held->getLevel(), 9);
+    EXPECT_EQ(hero("ziya").getLevel(), 12);
+    EXPECT_TRUE(traced("初始化伙伴：姜子牙,"));
+    EXPECT_THAT(takeNotices(), ElementsAre("MainUIMediator.UPDATE_HERO_CARDS"));
+}
+
 TEST_F(HeroMessages, AHeroChangesInPlaceAndAnnouncesANewLevelOnce)
 {
     const auto held = dataProxy().heroMap.getValue("ziya");
@@ -88,8 +103,11 @@ TEST_F(HeroMessages, AHeroChangesInPlaceAndAnnouncesANewLevelOnce)
     protocol::HeroBlock changed = block("ziya", ZIYA, 10);
     changed.combat.critDef = 7;
 
+    takeNotices();
     receive(protocol::HeroChanged{changed});
     EXPECT_THAT(takeGainLines(), ElementsAre("sent升级到：10级"));
+    EXPECT_THAT(takeNotices(),
+                ElementsAre("RoleInfoMediator.HERO_INOF_UPDATE", "MainUIMediator.POWER_SHOW_UPDATE"));
     receive(protocol::HeroChanged{changed});
     EXPECT_THAT(takeGainLines(), IsEmpty());
 
