@@ -188,6 +188,16 @@ TEST_F(StartUpWait, TheListIsAwaitedUnderItsOwnWordsAndItsLossIsTold)
     EXPECT_FALSE(shows("请求服务器列表"));
     EXPECT_TRUE(shows("无法获取服务器列表"));
     EXPECT_FALSE(completed);
+
+    // Either tip stays until another replaces it, since the start goes no further.
+    wait(5s);
+    EXPECT_TRUE(shows("无法获取服务器列表"));
+    constants().VERSION = "1.0";
+    handler.readList(R"(<l lowestVesion="1.1"/>)");
+    wait(5s);
+    EXPECT_TRUE(shows("客户端版本过低，需要更新"));
+    EXPECT_FALSE(shows("无法获取服务器列表"));
+    EXPECT_FALSE(completed);
 }
 
 } // namespace
