@@ -73,6 +73,14 @@ TEST_F(RecordRules, CardsAndTalentsAreDescribed)
     EXPECT_EQ(plain(SkillUtil::getTianfuDesc(2, "|7|5:6|23:100")),
               "攻击全体目标，造成5~6%的法术伤害，附加100击晕");
     EXPECT_EQ(SkillUtil::getTianfuDesc(1, "0|4"), "");
+    // The target, the range and the kind of damage stand out in green at 22; a line of stats is cyan at 22
+    // unless told otherwise.
+    const auto green = [](std::string_view text) { return HtmlTool::getFont(text, 22, "#38d720"); };
+    EXPECT_EQ(SkillUtil::getTianfuDesc(2, "|7|5:6|23:100"), "攻击" + green("全体目标") + "，造成" +
+                                                                green("5~6%") + "的" + green("法术伤害") +
+                                                                "，附加100击晕");
+    EXPECT_THAT(SkillUtil::getSkillPropStr(*SkillUtil::makeSkillVo(13140)),
+                StartsWith(HtmlTool::getFont("物攻：32", 22, "#00fafd") + "<br>"));
 
     EXPECT_EQ(HeroUpGradeModel::getDebut("|2:1:10:2|"), "增加前排武将物攻10%");
     EXPECT_EQ(HeroUpGradeModel::getDebut("|1:12:100:1|"), "自身生命+100");

@@ -61,6 +61,41 @@ TEST_F(RecordWidgets, ACardHidesItsLevelAsAFragmentOrAsFeed)
     EXPECT_THAT(shown(card), ElementsAre("6051", "星尘"));
 }
 
+TEST_F(RecordWidgets, AnItemRewardIsItsIconOverItsNameOrBesideTheFragmentBadge)
+{
+    const auto sword = SkillUtil::makeSkillVo(SWORD);
+    const auto named = SkillUtil::makeCardDisplayObject(SWORD, false, true, 12, 24);
+    ASSERT_EQ(named->childCount(), 2u);
+    const Node& icon = *named->children().at(0);
+    const auto& name = dynamic_cast<const TextField&>(*named->children().at(1));
+    EXPECT_EQ(icon.shownPicture(), "13130");
+    // The name's box is 256 x 32, the gap below the icon, which stands centred over it.
+    EXPECT_EQ(name.bounds(), (Rect{0, icon.height() + 12, 256, 32}));
+    EXPECT_DOUBLE_EQ(icon.bounds().center().x, 128);
+    EXPECT_EQ(name.shownText(), sword->name);
+    EXPECT_EQ(name.format().size, 24);
+    EXPECT_EQ(name.format().color, GameDefaultTheme::SKILL_QUAILTY_COLOR2(sword->quality));
+    EXPECT_EQ(name.format().align, HAlign::Center);
+    EXPECT_EQ(name.filter(), TextFilter::dropShadow());
+
+    EXPECT_EQ(SkillUtil::makeCardDisplayObject(SWORD, false)->shownPicture(), "13130");
+
+    // A fragment of a stone shows the stone with the badge at 0.7 in its upper right corner, and no name.
+    const int stoneChip = 77001;
+    useTable("skillschiplist", {"id,targetId,type,needNum", fmt::format("{},{},1,5", stoneChip, STONE)});
+    const auto chip = SkillUtil::makeCardDisplayObject(stoneChip, true, true);
+    ASSERT_EQ(chip->childCount(), 2u);
+    const Node& stone = *chip->children().at(0);
+    const Node& badge = *chip->children().at(1);
+    EXPECT_EQ(badge.shownPicture(), "card_frag");
+    EXPECT_DOUBLE_EQ(badge.scaleX(), 0.7);
+    EXPECT_DOUBLE_EQ(badge.bounds().right(), stone.bounds().right());
+    EXPECT_DOUBLE_EQ(badge.bounds().y, stone.bounds().y);
+
+    EXPECT_NE(dynamic_cast<const SkillCard*>(SkillUtil::makeCardDisplayObject(FATE_CARD, false, true).get()),
+              nullptr);
+}
+
 TEST_F(RecordWidgets, AnIconHasMarksOnlyWhenItBeganWithEquipment)
 {
     auto& icon = stage().add<EquipIcon>();
