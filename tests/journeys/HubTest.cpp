@@ -221,6 +221,78 @@ TEST_F(Hub, TheInfoBarExplainsItself)
     sees("0/100");
 }
 
+TEST_F(Hub, TheInfoBarTakesATouchInItsAreas)
+{
+    enterAndSettle();
+    // The board lies centred at the top, so that its own points are the screen's.
+    EXPECT_EQ(boundsOf("mian_up").origin(), Point((1066 - boundsOf("mian_up").width) / 2, 0));
+
+    // Just inside each area's corners, and just outside the edges that nothing else covers.
+    const struct {
+        Point at;
+        std::string_view answer;
+    } cases[] = {
+        {{261, 33}, "等级："},
+        {{424, 88}, "等级："},
+        {{259, 33}, ""},
+        {{437, 28}, "元宝："},
+        {{555, 80}, "元宝："},
+        {{591, 36}, mainui::SHOW_TILI_BUY.name},
+        {{734, 71}, mainui::SHOW_TILI_BUY.name},
+        {{743, 13}, recharge::SHOW_RECHARGE.name},
+        {{741, 13}, ""},
+        {{1005, 60}, recharge::SHOW_SHOP.name},
+        {{1007, 60}, ""},
+    };
+    for (const auto& [at, answer] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", at.x, at.y));
+        heard_.clear();
+        tapAt(at);
+        wait(0.5s);
+        std::string found;
+        for (const char* tip : {"等级：", "元宝："})
+            found += isShown(tip) ? tip : "";
+        for (const std::string& name : heard_) {
+            if (name.starts_with("RechargeMediator.SHOW") || name == mainui::SHOW_TILI_BUY.name)
+                found += name;
+        }
+        EXPECT_EQ(found, answer);
+        if (isShown("取消"))
+            tap("取消");
+        else if (!found.empty() && !found.ends_with("："))
+            tap("buttonBack");
+        doesNotSee("等级：", 3s);
+        doesNotSee("元宝：", 3s);
+        sees("mian_up");
+    }
+}
+
+TEST_F(Hub, TheShopButtonSwellsAndShrinksByItsSteps)
+{
+    enterAndSettle();
+    InfoBar& bar = screen().infoBar();
+    const SingleButton& shop = screen().btnShop();
+    bar.stopShopPulse();
+    EXPECT_DOUBLE_EQ(shop.scaleX(), 1.1);
+
+    bar.startShopPulse();
+    std::vector<double> scales;
+    waitUntil([&] {
+        EXPECT_DOUBLE_EQ(shop.scaleY(), shop.scaleX());
+        scales.push_back(shop.scaleX());
+        return scales.size() == 300;
+    });
+    // From 1.1 it grows by 0.01 a frame; past 1.15 the speed drops by 0.005 a frame, and below 0.95 it is
+    // 0.005 again.
+    EXPECT_NEAR(scales.at(1), 1.11, 1e-9);
+    EXPECT_NEAR(std::ranges::max(scales), 1.155, 1e-9);
+    EXPECT_NEAR(std::ranges::min(scales), 0.94, 1e-9);
+
+    bar.stopShopPulse();
+    wait(0.5s);
+    EXPECT_DOUBLE_EQ(shop.scaleX(), 1.1);
+}
+
 TEST_F(Hub, TheCarouselTurnsOnceASwipeAndOpensTheFormation)
 {
     enterAndSettle();
@@ -594,6 +666,7 @@ TEST_F(Hub, EventsCountRepeatsStopAtABrokenOneAndTheBoxForgetsOnlyWhatItListed)
     const auto letter = [] { return drive::Screen().named("msg_xinjian").at(0).node->parent()->parent(); };
     sees("msg_xinjian");
     EXPECT_EQ(marksOf(*letter()), "5");
+    EXPECT_EQ(letter()->boundsIn(screen()).origin(), Point(1066 - 95, 640 - 155));
     recv(protocol::EventMessages{{R"({"type":7,"a1":99})", "{", R"({"type":7,"a1":88})"}});
     EXPECT_EQ(marksOf(*letter()), "5");
     // An empty batch names the whole pending list, which the broken one left at six.
