@@ -1,7 +1,9 @@
 #include "protocol/formation.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/modules/equip/Notifications.h"
 #include "game/modules/roleinfo/Notifications.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
+#include "platform/bus/Facade.h"
 #include "platform/text/TextField.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -126,6 +128,56 @@ TEST_F(FormationJourney, TheFrontLineStandsRightOfTheBackLineInRowsOf115Points)
     const auto& hint = static_cast<const TextField&>(*drive::Screen().named("点击人物可查看详细").at(0).node);
     EXPECT_EQ(hint.format().size, 20);
     EXPECT_EQ(hint.format().color, 0xAAAAAA);
+}
+
+/// Hears which equipment places are asked to be filled.
+class EquipAsks : public Mediator {
+public:
+    explicit EquipAsks(std::shared_ptr<std::vector<equip::EquipPlace>> asks)
+        : Mediator("EquipAsks"), asks_(std::move(asks))
+    {
+    }
+    std::vector<std::string> listNotificationInterests() const override
+    {
+        return {std::string(equip::SHOW_EQUIP_SELECT.name)};
+    }
+    void handleNotification(const Notice& notice) override
+    {
+        asks_->push_back(notice.body(equip::SHOW_EQUIP_SELECT));
+    }
+
+private:
+    std::shared_ptr<std::vector<equip::EquipPlace>> asks_;
+};
+
+TEST_F(FormationJourney, TheWeaponAndTheRobeStandAboveTheCrownAndTheAmuletOnEitherSideOfTheHero)
+{
+    const Rect weapon = boundsOf("icon_di_2");
+    const Rect robe = boundsOf("icon_di_1");
+    const Rect crown = boundsOf("icon_di_3");
+    const Rect amulet = boundsOf("icon_di_4");
+    const Rect name = boundsOf("name_hei_di");
+    EXPECT_EQ(weapon.center().y, robe.center().y);
+    EXPECT_EQ(crown.center().y, amulet.center().y);
+    EXPECT_LT(weapon.bottom(), crown.y);
+    EXPECT_EQ(weapon.center().x, crown.center().x);
+    EXPECT_EQ(robe.center().x, amulet.center().x);
+    EXPECT_TRUE(weapon.right() < name.x && name.right() < robe.x) << "the hero's name box lies between";
+    EXPECT_GT(name.y, crown.y) << "under the picture, which stands between the columns";
+
+    const auto asks = std::make_shared<std::vector<equip::EquipPlace>>();
+    Facade::getInstance().registerMediator(std::make_unique<EquipAsks>(asks));
+    for (const char* place : {"icon_di_2", "icon_di_1", "icon_di_3", "icon_di_4"}) {
+        tap(place);
+        tap("buttonBack");
+        sees("上阵人数");
+    }
+    std::vector<int> types;
+    for (const equip::EquipPlace& ask : *asks) {
+        types.push_back(ask.type);
+        EXPECT_EQ(ask.roleUid, dataProxy().mainRoleVo->uid);
+    }
+    EXPECT_THAT(types, ElementsAre(1, 3, 4, 5));
 }
 
 TEST_F(FormationJourney, TheHerosPowerFollowsItsRecord)
