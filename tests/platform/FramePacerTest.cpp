@@ -38,5 +38,14 @@ TEST(FramePacerTest, TurnsKeepToTheTicksAndMakeUpForALateOneWithoutHurryingThrou
     }
 }
 
+TEST(FramePacerTest, ALoopThatKeepsUpStartsItsFortySixthTurnASecondAfterItsFirst)
+{
+    FramePacer pacer(0);
+    double now = 0;
+    for (int turn = 0; turn < 45; ++turn)
+        now += pacer.waitAfter(now);
+    EXPECT_NEAR(now, 1000, 1e-9);
+}
+
 } // namespace
 } // namespace tessarune

@@ -3,6 +3,7 @@
 #include "game/global/common/Globals.h"
 #include "game/global/common/Lang.h"
 #include "game/global/device/MobilePayUtil.h"
+#include "game/global/manager/ResManager.h"
 #include "game/modules/welcome/command/InitConfigHandler.h"
 #include "game/modules/welcome/command/ServerListReqHandler.h"
 #include "platform/controls/Button.h"
@@ -106,6 +107,32 @@ TEST_F(StartUp, TheFixedTextsNameEveryNumberAndFallBackOutsideTheirLists)
         EXPECT_EQ(Constants::JOB_NAME_ARR(text.number), text.job);
         EXPECT_EQ(Constants::JOB_POS_ROW_ARR(text.number), text.row);
         EXPECT_EQ(Constants::NUM_CHINESE(text.number), text.numeral);
+    }
+}
+
+TEST_F(StartUp, EveryNamedSoundHasItsFile)
+{
+    const std::pair<std::string_view, std::string_view> sounds[] = {
+        {Constants::SOUND_CLICK, "100000"},
+        {Constants::SOUND_STRENTH, "SoundStrenth"},
+        {Constants::SOUND_LEVELUP, "SoundLevelUp"},
+        {Constants::SOUND_ZHAOMU, "SoundZhaomu"},
+        {Constants::SOUND_BOSS_FIGHT, "NewFightBOSS"},
+        {Constants::SOUND_MONEY_TREE, "SoundMoneyTree"},
+        {Constants::SOUND_AWRAD_GET, "SoundGetAward"},
+        {Constants::SOUND_OL_REWARD_GET, "SoundOlRewardGet"},
+        {Constants::SOUND_LOGIN, "SoundLogin"},
+        {Constants::SOUND_FIGHT_BEGIN, "SoundFightBegin"},
+        {Constants::SOUND_FIGHT_PREIX, "NewFightSound"}};
+    for (const auto& [sound, name] : sounds) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(sound, name);
+        if (sound == Constants::SOUND_FIGHT_PREIX) {
+            EXPECT_NE(resources().playsound(fmt::format("{}1", sound)), nullptr);
+            EXPECT_NE(resources().playsound(fmt::format("{}2", sound)), nullptr);
+        } else {
+            EXPECT_NE(resources().playsound(sound), nullptr);
+        }
     }
 }
 
