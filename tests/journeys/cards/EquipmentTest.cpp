@@ -177,6 +177,30 @@ TEST_F(EquipmentJourney, TheBackButtonStopsARunHalfWay)
     EXPECT_EQ(card(sword).strengthLevel, 4);
 }
 
+TEST_F(EquipmentJourney, EachPanelsButtonRestsForSevenTenthsOfASecondAfterAnAnswer)
+{
+    struct Case {
+        std::string_view button, afterFirst, afterSecond;
+    };
+    for (const Case& panel : {Case{"强化", "等级：2", "等级：3"}, Case{"精炼", "品阶：1->2", "品阶：2->3"}}) {
+        SCOPED_TRACE(panel.button);
+        openMenuOfASword();
+        give(SWORD, 2);
+        tap(panel.button);
+        driver().tap(panel.button);
+        sees(panel.afterFirst);
+        const std::size_t requests = sent<CombineCards>().size();
+        wait(0.65s);
+        driver().tap(panel.button);
+        EXPECT_EQ(sent<CombineCards>().size(), requests) << "a touch within the rest";
+        wait(0.07s);
+        driver().tap(panel.button);
+        sees(panel.afterSecond);
+        wait(1s);
+        back();
+    }
+}
+
 TEST_F(EquipmentJourney, ARefusalEndsTheRunForGood)
 {
     const std::string sword = openMenuOfASword();
