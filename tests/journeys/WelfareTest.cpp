@@ -353,6 +353,28 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
     EXPECT_FALSE(resources().hasTextureAtlas("ui_fuli_3_online")) << "the screen lets its atlas go";
 }
 
+TEST_F(WelfareJourney, AnOnlineRewardsCardIsListedWithTheCountOfItsRow)
+{
+    resources().parseData(
+        "onlineAwards.csv",
+        "id,seconds,rewardSilver,rewardGold,rewardMeiLi,rewardSkill,rewardSkillNum,rewardTiLi\r\n"
+        "-\r\n-\r\n"
+        "1,60,0,0,0,30002,3,0\r\n"
+        "2,60,0,0,0,30002,0,0\r\n"
+        "3,60,500,0,0,0,4,0\r\n");
+    tap("btn_reward_ol");
+    struct Case {
+        int reward;
+        std::string_view shown;
+    };
+    for (const Case& row : {Case{1, "太乙令×3"}, Case{2, "太乙令×0"}, Case{3, "银两×500"}}) {
+        recv(protocol::NextOnlineReward{row.reward, 0});
+        sees(row.shown);
+        shot("online_card_" + std::to_string(row.reward));
+    }
+    EXPECT_FALSE(isShown("×4")) << "a count without a card names nothing";
+}
+
 TEST_F(WelfareJourney, TheMoneyTreeIsShakenUpToItsLimit)
 {
     const int before = gold();

@@ -21,15 +21,20 @@ constexpr double ROW_STEP = 95;
 /// Where the first row starts, by the number of rows.
 constexpr double FIRST_ROW_TOPS[] = {0, 150, 100, 57, 0, 0};
 
+/// A card is listed by its column, with whatever count the row gives it; the other kinds by their amounts.
 std::vector<RewardEntry> entriesOf(const StaticRow& row)
 {
-    std::vector entries{RewardEntry::silver(row.integer("rewardSilver")),
-                        RewardEntry::gold(row.integer("rewardGold")),
-                        RewardEntry::reputation(row.integer("rewardMeiLi"))};
+    std::vector<RewardEntry> entries;
+    const auto addIfAny = [&entries](RewardEntry entry) {
+        if (entry.amount > 0)
+            entries.push_back(std::move(entry));
+    };
+    addIfAny(RewardEntry::silver(row.integer("rewardSilver")));
+    addIfAny(RewardEntry::gold(row.integer("rewardGold")));
+    addIfAny(RewardEntry::reputation(row.integer("rewardMeiLi")));
     if (const int card = row.integer("rewardSkill"); card > 0)
         entries.push_back(RewardEntry::card(card, row.integer("rewardSkillNum")));
-    entries.push_back({"icon_tili", "体力", row.integer("rewardTiLi")});
-    std::erase_if(entries, [](const RewardEntry& entry) { return entry.amount <= 0; });
+    addIfAny({"icon_tili", "体力", row.integer("rewardTiLi")});
     return entries;
 }
 
