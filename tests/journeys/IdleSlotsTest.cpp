@@ -1,6 +1,8 @@
+#include "game/global/manager/LayerManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/BasePanel.h"
 #include "game/modules/bath/command/BathCommand.h"
+#include "game/modules/bath/view/GuajiCell.h"
 #include "game/modules/challenge/Notifications.h"
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "platform/text/TextField.h"
@@ -99,7 +101,13 @@ TEST_F(IdleSlotsJourney, TheCellsStandTwoToAColumnInTheColoursOfTheirQuality)
         ASSERT_NE(frame, frames.end());
         EXPECT_EQ(dynamic_cast<const TextField&>(*yield.node).format().color, colours.at(frame->name))
             << frame->name;
+        EXPECT_EQ(frame->bounds.size(), Size(282, 180)) << frame->name;
     }
+
+    // A quality above the best keeps the best one's frame, and its yield is green, as that of the lowest.
+    BathCellVo slot{.uuid = "9", .type = BathCellVo::TYPE_SILVER, .quality = 4, .produce = 7};
+    layers().getTipsLayer().add<GuajiCell>(slot);
+    EXPECT_EQ(lookOf("每分钟产出7银两").color, 0x56CA38u);
 }
 
 TEST_F(IdleSlotsJourney, TheBackButtonLeadsOnToTheScreenThatIsNext)
@@ -119,6 +127,7 @@ TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
             hero.level = 110;
     });
     sees("坐客(LV60)");
+    EXPECT_TRUE(isShown("head_kuang_orange")) << "the occupant's head in the orange frame";
     wait(4s);
     tapFirstSeat();
     sees("要挑战TA吗？");
@@ -126,6 +135,7 @@ TEST_F(IdleSlotsJourney, AVictoryTakesTheOccupantsSeat)
     tap("确定");
     doesNotSee("已挂机：");
     sees("镇岳麒麟");
+    EXPECT_TRUE(isShown("jingjichang")) << "the battle's background";
     sees("btnContinue", 120s);
     tap("btnContinue");
     EXPECT_EQ(dataProxy().mainRoleVo->oldLv, 1) << "a challenge saves no levels, nor does its result";

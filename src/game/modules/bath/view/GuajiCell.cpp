@@ -35,12 +35,14 @@ void GuajiCell::reset(BathCellVo slot)
     slot_ = std::move(slot);
     disposeChildren();
 
+    // A quality above the best takes the best one's frame and title, and yields in green, as the lowest.
     const QualityLook& look = LOOKS[std::clamp(slot_.quality, 1, 3) - 1];
+    const Rgb yieldColour = slot_.quality > 3 ? LOOKS[0].colour : look.colour;
     add<ScaleIcon>(look.frame, CELL.width, CELL.height);
     const char* title = slot_.type == BathCellVo::TYPE_EXP ? "gj_exp_" : "gj_sliver_";
     place<Icon>({0, TITLE_TOP}, title + std::to_string(look.title)).centerX(CELL.width / 2);
     createTf(*this, YIELD, fmt::format("每分钟产出{}{}", slot_.produce, slot_.gainName()),
-             {.size = 20, .color = look.colour, .isFilter = true});
+             {.size = 20, .color = yieldColour, .isFilter = true});
 
     seat_ = &place<Icon>(SEAT, "emptyHead");
     time_ = &createTf(*this, TIME, "", LINE);
