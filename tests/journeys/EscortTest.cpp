@@ -5,6 +5,7 @@
 #include "game/modules/yuepao/Notifications.h"
 #include "game/modules/yuepao/model/YuePaoModel.h"
 #include "game/modules/yuepao/view/EscortPopup.h"
+#include "platform/animation/FrameClip.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TexturePage.h"
@@ -291,6 +292,26 @@ TEST_F(EscortJourney, ADuelAfterALogOutShowsNothing)
     sendNotification(yuepao::SHOW_ROB_FIGHT, {.result = DuelRequest::WON});
     wait(2s);
     EXPECT_FALSE(isShown("fight_win"));
+}
+
+TEST_F(EscortJourney, TheRoadPassesTwoPointsAFrameUnderFiguresThatRunNineFramesASecond)
+{
+    recv(protocol::EscortInfo{0, 0, 1, {stranger(5)}});
+    sees("路人5");
+    const auto roadAt = [] { return drive::Screen().named("yuepaobg").at(0).bounds; };
+    const Rect before = roadAt();
+    // Ten frames of the runtime.
+    wait(220ms);
+    const double copy = before.width / 2;
+    EXPECT_NEAR(std::fmod(before.x - roadAt().x + copy, copy), 20, 0.01);
+
+    EXPECT_EQ(drive::Screen().named("路人5").at(0).node->width(), 256) << "the name's label";
+    std::vector<double> rates;
+    for (const drive::Item& item : drive::Screen().visible()) {
+        if (const auto* clip = dynamic_cast<const FrameClip*>(&*item.node))
+            rates.push_back(clip->fps());
+    }
+    EXPECT_THAT(rates, ElementsAre(9));
 }
 
 TEST_F(EscortJourney, NinePlacesAreSharedAndFreedPlacesAreUsedAgain)

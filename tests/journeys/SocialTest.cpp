@@ -1,8 +1,12 @@
 #include "core/pattern/BaseMediator.h"
+#include "game/global/manager/LayerManager.h"
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
+#include "game/global/ui/Veil.h"
 #include "game/modules/chat/model/ChatModel.h"
+#include "game/modules/friends/view/FriendChatPanel.h"
 #include "game/modules/friends/view/FriendMenu.h"
+#include "game/modules/friends/view/FriendSearchPanel.h"
 #include "game/modules/gang/Notifications.h"
 #include "game/modules/gang/model/GangModel.h"
 #include "game/modules/login/Notifications.h"
@@ -32,6 +36,16 @@ using namespace testing;
 constexpr char MARKUP[] = "<font size='200'>a&b";
 constexpr Point BACK_BUTTON{50, 596};
 constexpr int NEZHA = 1010;
+
+template <class Kind>
+const Kind* childOf(const Node& parent)
+{
+    for (const auto& child : parent.children()) {
+        if (const auto* found = dynamic_cast<const Kind*>(&*child))
+            return found;
+    }
+    return nullptr;
+}
 
 class Social : public Journey {
 protected:
@@ -246,6 +260,9 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     const std::size_t withUnread = countOf("tip_ball_red");
     tap("私聊");
     sees(std::string("[青云<b>]:") + MARKUP);
+    const auto* const chat = childOf<FriendChatPanel>(layers().getPopUiLayer());
+    ASSERT_NE(chat, nullptr);
+    EXPECT_DOUBLE_EQ(childOf<Veil>(*chat)->alpha(), 0.85);
     fieldStandsInItsFrame("输入文字聊天");
     say("   ");
     sees("不能发送空消息");
@@ -501,6 +518,20 @@ TEST_F(Social, OddRecordsOfOtherPlayers)
     EXPECT_FALSE(isShown("bg_role_desc")) << "a model without a body picture stands as none";
 }
 
+TEST_F(Social, TheSearchFadesOutForAThirdOfASecond)
+{
+    tap("btn_b_friend");
+    tap("zi_big_chazhao");
+    sees("输入名字查找");
+    wait(0.5s);
+    const auto searchIsUp = [] { return childOf<FriendSearchPanel>(layers().getPopUiLayer()) != nullptr; };
+    driver().tapAt(BACK_BUTTON);
+    wait(0.2s);
+    EXPECT_TRUE(searchIsUp());
+    wait(0.15s);
+    EXPECT_FALSE(searchIsUp());
+}
+
 TEST_F(Social, AViewedTeamInItsSizesColoursAndPlaces)
 {
     // 姜子牙 is a sorcerer, 哪吒 is not; each wears a weapon and a magic weapon, and 姜子牙 five fate cards.
@@ -540,6 +571,7 @@ TEST_F(Social, AViewedTeamInItsSizesColoursAndPlaces)
     EXPECT_EQ(lookOf("姜子牙", 0, PAGE_LEFT).size, 36);
     EXPECT_EQ(std::ranges::count_if(fates, [this](const char* name) { return isShown(name); }), 4)
         << "a card in each of the four frames";
+    EXPECT_EQ(countOf("other_card_kuang"), 4);
     tap("基本");
     tapContaining("哪吒");
     sees("13120");
@@ -599,7 +631,17 @@ TEST_F(Social, RunningAGuild)
     other.send(ApplyToGuild{received<MyGuild>().back().gid});
     tap("申请");
     sees("<u>路人申请加入帮会");
-    EXPECT_EQ(boundsOf("panel_text_di").size(), Size(700, 468)) << "the strip is the applicants' window";
+    const Rect strip = boundsOf("panel_text_di");
+    EXPECT_EQ(strip.size(), Size(700, 468)) << "the strip is the applicants' window";
+    const Point label = boundsOf("申请").center();
+    // Under the veil, which lies over the button.
+    const std::vector<drive::Item> shown = drive::Screen().visible();
+    const auto button = std::ranges::find_if(shown, [label](const drive::Item& each) {
+        return each.name == "buttonNormal" && each.bounds.contains(label);
+    });
+    ASSERT_NE(button, shown.end());
+    EXPECT_EQ(Point(strip.right(), strip.bottom()), Point(button->bounds.right(), button->bounds.y))
+        << "the window stands on the button, their right edges in line";
     calmShot("guild-applicants");
     tapBeside("同意", "<u>路人");
     doesNotSee("<u>路人申请加入帮会");

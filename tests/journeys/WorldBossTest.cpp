@@ -2,6 +2,7 @@
 #include "game/global/Kit.h"
 #include "game/modules/fight/model/FightConst.h"
 #include "game/modules/worldboss/Notifications.h"
+#include "platform/animation/FrameClip.h"
 #include "protocol/scene.h"
 #include "server/world/Turn.h"
 #include "tests/support/Journey.h"
@@ -40,6 +41,17 @@ TEST_F(BossMapJourney, FightingByHandThenUnattendedUntilTheEnd)
     EXPECT_EQ(globals().currentChapter, 7) << "the map's music";
     EXPECT_THAT(widthsShown("taizi"), AllOf(SizeIs(5), Each(DoubleNear(1, 0.001))))
         << "the boss and four minions stand whole, and no sliver of the last shows before a scroll";
+    // Five minions of one figure and the boss, all at eight frames a second.
+    const auto pageOf = [](const char* atlas) { return resources().getTextures(atlas, "").at(0).page(); };
+    std::map<std::shared_ptr<TexturePage>, int> figures;
+    for (const drive::Item& item : drive::Screen().visible()) {
+        if (const auto* clip = dynamic_cast<const FrameClip*>(&*item.node)) {
+            ++figures[clip->texture().page()];
+            EXPECT_EQ(clip->fps(), 8) << item.name;
+        }
+    }
+    EXPECT_EQ(figures,
+              (std::map<std::shared_ptr<TexturePage>, int>{{pageOf("3811"), 5}, {pageOf("3709"), 1}}));
     shot("boss");
     tapNth("挑战", 2);
     EXPECT_EQ(lastSent<protocol::AttackBoss>().groupId, "1");
@@ -125,6 +137,33 @@ TEST_F(BossMapJourney, TheDeadLeaveEmptyStandsAndOneChallengeGoesOutAtATime)
     tap("check_kuang_0");
     wait(2s);
     EXPECT_THAT(sent<protocol::AttackBoss>(), ElementsAre(FieldsAre("3")));
+}
+
+TEST_F(BossMapJourney, UnattendedFightingStepsHalfASecondAfterACooldownOfNone)
+{
+    enterBossFight();
+    // Past the step that the screen's own showing queues.
+    wait(1s);
+    FightConst::setAutoFightBoss(true);
+    recv(protocol::BossCooldown{0});
+    wait(0.4s);
+    EXPECT_THAT(sent<protocol::AttackBoss>(), IsEmpty());
+    wait(0.2s);
+    EXPECT_THAT(sent<protocol::AttackBoss>(), SizeIs(1));
+}
+
+TEST_F(BossMapJourney, UnattendedFightingStepsASecondAfterACooldownEnds)
+{
+    enterBossFight();
+    wait(1s);
+    FightConst::setAutoFightBoss(true);
+    recv(protocol::BossCooldown{2});
+    sees("下一次挑战CD：");
+    doesNotSee("下一次挑战CD：");
+    wait(0.8s);
+    EXPECT_THAT(sent<protocol::AttackBoss>(), IsEmpty());
+    wait(0.4s);
+    EXPECT_THAT(sent<protocol::AttackBoss>(), SizeIs(1));
 }
 
 TEST_F(BossMapJourney, OpeningStoppingAndChallenging)
