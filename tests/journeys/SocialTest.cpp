@@ -263,6 +263,7 @@ TEST_F(Social, FindingTalkingToAndDeletingAFriend)
     const auto* const chat = childOf<FriendChatPanel>(layers().getPopUiLayer());
     ASSERT_NE(chat, nullptr);
     EXPECT_DOUBLE_EQ(childOf<Veil>(*chat)->alpha(), 0.85);
+    EXPECT_EQ(drive::Screen().containing("[青云<b>]:").at(0).window.height, 360) << "the lines' area";
     fieldStandsInItsFrame("输入文字聊天");
     say("   ");
     sees("不能发送空消息");

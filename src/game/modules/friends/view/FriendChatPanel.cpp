@@ -15,8 +15,9 @@ namespace {
 constexpr Size WINDOW{800, 490};
 // From the window's corner.
 constexpr Rect HEADING{24, 10, 752, 38};
-constexpr Rect HOLLOW{16, 50, 768, 360};
-constexpr double LOG_MARGIN = 12;
+constexpr Rect LINES{28, 50, 744, 360};
+/// The dark ground that the lines stand on, a little wider and higher than they are.
+constexpr Rect HOLLOW{16, 45, 768, 370};
 constexpr Point INPUT{16, 417};
 constexpr double INPUT_WIDTH = 610;
 /// From the input frame's corner: the native field is as high as its frame, with its line at its top, which
@@ -36,8 +37,7 @@ FriendChatPanel::FriendChatPanel() : PopBlackPanel(WINDOW.width, WINDOW.height, 
     Node& window = place(frame().origin());
     heading_ = &createTf(window, HEADING, "", {.hAlign = HAlign::Left, .isFilter = true});
     window.place<ScaleIcon>(HOLLOW.origin(), "panel_heidi", HOLLOW.width, HOLLOW.height);
-    const Rect lines = HOLLOW.inflated(-LOG_MARGIN);
-    log_ = &window.place<ChatLog>(lines.origin(), lines.size());
+    log_ = &window.place<ChatLog>(LINES.origin(), LINES.size());
     input_ = &window.place<PromptInput>(INPUT, INPUT_WIDTH, "输入文字聊天", 40, PromptInput::PROMPT_FORMAT,
                                         FIELD_BOX, VAlign::Top);
     makePanelBtn(window, SEND_BUTTON, "发送", [this] { onEnter(); });
