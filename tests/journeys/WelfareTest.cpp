@@ -338,10 +338,12 @@ TEST_F(WelfareJourney, OnlineRewardsFollowEachOtherUntilTheButtonGoes)
             EXPECT_DOUBLE_EQ(boundsOf("元宝×10").y - silverRowTop[1], 95);
             EXPECT_DOUBLE_EQ(boundsOf("体力×10").y - silverRowTop[1], 190);
         }
-        if (reward == 2)
+        if (reward == 2) {
             EXPECT_DOUBLE_EQ(silverRowTop[2] - silverRowTop[1], 100 - 57);
-        if (reward == 5)
+        }
+        if (reward == 5) {
             EXPECT_DOUBLE_EQ(silverRowTop[1] - silverRowTop[5], 57);
+        }
         if (reward == 6) {
             EXPECT_LT(boundsOf("体力×40").bottom(), boundsOf("fuli_box_di").bottom()) << "the fifth row";
         }
