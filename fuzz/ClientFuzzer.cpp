@@ -467,10 +467,11 @@ void writeDecoded()
 using namespace tessarune;
 using namespace tessarune::fuzz;
 
-// The sanitizer keeps the stack of every allocation for its reports; at its default depth of 30 frames,
-// unwinding and storing them took about a tenth of this fuzzer's time. Two frames name where the memory of
-// a report came from, and a finding replays exactly from its input: ASAN_OPTIONS=malloc_context_size=30
-// on the replay gives the whole stacks, leaks' too.
+// The sanitizer keeps the stack of every allocation and free for its reports; at its default depth of 30
+// frames, unwinding and storing them took about a tenth of this fuzzer's time. Two frames name the
+// allocating call, which for a container's or a text's memory lies within the standard library; a finding
+// replays exactly from its input, and ASAN_OPTIONS=malloc_context_size=30 on the replay, which wins over
+// these options, gives the whole stacks, leaks' too.
 extern "C" const char* __asan_default_options()
 {
     return "malloc_context_size=2";
