@@ -342,7 +342,7 @@ TEST_F(HeroScreens, TheSuccessPopupWaitsUntilTheMainRoleIsPastLevelFive)
     setAmount(Currency::Silver, 10'000'000);
     tap("BTN_UPGRADE");
     for (const auto& [level, cardsLeft, popup] : {std::tuple{5, 1, false}, std::tuple{6, 0, true}}) {
-        arrange([level](Turn& turn) { turn.player.main().level = level; });
+        arrange([level = level](Turn& turn) { turn.player.main().level = level; });
         wait(1s);
         tap("BTN_UPGRADE_PANEL");
         sees(fmt::format("拥有武将卡:[哪吒]×{}", cardsLeft));
