@@ -8,6 +8,7 @@
 #include "game/modules/roleinfo/model/StatPreview.h"
 #include "game/modules/roleinfo/model/XiuxianModel.h"
 #include "game/modules/wuxing/Notifications.h"
+#include "platform/display/Quad.h"
 #include "tests/support/HeroesJourney.h"
 
 namespace tessarune {
@@ -321,6 +322,18 @@ TEST_F(HeroScreens, AdvancingTakesACardAndCelebratesOnlyTheRise)
     EXPECT_FALSE(isShown("zi_jingjiechenggong"));
 
     tap("BTN_UPGRADE_PANEL");
+    // The clip's frames are the regions "light000" on of the atlas "chuanchengguang".
+    Ref<Node> clip;
+    waitUntil([&clip] {
+        for (const drive::Item& item : drive::Screen().visible()) {
+            if (item.name.starts_with("light0") && item.node)
+                clip = item.node;
+        }
+        return static_cast<bool>(clip);
+    });
+    const Point middle = clip->stageBounds().center();
+    EXPECT_NEAR(middle.x, SCREEN.center().x, 0.5);
+    EXPECT_NEAR(middle.y, SCREEN.center().y - 80, 0.5) << "the clip plays 80 points above the middle";
     sees("品阶：哪吒+4");
     quietShot("advance_success");
     EXPECT_EQ(record()->actionSpeed, foretold);
@@ -361,6 +374,21 @@ TEST_F(HeroScreens, DeifyingNeedsAllItsMaterials)
     EXPECT_FALSE(resources().hasTextureAtlas("ui_equip_tips"));
     tap("封神");
     sees("封神令*3");
+    // The one material that falls short is marked by a red square of 80 at 0.55, 4 points inside its slot.
+    const Node& shortSlot = *drive::Screen().named("封神令*3").at(0).node->parent();
+    std::vector<const Quad*> marks;
+    for (const auto& slot : shortSlot.parent()->children()) {
+        for (const auto& child : slot->children()) {
+            if (const auto* mark = dynamic_cast<const Quad*>(child.get()))
+                marks.push_back(mark);
+        }
+    }
+    ASSERT_THAT(marks, SizeIs(1));
+    EXPECT_EQ(marks[0]->parent(), &shortSlot);
+    EXPECT_EQ(marks[0]->bounds(), (Rect{4, 4, 80, 80}));
+    EXPECT_EQ(marks[0]->color(), 0xFF0000);
+    EXPECT_DOUBLE_EQ(marks[0]->alpha(), 0.55);
+    EXPECT_FALSE(marks[0]->touchable());
     EXPECT_EQ(fieldOf("封神", true).format().color, 0xFFFF00) << "the popup's button";
     EXPECT_EQ(static_cast<const TextField&>(*drive::Screen().containing("->").at(0).node).format().color,
               0x00FAFD);
@@ -435,6 +463,9 @@ TEST_F(HeroScreens, SanctifyingIsTheLastStep)
     sees("九转金丹*3");
     tap("封圣");
     sees("已经进阶到满阶了");
+    wait(2.5s);
+    EXPECT_TRUE(isShown("已经进阶到满阶了")) << "it stays 3 seconds";
+    doesNotSee("已经进阶到满阶了", 1s);
     dismissSuccess();
     EXPECT_EQ(countOf("封圣"), 0u);
     EXPECT_TRUE(isShown("arrow_jie"));
@@ -463,7 +494,11 @@ TEST_F(HeroScreens, BoughtSoulsJoinTheList)
     tapNth("抽取", 0);
     sees("银两不足！");
     EXPECT_THAT(sent<protocol::BuySouls>(), SizeIs(1));
+    // A tavern offer brings soul counts without announcing them; the list takes them up as the panel closes.
+    recv(protocol::TavernOffer{.souls = {player().souls[0], 2, 0, 0}, .secondsToRefresh = 7200});
+    wait(1s);
     tap("buttonBack");
+    EXPECT_EQ(countOf("hun_blue"), 2u);
     EXPECT_TRUE(resources().hasTextureAtlas("ui_shop")) << "it stays for the shop screen";
     EXPECT_FALSE(resources().hasTextureAtlas("ui_bounty")) << "the draws' card goes with them";
     EXPECT_TRUE(resources().hasTextureAtlas("icon_hun")) << "the absorb-souls screen holds it too";
@@ -499,6 +534,8 @@ TEST_F(HeroScreens, TheThreeSoulDrawsStandInARowUnderTheirColours)
         EXPECT_EQ(name.format().size, 30) << draw.name;
         const std::string description = std::string(draw.description) + draw.gain;
         EXPECT_EQ(fieldOf(description).text(), draw.description + getFont(draw.gain, 22, draw.color));
+        EXPECT_EQ(fieldOf(description).format().size, 22) << draw.name;
+        EXPECT_EQ(fieldOf(description).format().color, WHITE) << draw.name;
     }
 }
 
@@ -716,6 +753,21 @@ TEST_F(HeroScreens, AnElementIsUpgradedUpToItsHoldersLevel)
     setAmount(Currency::Silver, 439);
     tap("升级");
     sees("银两不足");
+    // A press within 200 ms of the one before is ignored, and still counts as the last press.
+    wait(1s);
+    const Point button = boundsOf("升级").center();
+    const auto tip = [] { return drive::Screen().named("银两不足").at(0).node; };
+    driver().tapAtOnce(button);
+    wait(0.15s);
+    const Ref<Node> first = tip();
+    for (const Seconds until : {0.15s, 0.25s}) {
+        driver().tapAtOnce(button);
+        wait(until);
+        EXPECT_EQ(tip().get(), first.get()) << "ignored";
+    }
+    driver().tapAtOnce(button);
+    wait(0.15s);
+    EXPECT_NE(tip().get(), first.get()) << "250 ms after the press before";
     setAmount(Currency::Silver, 120'440);
     wait(1s);
     tap("升级");
