@@ -376,7 +376,12 @@ TEST_F(StagesJourney, APerfectChaptersRewardIsClaimedFromItsTile)
         EXPECT_LE(frame.node->stageBounds().right(), STRIP_RIGHT);
     shot("star-reward-preview");
 
-    tap("btn_get_gk");
+    const std::size_t asked = sent<protocol::AskStarRewards>().size();
+    driver().tap("btn_get_gk");
+    wait(350ms);
+    EXPECT_THAT(sent<protocol::AskStarRewards>(), SizeIs(asked)) << "the states are asked for 0.4 s later";
+    wait(100ms);
+    EXPECT_THAT(sent<protocol::AskStarRewards>(), SizeIs(asked + 1));
     sees("xunbao_guang");
     EXPECT_FALSE(isShown("确定"));
     sees("确定");
@@ -411,7 +416,12 @@ TEST_F(StagesJourney, TheLastMissingStarBringsTheOffer)
     ASSERT_TRUE(question);
     EXPECT_THAT(question->text(), HasSubstr(HtmlTool::getFont("完美过关奖励", 36, "#ffff00")));
     shot("star-reward-offer");
-    tap("确定");
+    const std::size_t asked = sent<protocol::AskStarRewards>().size();
+    driver().tap("确定");
+    wait(450ms);
+    EXPECT_THAT(sent<protocol::AskStarRewards>(), SizeIs(asked)) << "the states are asked for 0.5 s later";
+    wait(100ms);
+    EXPECT_THAT(sent<protocol::AskStarRewards>(), SizeIs(asked + 1));
     sees("声望×400");
     EXPECT_THAT(sent<protocol::ClaimStarReward>(), ElementsAre(FieldsAre(2)));
 }

@@ -1,6 +1,9 @@
 #include "game/global/manager/ResManager.h"
 #include "game/global/proxy/DataModelProxy.h"
 #include "game/global/ui/Icon.h"
+#include "game/global/ui/ScaleIcon.h"
+#include "game/global/ui/SingleButton.h"
+#include "game/global/ui/Veil.h"
 #include "game/modules/abyss/model/AbyssModel.h"
 #include "game/modules/challenge/model/ChallengeModel.h"
 #include "game/modules/challenge/view/JingjichangCell.h"
@@ -16,6 +19,7 @@
 #include "game/modules/roleinfo/model/RoleVo.h"
 #include "game/modules/task/model/TaskUtil.h"
 #include "game/modules/task/view/BountyCell.h"
+#include "platform/animation/FrameClip.h"
 #include "platform/formats/Json.h"
 #include "platform/text/TextField.h"
 #include "tests/support/KitTest.h"
@@ -126,6 +130,71 @@ TEST_F(StageModels, TheStripSpacesItsTilesAndOpensTheDetailBesideTheTappedOne)
     EXPECT_DOUBLE_EQ(detail->x(), 124 + tiles[1]->di->width() - 2);
     EXPECT_DOUBLE_EQ(tiles[2]->x(), detail->x() + 400 + 124);
     EXPECT_DOUBLE_EQ(tiles[3]->x(), detail->x() + 400 + 248);
+}
+
+TEST_F(StageModels, AStageNotYetReportedRingsItsFightButtonAndPulsesItWhite)
+{
+    auto& strip = layer().add<GuankaTiaoPanel>();
+    strip.update(2, false, false);
+    const std::vector<GuankaTiao*> tiles = all<GuankaTiao>(strip);
+    ASSERT_EQ(tiles.size(), 2u);
+    const std::vector<FrameClip*> rings = all<FrameClip>(*tiles[0]->btn);
+    std::vector<Icon*> whites = all<Icon>(*tiles[0]->btn);
+    std::erase_if(whites, [](const Icon* icon) { return icon->textureName() != "btnLight3"; });
+    ASSERT_THAT(rings, SizeIs(1));
+    ASSERT_THAT(whites, SizeIs(1));
+
+    // The ring stands 1 point right of and 4 above the middle that the white light is centred on.
+    const Icon& white = *whites.front();
+    EXPECT_DOUBLE_EQ(rings.front()->x(), white.x() + white.width() / 2 + 1);
+    EXPECT_DOUBLE_EQ(rings.front()->y(), white.y() + white.height() / 2 - 4);
+    EXPECT_DOUBLE_EQ(rings.front()->scaleX(), 0.91);
+    EXPECT_DOUBLE_EQ(rings.front()->scaleY(), 0.91);
+    double brightest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        wait(20ms);
+        brightest = std::max(brightest, white.alpha());
+    }
+    EXPECT_GT(brightest, 0.99);
+    EXPECT_LE(brightest, 0.99 + 0.021);
+}
+
+TEST_F(StageModels, TheStripJumpsForNewPlayersAndGlidesFromTheirLevels)
+{
+    GuanKaModel& model = dataProxy().guankaModel();
+    passChapter(model, 1);
+    const auto role = std::make_shared<RoleVo>("me", "我", 1, 1010);
+    dataProxy().mainRoleVo = role;
+    auto& strip = layer().add<GuankaTiaoPanel>();
+    const std::string fifth = model.getChapterAllFuben(1).at(5)->getGuankaName();
+
+    // Below level 12 a tap jumps to its tile, and a closing tap at most 372 points in.
+    for (const auto& [level, glides] : {std::pair{11, false}, {12, true}}) {
+        role->setLevel(level);
+        strip.update(1, false, false);
+        strip.scrollTo(0);
+        tap(fifth);
+        EXPECT_EQ(strip.scrollPosition() != std::min(124.0 * 5, strip.maxScrollPosition()), glides) << level;
+        wait(1s);
+        EXPECT_DOUBLE_EQ(strip.scrollPosition(), std::min(124.0 * 5, strip.maxScrollPosition())) << level;
+        tap(fifth);
+        wait(1s);
+        EXPECT_DOUBLE_EQ(strip.scrollPosition(), 372) << level;
+    }
+
+    // The slide to the strip's end waits 0.2 s; below level 15 it jumps there.
+    for (const auto& [level, glides] : {std::pair{14, false}, {15, true}}) {
+        role->setLevel(level);
+        strip.update(1, false, false);
+        strip.scrollTo(0);
+        strip.update(1, false, true);
+        wait(150ms);
+        EXPECT_DOUBLE_EQ(strip.scrollPosition(), 0) << level;
+        wait(100ms);
+        EXPECT_EQ(strip.scrollPosition() != strip.maxScrollPosition(), glides) << level;
+        wait(1s);
+        EXPECT_DOUBLE_EQ(strip.scrollPosition(), strip.maxScrollPosition()) << level;
+    }
 }
 
 TEST_F(StageModels, AChapterListOpensTheChaptersUpToTheArrivedOneAndTakesTapsOnThemAlone)
@@ -293,6 +362,15 @@ TEST_F(StageModels, ASweepResultTellsEachFightsRisesAndTheLastGainOfAnOwnedHeroL
     // and its first line stands 12 below its top.
     EXPECT_DOUBLE_EQ(top(7) - top(5), 33 + 140 + 10 + 12);
     EXPECT_DOUBLE_EQ(top(8) - top(7), 32);
+
+    // The frame stands centred, 20 points above the middle, over a veil of 0.8.
+    const auto veils = all<Veil>(*panel);
+    ASSERT_THAT(veils, SizeIs(1));
+    EXPECT_DOUBLE_EQ(veils.front()->alpha(), 0.8);
+    const auto frames = all<ScaleIcon>(*panel);
+    ASSERT_THAT(frames, Not(IsEmpty()));
+    EXPECT_DOUBLE_EQ(frames.front()->stageBounds().center().x, SCREEN.center().x);
+    EXPECT_DOUBLE_EQ(frames.front()->stageBounds().center().y, SCREEN.center().y - 20);
 }
 
 TEST_F(StageModels, AChapterWithoutARewardKeepsThePreviewAndItsResultClosesAtOnce)
