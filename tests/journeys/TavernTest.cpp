@@ -65,7 +65,7 @@ TEST_F(Tavern, BelowLevelTenEveryVisitFirstAsksForANewOffer)
     enterWithNezha();
     for (const auto& [level, codes] : {std::pair{9, std::vector{RefreshTavern::code, AskTavern::code}},
                                        std::pair{10, std::vector{AskTavern::code}}}) {
-        arrange([level](server::Turn& turn) { turn.player.main().level = level; });
+        arrange([level = level](server::Turn& turn) { turn.player.main().level = level; });
         wait(1s);
         forgetTraffic();
         tap("btn_b_zhaomu");
